@@ -1,0 +1,86 @@
+#pragma once
+// Pixels on the CPU. Gameplay reads and writes them; the GPU renderer uploads a texture only when
+// its version changed. Pixel (0, 0) is the lower-left; arrays run row by row from the bottom up.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/math/rect.h"
+#include "engine/resources/asset.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+class Texture2D : public Asset {
+ public:
+  /// A width x height texture (each at least 1), every pixel transparent black.
+  Texture2D(int width, int height);
+  ~Texture2D() override;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  /// Coordinates outside the texture are clamped (or wrapped, with WrapMode::Repeat).
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color c);
+  /// Bilinear sample at texture coordinates u, v (0 to 1 from the lower-left).
+  Color GetPixelBilinear(float u, float v) const;
+  /// All pixels, bottom row first.
+  std::vector<Color> GetPixels() const;
+  /// A block; x, y, w, h must lie inside the texture.
+  std::vector<Color> GetPixels(int x, int y, int w, int h) const;
+  /// `colors` holds Width() x Height() values, bottom row first.
+  void SetPixels(std::span<const Color> colors);
+  void SetPixels(int x, int y, int w, int h, std::span<const Color> colors);
+  /// Every pixel to one colour.
+  void Fill(Color c);
+
+  /// The RGBA8 bytes, 4 per pixel, bottom row first. Writing through this marks nothing changed:
+  /// call Apply() afterwards.
+  std::span<uint8_t> Data() { return pixels_; }
+  std::span<const uint8_t> Data() const { return pixels_; }
+
+  /// Tells the renderer that the pixels changed (SetPixel and friends do not upload by themselves).
+  void Apply() { ++version_; }
+  /// Changes whenever the pixels were applied; the renderer compares it with what it uploaded.
+  uint64_t Version() const { return version_; }
+
+  FilterMode Filter() const { return filter_; }
+  void SetFilter(FilterMode f) { filter_ = f; ++version_; }
+  WrapMode Wrap() const { return wrap_; }
+  void SetWrap(WrapMode w) { wrap_ = w; ++version_; }
+
+  /// Decodes a PNG file; null (after logging the path and the reason) when it is missing or damaged.
+  static std::shared_ptr<Texture2D> LoadPng(const std::filesystem::path& file);
+  /// Decodes PNG bytes; null when they are not a valid PNG.
+  static std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> bytes);
+  /// Encodes as PNG (RGBA, 8 bits per channel).
+  std::vector<uint8_t> EncodeToPng() const;
+  /// Writes a PNG file; false (after logging) when it cannot.
+  bool WritePng(const std::filesystem::path& file) const;
+
+ protected:
+  void Resize(int width, int height);
+
+ private:
+  int width_;
+  int height_;
+  std::vector<uint8_t> pixels_;
+  uint64_t version_ = 1;
+  FilterMode filter_ = FilterMode::Bilinear;
+  WrapMode wrap_ = WrapMode::Clamp;
+};
+
+/// A texture that drawing writes into: the fingers' painted nails. Its pixels stay on the CPU and
+/// readable; its size comes from its content file.
+class RenderTexture final : public Texture2D {
+ public:
+  RenderTexture(int width, int height) : Texture2D(width, height) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,257 @@
+#include "engine/store/settings_store.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+// WITHOUT ROWID: the key is the only lookup, so the table is its own index.
+constexpr const char* kSchema =
+    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSet =
+    "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kGet = "SELECT type, value FROM settings WHERE key = ?1";
+constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM settings";
+
+// A second copy of the game holding the file should stall a set briefly, not fail it at once.
+constexpr int kBusyTimeoutMs = 250;
+
+struct DbCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
+
+// SQLite reads a null pointer as SQL NULL; an empty view may carry one.
+void BindText(sqlite3_stmt* s, int index, std::string_view text) {
+  sqlite3_bind_text(s, index, text.data() ? text.data() : "", static_cast<int>(text.size()),
+                    SQLITE_STATIC);
+}
+
+void Done(sqlite3_stmt* s) {
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);  // the bound texts are borrowed views
+}
+
+// Runs `sql` and collects the first column of every row.
+int Query(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    if (rows) rows->emplace_back(text ? text : "");
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(s);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// "Not a database" and "malformed" are facts about the file; anything else (locked, no space,
+// no permission) is about the place it is in, and moving the file aside would not help.
+StoreFailure Classify(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? StoreFailure::Damaged
+                                                               : StoreFailure::Unavailable;
+}
+
+StoreOpenResult Failed(StoreFailure failure, std::string reason) {
+  return {nullptr, failure, std::move(reason)};
+}
+
+StoreOpenResult Failed(sqlite3* db, int rc) { return Failed(Classify(rc), sqlite3_errmsg(db)); }
+
+}  // namespace
+
+void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+
+StoreOpenResult SettingsStore::Open(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return Failed(StoreFailure::Unavailable, "it is a folder");
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  DbHandle db(raw);
+  if (rc != SQLITE_OK) return Failed(StoreFailure::Unavailable, raw ? sqlite3_errmsg(raw) : "out of memory");
+  // SQLite quietly falls back to read-only when it may not write; a store that cannot keep a set
+  // is no store.
+  if (sqlite3_db_readonly(raw, "main") == 1) return Failed(StoreFailure::Unavailable, "the file is read-only");
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  // Until the file has passed its checks nothing may write to it, so that a damaged file is kept
+  // exactly as it was found: the checks only read, and closing must not checkpoint its log into it.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  std::vector<std::string> check;
+  if ((rc = Query(raw, "PRAGMA quick_check", &check)) != SQLITE_OK) return Failed(raw, rc);
+  if (check.size() != 1 || check[0] != "ok") {
+    return Failed(StoreFailure::Damaged, "integrity check: " + (check.empty() ? "no answer" : check[0]));
+  }
+  std::vector<std::string> tables, columns;
+  rc = Query(raw, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", &tables);
+  if (rc == SQLITE_OK) rc = Query(raw, "SELECT name || ' ' || pk FROM pragma_table_info('settings')", &columns);
+  if (rc != SQLITE_OK) return Failed(raw, rc);
+  if (!tables.empty() && columns != std::vector<std::string>{"key 1", "type 0", "value 0"}) {
+    return Failed(StoreFailure::Damaged, "wrong schema: no settings(key, type, value) table");
+  }
+  // WAL plus synchronous=NORMAL: a commit is a write into the log without a sync, which the OS keeps
+  // even when the process is killed. Only a power cut can lose the latest sets.
+  std::vector<std::string> mode;
+  if ((rc = Query(raw, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return Failed(raw, rc);
+  if (mode.empty() || mode[0] != "wal") return Failed(StoreFailure::Unavailable, "cannot keep a write-ahead log here");
+  if ((rc = Query(raw, "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) return Failed(raw, rc);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return Init(db.release(), file, tables.empty());
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  StoreOpenResult result = Init(db, {}, true);
+  // Only running out of memory can fail here, and then nothing can go on.
+  if (!result.store) Log::Error("settings: cannot create in-memory settings ({})", result.reason);
+  return std::move(result.store);
+}
+
+StoreOpenResult SettingsStore::Init(sqlite3* raw, std::filesystem::path path, bool createSchema) {
+  DbHandle db(raw);
+  if (!raw) return Failed(StoreFailure::Unavailable, "out of memory");
+  if (createSchema) {
+    if (int rc = Query(raw, kSchema, nullptr); rc != SQLITE_OK) return Failed(raw, rc);
+  }
+  std::unique_ptr<SettingsStore> store(new SettingsStore(db.release(), std::move(path)));
+  std::pair<Statement*, const char*> statements[] = {
+      {&store->set_, kSet}, {&store->get_, kGet}, {&store->delete_, kDelete}, {&store->deleteAll_, kDeleteAll}};
+  for (auto [statement, sql] : statements) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(store->db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
+      return Failed(StoreFailure::Damaged, std::string("wrong settings table: ") + sqlite3_errmsg(store->db_));
+    }
+    statement->reset(s);
+  }
+  return {std::move(store), StoreFailure::None, {}};
+}
+
+SettingsStore::~SettingsStore() {
+  set_.reset();
+  get_.reset();
+  delete_.reset();
+  deleteAll_.reset();
+  // Closing the last connection also checkpoints and removes the -wal and -shm files.
+  sqlite3_close_v2(db_);
+}
+
+std::string SettingsStore::Where() const { return IsInMemory() ? "in-memory settings" : path_.string(); }
+
+bool SettingsStore::RunWrite(sqlite3_stmt* s, std::string_view key, std::string_view what) {
+  int rc = sqlite3_step(s);
+  if (rc != SQLITE_DONE) {
+    // The value is not logged: a setting may hold a token.
+    Log::Error("settings: could not {} \"{}\" in {}: {}", what, key, Where(), sqlite3_errmsg(db_));
+  }
+  Done(s);
+  return rc == SQLITE_DONE;
+}
+
+bool SettingsStore::SetInt(std::string_view key, int value) {
+  BindText(set_.get(), 1, key);
+  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Type::Int));
+  sqlite3_bind_int64(set_.get(), 3, value);
+  return RunWrite(set_.get(), key, "store");
+}
+
+bool SettingsStore::SetFloat(std::string_view key, float value) {
+  if (std::isnan(value)) {
+    Log::Error("settings: refused to store NaN under \"{}\" in {}; the old value is kept", key, Where());
+    return false;
+  }
+  BindText(set_.get(), 1, key);
+  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Type::Float));
+  sqlite3_bind_double(set_.get(), 3, value);
+  return RunWrite(set_.get(), key, "store");
+}
+
+bool SettingsStore::SetString(std::string_view key, std::string_view value) {
+  BindText(set_.get(), 1, key);
+  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Type::String));
+  BindText(set_.get(), 3, value);
+  return RunWrite(set_.get(), key, "store");
+}
+
+template <class T, class Read>
+T SettingsStore::Lookup(std::string_view key, Type type, T fallback, Read read) const {
+  sqlite3_stmt* s = get_.get();
+  BindText(s, 1, key);
+  int rc = sqlite3_step(s);
+  T result = fallback;
+  if (rc == SQLITE_ROW) {
+    if (type == Type::Any || sqlite3_column_int(s, 0) == static_cast<int>(type)) result = read(s);
+  } else if (rc != SQLITE_DONE) {
+    Log::Error("settings: could not read \"{}\" from {}: {}", key, Where(), sqlite3_errmsg(db_));
+  }
+  Done(s);
+  return result;
+}
+
+int SettingsStore::GetInt(std::string_view key, int fallback) const {
+  return Lookup(key, Type::Int, fallback, [fallback](sqlite3_stmt* s) {
+    sqlite3_int64 v = sqlite3_column_int64(s, 1);
+    return v < INT_MIN || v > INT_MAX ? fallback : static_cast<int>(v);  // only an outside edit
+  });
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+  return Lookup(key, Type::Float, fallback,
+                [](sqlite3_stmt* s) { return static_cast<float>(sqlite3_column_double(s, 1)); });
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+  return Lookup(key, Type::String, std::string(fallback), [](sqlite3_stmt* s) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+    return text ? std::string(text, sqlite3_column_bytes(s, 1)) : std::string();
+  });
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+  return Lookup(key, Type::Any, false, [](sqlite3_stmt*) { return true; });
+}
+
+bool SettingsStore::DeleteKey(std::string_view key) {
+  BindText(delete_.get(), 1, key);
+  return RunWrite(delete_.get(), key, "delete");
+}
+
+bool SettingsStore::DeleteAll() { return RunWrite(deleteAll_.get(), "*", "delete"); }
+
+bool SettingsStore::Checkpoint() {
+  if (IsInMemory()) return true;
+  int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) Log::Error("settings: checkpoint of {} failed: {}", Where(), sqlite3_errmsg(db_));
+  return rc == SQLITE_OK;
+}
+
+bool SettingsStore::BackupTo(const std::filesystem::path& file) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  DbHandle dest(raw);
+  if (rc == SQLITE_OK) {
+    if (sqlite3_backup* backup = sqlite3_backup_init(raw, "main", db_, "main")) {
+      sqlite3_backup_step(backup, -1);
+      rc = sqlite3_backup_finish(backup);
+    } else {
+      rc = sqlite3_errcode(raw);
+    }
+  }
+  // The copy takes the source's WAL flag; switch it back so that the copy is one file on its own.
+  if (rc == SQLITE_OK) rc = Query(raw, "PRAGMA journal_mode=DELETE", nullptr);
+  if (rc != SQLITE_OK) {
+    Log::Error("settings: could not copy {} to {}: {}", Where(), file.string(),
+               raw ? sqlite3_errmsg(raw) : "out of memory");
+  }
+  return rc == SQLITE_OK;
+}
+
+}  // namespace engine

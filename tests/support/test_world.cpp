@@ -1,0 +1,57 @@
+#include "tests/support/test_world.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/resources/resources.h"
+#include "engine/store/prefs.h"
+
+namespace engine::testing {
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "nailtest-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) std::abort();
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+TestWorld::TestWorld(TestWorldOptions options) {
+  StaticReset::ResetAll();
+  const char* verbose = std::getenv("NAIL_LOG");
+  Log::SetEcho(verbose && *verbose == '1');
+  clock_ = std::make_shared<ManualClock>(options.now);
+  engine::Clock::SetSource(clock_);
+  Random::InitState(options.seed);
+  Application::SetDataPath(dir_.Path());
+  if (const char* content = std::getenv("NAIL_CONTENT_DIR")) Resources::SetRoot(content);
+  if (options.openStore) Prefs::Open(dir_.Path());
+  world_ = std::make_unique<World>();
+}
+
+TestWorld::~TestWorld() {
+  world_.reset();
+  StaticReset::ResetAll();
+}
+
+void TestWorld::Step(double seconds) {
+  const double step = Time::FixedDeltaTime();
+  const int frames = static_cast<int>(std::llround(seconds / step));
+  StepFrames(frames);
+}
+
+void TestWorld::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) world_->Step(Time::FixedDeltaTime());
+}
+
+}  // namespace engine::testing

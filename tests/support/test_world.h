@@ -1,0 +1,55 @@
+#pragma once
+// A world for tests: every class-wide state reset, a manual clock, a seeded random source, a store
+// in a fresh temporary folder, and frames stepped at the fixed step.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace engine::testing {
+
+struct TestWorldOptions {
+  DateTime now = DateTime::FromCivil(2026, 6, 1, 12, 0, 0);
+  uint64_t seed = 1;
+  /// Open the stored settings in the temporary folder (otherwise they stay in memory).
+  bool openStore = true;
+};
+
+/// A fresh temporary folder, removed with everything in it when this goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class TestWorld {
+ public:
+  explicit TestWorld(TestWorldOptions options = {});
+  ~TestWorld();
+
+  World& GetWorld() { return *world_; }
+  Scene& GetScene() { return world_->GetScene(); }
+  ManualClock& Clock() { return *clock_; }
+  const std::filesystem::path& DataDir() const { return dir_.Path(); }
+
+  /// Runs frames at the fixed step until `seconds` have passed (rounded to whole frames).
+  void Step(double seconds);
+  void StepFrames(int frames);
+  GameObject* Create(std::string name, Transform* parent = nullptr) {
+    return GameObject::Create(std::move(name), parent);
+  }
+
+ private:
+  TempDir dir_;
+  std::shared_ptr<ManualClock> clock_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace engine::testing
