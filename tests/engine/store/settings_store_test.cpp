@@ -1,0 +1,219 @@
+#include "engine/store/settings_store.h"
+
+#include <sys/resource.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <variant>
+
+#include "tests/engine/store/store_testing.h"
+
+namespace engine::testing {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct Case {
+  std::string key;
+  Value value;
+};
+
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases = {
+      {"Level", 7},
+      {"negative", -42},
+      {"min", INT_MIN},
+      {"max", INT_MAX},
+      {"zero", 0},
+      {"pi", 3.14159274f},
+      {"smallest", std::numeric_limits<float>::denorm_min()},
+      {"negativeFloat", -0.5f},
+      {"infinity", std::numeric_limits<float>::infinity()},
+      {"LastOfflineRewardTime", std::string("2026-06-01 12:00:00")},
+      {"utf8", std::string("时间存档读到：ネイル 💅")},
+      {"empty", std::string()},
+      {"embeddedNul", std::string("a\0b", 3)},
+      {"quote'); DROP TABLE settings; --", std::string("'); DELETE FROM settings; --")},
+      {"", 5},
+  };
+  return cases;
+}
+
+void Set(SettingsStore& store, const Case& c) {
+  bool stored = std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) return store.SetInt(c.key, v);
+        if constexpr (std::is_same_v<T, float>) return store.SetFloat(c.key, v);
+        if constexpr (std::is_same_v<T, std::string>) return store.SetString(c.key, v);
+      },
+      c.value);
+  ASSERT_TRUE(stored) << c.key;
+}
+
+// Reads every key with its own type (must give the value) and with the other two types (must give
+// the reader's default).
+void ExpectHolds(const SettingsStore& store, const Case& c) {
+  SCOPED_TRACE("key \"" + c.key + "\"");
+  const int intDefault = 1234;
+  const float floatDefault = 9.5f;
+  const std::string stringDefault = "default";
+  EXPECT_TRUE(store.HasKey(c.key));
+  if (auto* i = std::get_if<int>(&c.value)) {
+    EXPECT_EQ(store.GetInt(c.key, intDefault), *i);
+  } else {
+    EXPECT_EQ(store.GetInt(c.key, intDefault), intDefault);
+  }
+  if (auto* f = std::get_if<float>(&c.value)) {
+    float read = store.GetFloat(c.key, floatDefault);
+    EXPECT_EQ(std::memcmp(&read, f, sizeof read), 0) << read << " != " << *f;
+  } else {
+    EXPECT_EQ(store.GetFloat(c.key, floatDefault), floatDefault);
+  }
+  if (auto* s = std::get_if<std::string>(&c.value)) {
+    EXPECT_EQ(store.GetString(c.key, stringDefault), *s);
+  } else {
+    EXPECT_EQ(store.GetString(c.key, stringDefault), stringDefault);
+  }
+}
+
+std::unique_ptr<SettingsStore> OpenOrFail(const std::filesystem::path& file) {
+  StoreOpenResult result = SettingsStore::Open(file);
+  EXPECT_EQ(result.failure, StoreFailure::None) << result.reason;
+  return std::move(result.store);
+}
+
+TEST_F(StoreTest, ValuesAndTypesSurviveAReopen) {
+  {
+    auto store = OpenOrFail(File());
+    ASSERT_TRUE(store);
+    for (const Case& c : Cases()) Set(*store, c);
+    for (const Case& c : Cases()) ExpectHolds(*store, c);
+  }
+  auto store = OpenOrFail(File());
+  ASSERT_TRUE(store);
+  for (const Case& c : Cases()) ExpectHolds(*store, c);
+}
+
+TEST_F(StoreTest, InMemoryStoreKeepsTypesToo) {
+  auto store = SettingsStore::OpenInMemory();
+  ASSERT_TRUE(store->IsInMemory());
+  for (const Case& c : Cases()) Set(*store, c);
+  for (const Case& c : Cases()) ExpectHolds(*store, c);
+}
+
+TEST_F(StoreTest, ASetReplacesTheValueAndItsType) {
+  auto store = OpenOrFail(File());
+  store->SetInt("HandSkinSelect", 2);
+  store->SetString("HandSkinSelect", "3");
+  EXPECT_EQ(store->GetInt("HandSkinSelect", 1), 1);
+  EXPECT_EQ(store->GetString("HandSkinSelect"), "3");
+  store->SetFloat("HandSkinSelect", 2.5f);
+  EXPECT_EQ(store->GetString("HandSkinSelect", "none"), "none");
+  EXPECT_EQ(store->GetFloat("HandSkinSelect"), 2.5f);
+  store->SetInt("HandSkinSelect", 3);
+  EXPECT_EQ(store->GetInt("HandSkinSelect", 1), 3);
+  EXPECT_EQ(store->GetFloat("HandSkinSelect", -1.0f), -1.0f);
+}
+
+TEST_F(StoreTest, MissingKeysHaveDefaultsAndDeletesRemove) {
+  auto store = OpenOrFail(File());
+  EXPECT_FALSE(store->HasKey("Level"));
+  EXPECT_EQ(store->GetInt("Level", 1), 1);
+  EXPECT_EQ(store->GetFloat("Level", 0.25f), 0.25f);
+  EXPECT_EQ(store->GetString("Level", "x"), "x");
+
+  store->SetInt("Level", 3);
+  store->SetInt("LikeNum", 40);
+  store->SetString("Name", "a");
+  EXPECT_TRUE(store->DeleteKey("Level"));
+  EXPECT_TRUE(store->DeleteKey("NeverStored"));
+  EXPECT_FALSE(store->HasKey("Level"));
+  EXPECT_EQ(store->GetInt("Level", 1), 1);
+  EXPECT_EQ(store->GetInt("LikeNum"), 40);
+
+  EXPECT_TRUE(store->DeleteAll());
+  EXPECT_FALSE(store->HasKey("LikeNum"));
+  EXPECT_FALSE(store->HasKey("Name"));
+  store.reset();
+  store = OpenOrFail(File());
+  EXPECT_FALSE(store->HasKey("LikeNum"));
+}
+
+TEST_F(StoreTest, NaNIsRefusedAndTheOldValueKept) {
+  auto store = OpenOrFail(File());
+  store->SetFloat("Volume", 0.75f);
+  EXPECT_FALSE(store->SetFloat("Volume", std::nanf("")));
+  EXPECT_EQ(store->GetFloat("Volume"), 0.75f);
+  EXPECT_TRUE(Log::Contains("NaN under \"Volume\"", LogLevel::Error));
+}
+
+TEST_F(StoreTest, CheckpointLeavesEverythingInTheMainFile) {
+  auto store = OpenOrFail(File());
+  for (int i = 0; i < 100; ++i) store->SetInt("k" + std::to_string(i), i);
+  const auto wal = std::filesystem::path(File().string() + "-wal");
+  ASSERT_GT(std::filesystem::file_size(wal), 0u);  // the sets are in the log so far
+
+  ASSERT_TRUE(store->Checkpoint());
+  EXPECT_EQ(std::filesystem::file_size(wal), 0u);
+  // The main file alone, copied while the store is still open, holds every set.
+  TempDir other;
+  std::filesystem::copy_file(File(), other.Path() / "settings.db");
+  auto copy = OpenOrFail(other.Path() / "settings.db");
+  ASSERT_TRUE(copy);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(copy->GetInt("k" + std::to_string(i), -1), i);
+}
+
+TEST_F(StoreTest, BackupIsOneFileHoldingTheStoreAtThatMoment) {
+  auto store = OpenOrFail(File());
+  store->SetString("Name", "before");
+  const auto backup = dir_.Path() / "copy.db";
+  ASSERT_TRUE(store->BackupTo(backup));
+  store->SetString("Name", "after");
+
+  EXPECT_FALSE(std::filesystem::exists(backup.string() + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(backup.string() + "-journal"));
+  TempDir other;
+  std::filesystem::copy_file(backup, other.Path() / "settings.db");  // alone, without companions
+  auto copy = OpenOrFail(other.Path() / "settings.db");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetString("Name"), "before");
+}
+
+// A full disk, made real for root too: a file-size limit makes the log's next write fail.
+TEST_F(StoreTest, AFailedWriteIsLoggedAndKeepsTheOldValues) {
+  auto store = OpenOrFail(File());
+  store->SetInt("Level", 5);
+  store->SetString("Name", "kept");
+  ASSERT_TRUE(store->Checkpoint());  // the log is empty, so the next commit writes from its start
+
+  struct rlimit saved {};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tight = saved;
+  tight.rlim_cur = 2048;
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const bool stored = store->SetString("Name", std::string(64 * 1024, 'x'));
+  const bool deleted = store->DeleteKey("Level");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(stored);
+  EXPECT_FALSE(deleted);
+  EXPECT_TRUE(Log::Contains("could not store \"Name\" in " + File().string(), LogLevel::Error));
+  EXPECT_TRUE(Log::Contains("could not delete \"Level\"", LogLevel::Error));
+  EXPECT_EQ(store->GetString("Name"), "kept");
+  EXPECT_EQ(store->GetInt("Level"), 5);
+  // The store goes on working once there is room again, and the file is sound.
+  EXPECT_TRUE(store->SetInt("After", 1));
+  store.reset();
+  store = OpenOrFail(File());
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetString("Name"), "kept");
+  EXPECT_EQ(store->GetInt("After"), 1);
+}
+
+}  // namespace
+}  // namespace engine::testing
