@@ -20,7 +20,13 @@ class Texture2D : public Asset {
  public:
   /// A width x height texture (each at least 1), every pixel transparent black.
   Texture2D(int width, int height);
+  /// A copy has its own identity (the renderer uploads it separately).
+  Texture2D(const Texture2D& other);
+  Texture2D& operator=(const Texture2D& other);
   ~Texture2D() override;
+
+  /// Unique for the life of the process; the renderer keys its uploads by it (never by address).
+  uint64_t InstanceId() const { return instanceId_; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -39,6 +45,12 @@ class Texture2D : public Asset {
   void SetPixels(int x, int y, int w, int h, std::span<const Color> colors);
   /// Every pixel to one colour.
   void Fill(Color c);
+
+  /// Copies the `source` rectangle of the last drawn frame (screen pixels, lower-left origin) into
+  /// this texture with its lower-left corner at (destX, destY). The parts that fall outside the
+  /// frame or this texture are skipped (with a warning); call Apply() to show the result. False
+  /// when no frame has been drawn (drawing is off): the texture is left as it was.
+  bool ReadPixels(Rect source, int destX, int destY);
 
   /// The RGBA8 bytes, 4 per pixel, bottom row first. Writing through this marks nothing changed:
   /// call Apply() afterwards.
@@ -70,6 +82,7 @@ class Texture2D : public Asset {
  private:
   int width_;
   int height_;
+  uint64_t instanceId_;
   std::vector<uint8_t> pixels_;
   uint64_t version_ = 1;
   FilterMode filter_ = FilterMode::Bilinear;
@@ -80,7 +93,18 @@ class Texture2D : public Asset {
 /// readable; its size comes from its content file.
 class RenderTexture final : public Texture2D {
  public:
-  RenderTexture(int width, int height) : Texture2D(width, height) {}
+  /// Starts filled with `clearColor`.
+  RenderTexture(int width, int height, Color clearColor = Color::Clear());
+
+  /// The colour the target starts with (from its content file).
+  Color ClearColor() const { return clearColor_; }
+  /// Fills the whole target with ClearColor() and applies.
+  void Clear();
+  /// New size (each at least 1), filled with ClearColor().
+  void Reinitialize(int width, int height);
+
+ private:
+  Color clearColor_;
 };
 
 }  // namespace engine

@@ -33,9 +33,10 @@ void Prefs::Open(const std::filesystem::path& dir) {
   const std::filesystem::path file = dir / kFileName;
   auto& s = State();
   if (ec) {
-    Log::Error("settings: cannot create the folder {} for {} ({}); playing on in-memory settings, progress will "
-               "not be kept",
-               dir.string(), file.string(), ec.message());
+    Log::Error(
+        "settings: cannot create the folder {} for {} ({}); playing on in-memory settings, progress will "
+        "not be kept",
+        dir.string(), file.string(), ec.message());
     s.store = SettingsStore::OpenInMemory();
   } else {
     s.store = SettingsFile::Open(file);
@@ -45,7 +46,8 @@ void Prefs::Open(const std::filesystem::path& dir) {
     if (paused) Store().Checkpoint();
   });
   s.quitListener = Application::AddQuitListener([] {
-    if (Store().Checkpoint()) SettingsFile::RefreshBackup(Store());
+    Store().Checkpoint();
+    SettingsFile::RefreshBackup(Store());
   });
 }
 

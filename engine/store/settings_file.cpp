@@ -23,10 +23,10 @@ bool Exists(const fs::path& path) {
 // creating a store and writing its first page leaves one; when a good copy exists the file was
 // cut short by something else, and using it would throw the copy away at the next refresh.
 bool IsEmptyFile(const fs::path& file) {
-  std::error_code ec;
-  auto walSize = fs::file_size(WithSuffix(file, "-wal"), ec);
-  bool walEmpty = ec || walSize == 0;
-  return fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec && walEmpty;
+  std::error_code ec, walEc;
+  const auto size = fs::file_size(file, ec);
+  const auto walSize = fs::file_size(WithSuffix(file, "-wal"), walEc);
+  return !ec && size == 0 && (walEc || walSize == 0);
 }
 
 std::string LocalStamp() {
@@ -39,8 +39,9 @@ std::string LocalStamp() {
 }
 
 std::unique_ptr<SettingsStore> InMemory(const fs::path& file, std::string_view reason) {
-  Log::Error("settings: cannot keep settings in {} ({}); playing on in-memory settings, progress will not be kept",
-             file.string(), reason);
+  Log::Error(
+      "settings: cannot keep settings in {} ({}); playing on in-memory settings, progress will not be kept",
+      file.string(), reason);
   return SettingsStore::OpenInMemory();
 }
 
@@ -59,8 +60,9 @@ StoreOpenResult Restore(const fs::path& file, const fs::path& backup) {
   }
   // The copy is ours and the original stays in the backup's place, so removing the copy loses nothing.
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(WithSuffix(file, suffix), ec);
+  if (result.failure != StoreFailure::Damaged) return result;
   fs::path aside = SettingsFile::MoveAside(backup);
-  Log::Error("settings: the last good copy {} is damaged too ({}); it is kept as {}", backup.string(),
+  Log::Error("settings: the last good copy {} is damaged too ({}); moved aside as {}", backup.string(),
              result.reason, aside.string());
   if (aside.empty()) return {nullptr, StoreFailure::Unavailable, "the damaged last good copy is in the way"};
   Log::Error("settings: no good copy of {} is left; starting with empty settings", file.string());
@@ -74,7 +76,8 @@ fs::path SettingsFile::BackupPath(const fs::path& file) { return WithSuffix(file
 fs::path SettingsFile::MoveAside(const fs::path& file) {
   const std::string base = file.string() + ".damaged-" + LocalStamp();
   fs::path target = base;
-  for (int n = 1; Exists(target) || Exists(WithSuffix(target, "-wal")) || Exists(WithSuffix(target, "-shm")); ++n) {
+  for (int n = 1; Exists(target) || Exists(WithSuffix(target, "-wal")) || Exists(WithSuffix(target, "-shm"));
+       ++n) {
     target = base + "-" + std::to_string(n);
   }
   // The log goes with its file: left behind, it would be replayed into the next store.
@@ -84,8 +87,8 @@ fs::path SettingsFile::MoveAside(const fs::path& file) {
     std::error_code ec;
     fs::rename(from, WithSuffix(target, suffix), ec);
     if (ec) {
-      Log::Error("settings: could not move {} aside to {}: {}", from.string(), WithSuffix(target, suffix).string(),
-                 ec.message());
+      Log::Error("settings: could not move {} aside to {}: {}", from.string(),
+                 WithSuffix(target, suffix).string(), ec.message());
       return {};
     }
   }
@@ -110,7 +113,8 @@ std::unique_ptr<SettingsStore> SettingsFile::Open(const fs::path& file) {
     if (result.failure == StoreFailure::Damaged) {
       fs::path aside = MoveAside(file);
       if (aside.empty()) return InMemory(file, "it is damaged and could not be moved aside");
-      Log::Error("settings: {} is damaged ({}); it is kept as {}", file.string(), result.reason, aside.string());
+      Log::Error("settings: {} is damaged ({}); moved aside as {}", file.string(), result.reason,
+                 aside.string());
       if (hasBackup) {
         result = Restore(file, backup);
       } else {

@@ -20,6 +20,9 @@ constexpr const char* kSet =
 constexpr const char* kGet = "SELECT type, value FROM settings WHERE key = ?1";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM settings";
+constexpr const char* kTables =
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'";
+constexpr const char* kColumns = "SELECT name || ' ' || pk FROM pragma_table_info('settings')";
 
 // A second copy of the game holding the file should stall a set briefly, not fail it at once.
 constexpr int kBusyTimeoutMs = 250;
@@ -31,8 +34,7 @@ using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
 
 // SQLite reads a null pointer as SQL NULL; an empty view may carry one.
 void BindText(sqlite3_stmt* s, int index, std::string_view text) {
-  sqlite3_bind_text(s, index, text.data() ? text.data() : "", static_cast<int>(text.size()),
-                    SQLITE_STATIC);
+  sqlite3_bind_text(s, index, text.data() ? text.data() : "", static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 void Done(sqlite3_stmt* s) {
@@ -80,7 +82,9 @@ StoreOpenResult SettingsStore::Open(const std::filesystem::path& file) {
   if (rc != SQLITE_OK) return Failed(StoreFailure::Unavailable, raw ? sqlite3_errmsg(raw) : "out of memory");
   // SQLite quietly falls back to read-only when it may not write; a store that cannot keep a set
   // is no store.
-  if (sqlite3_db_readonly(raw, "main") == 1) return Failed(StoreFailure::Unavailable, "the file is read-only");
+  if (sqlite3_db_readonly(raw, "main") == 1) {
+    return Failed(StoreFailure::Unavailable, "the file is read-only");
+  }
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
   // Until the file has passed its checks nothing may write to it, so that a damaged file is kept
   // exactly as it was found: the checks only read, and closing must not checkpoint its log into it.
@@ -91,9 +95,10 @@ StoreOpenResult SettingsStore::Open(const std::filesystem::path& file) {
     return Failed(StoreFailure::Damaged, "integrity check: " + (check.empty() ? "no answer" : check[0]));
   }
   std::vector<std::string> tables, columns;
-  rc = Query(raw, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", &tables);
-  if (rc == SQLITE_OK) rc = Query(raw, "SELECT name || ' ' || pk FROM pragma_table_info('settings')", &columns);
-  if (rc != SQLITE_OK) return Failed(raw, rc);
+  if ((rc = Query(raw, kTables, &tables)) != SQLITE_OK ||
+      (rc = Query(raw, kColumns, &columns)) != SQLITE_OK) {
+    return Failed(raw, rc);
+  }
   if (!tables.empty() && columns != std::vector<std::string>{"key 1", "type 0", "value 0"}) {
     return Failed(StoreFailure::Damaged, "wrong schema: no settings(key, type, value) table");
   }
@@ -101,7 +106,9 @@ StoreOpenResult SettingsStore::Open(const std::filesystem::path& file) {
   // even when the process is killed. Only a power cut can lose the latest sets.
   std::vector<std::string> mode;
   if ((rc = Query(raw, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return Failed(raw, rc);
-  if (mode.empty() || mode[0] != "wal") return Failed(StoreFailure::Unavailable, "cannot keep a write-ahead log here");
+  if (mode.empty() || mode[0] != "wal") {
+    return Failed(StoreFailure::Unavailable, "cannot keep a write-ahead log here");
+  }
   if ((rc = Query(raw, "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) return Failed(raw, rc);
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return Init(db.release(), file, tables.empty());
@@ -123,12 +130,15 @@ StoreOpenResult SettingsStore::Init(sqlite3* raw, std::filesystem::path path, bo
     if (int rc = Query(raw, kSchema, nullptr); rc != SQLITE_OK) return Failed(raw, rc);
   }
   std::unique_ptr<SettingsStore> store(new SettingsStore(db.release(), std::move(path)));
-  std::pair<Statement*, const char*> statements[] = {
-      {&store->set_, kSet}, {&store->get_, kGet}, {&store->delete_, kDelete}, {&store->deleteAll_, kDeleteAll}};
+  std::pair<Statement*, const char*> statements[] = {{&store->set_, kSet},
+                                                     {&store->get_, kGet},
+                                                     {&store->delete_, kDelete},
+                                                     {&store->deleteAll_, kDeleteAll}};
   for (auto [statement, sql] : statements) {
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v3(store->db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
-      return Failed(StoreFailure::Damaged, std::string("wrong settings table: ") + sqlite3_errmsg(store->db_));
+      return Failed(StoreFailure::Damaged,
+                    std::string("wrong settings table: ") + sqlite3_errmsg(store->db_));
     }
     statement->reset(s);
   }
@@ -250,8 +260,16 @@ bool SettingsStore::BackupTo(const std::filesystem::path& file) {
   if (rc != SQLITE_OK) {
     Log::Error("settings: could not copy {} to {}: {}", Where(), file.string(),
                raw ? sqlite3_errmsg(raw) : "out of memory");
+    return false;
   }
-  return rc == SQLITE_OK;
+  // A store that went bad while open must not pass for a good copy.
+  std::vector<std::string> check;
+  if (Query(raw, "PRAGMA quick_check", &check) != SQLITE_OK || check.size() != 1 || check[0] != "ok") {
+    Log::Error("settings: the copy of {} in {} fails its integrity check ({})", Where(), file.string(),
+               check.empty() ? sqlite3_errmsg(raw) : check[0]);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

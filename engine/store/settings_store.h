@@ -64,7 +64,8 @@ class SettingsStore {
   /// file alone holds the store. Costs disk syncs: call on pause and quit, not per frame.
   bool Checkpoint();
   /// Writes a consistent copy of the whole store to `file` (replaced if present) with SQLite's
-  /// backup API, as a single self-contained file. Errors are logged and return false.
+  /// backup API, as a single self-contained file, and checks the copy. Errors are logged and return
+  /// false; `file` may then hold a partial copy.
   bool BackupTo(const std::filesystem::path& file);
 
   /// The file behind the store; empty for an in-memory store.

@@ -85,7 +85,7 @@ std::unique_ptr<SettingsStore> OpenOrFail(const std::filesystem::path& file) {
   return std::move(result.store);
 }
 
-TEST_F(StoreTest, ValuesAndTypesSurviveAReopen) {
+TEST_F(SettingsStoreTest, ValuesAndTypesSurviveAReopen) {
   {
     auto store = OpenOrFail(File());
     ASSERT_TRUE(store);
@@ -97,14 +97,14 @@ TEST_F(StoreTest, ValuesAndTypesSurviveAReopen) {
   for (const Case& c : Cases()) ExpectHolds(*store, c);
 }
 
-TEST_F(StoreTest, InMemoryStoreKeepsTypesToo) {
+TEST_F(SettingsStoreTest, InMemoryStoreKeepsTypesToo) {
   auto store = SettingsStore::OpenInMemory();
   ASSERT_TRUE(store->IsInMemory());
   for (const Case& c : Cases()) Set(*store, c);
   for (const Case& c : Cases()) ExpectHolds(*store, c);
 }
 
-TEST_F(StoreTest, ASetReplacesTheValueAndItsType) {
+TEST_F(SettingsStoreTest, ASetReplacesTheValueAndItsType) {
   auto store = OpenOrFail(File());
   store->SetInt("HandSkinSelect", 2);
   store->SetString("HandSkinSelect", "3");
@@ -118,7 +118,7 @@ TEST_F(StoreTest, ASetReplacesTheValueAndItsType) {
   EXPECT_EQ(store->GetFloat("HandSkinSelect", -1.0f), -1.0f);
 }
 
-TEST_F(StoreTest, MissingKeysHaveDefaultsAndDeletesRemove) {
+TEST_F(SettingsStoreTest, MissingKeysHaveDefaultsAndDeletesRemove) {
   auto store = OpenOrFail(File());
   EXPECT_FALSE(store->HasKey("Level"));
   EXPECT_EQ(store->GetInt("Level", 1), 1);
@@ -142,7 +142,7 @@ TEST_F(StoreTest, MissingKeysHaveDefaultsAndDeletesRemove) {
   EXPECT_FALSE(store->HasKey("LikeNum"));
 }
 
-TEST_F(StoreTest, NaNIsRefusedAndTheOldValueKept) {
+TEST_F(SettingsStoreTest, NaNIsRefusedAndTheOldValueKept) {
   auto store = OpenOrFail(File());
   store->SetFloat("Volume", 0.75f);
   EXPECT_FALSE(store->SetFloat("Volume", std::nanf("")));
@@ -150,7 +150,7 @@ TEST_F(StoreTest, NaNIsRefusedAndTheOldValueKept) {
   EXPECT_TRUE(Log::Contains("NaN under \"Volume\"", LogLevel::Error));
 }
 
-TEST_F(StoreTest, CheckpointLeavesEverythingInTheMainFile) {
+TEST_F(SettingsStoreTest, CheckpointLeavesEverythingInTheMainFile) {
   auto store = OpenOrFail(File());
   for (int i = 0; i < 100; ++i) store->SetInt("k" + std::to_string(i), i);
   const auto wal = std::filesystem::path(File().string() + "-wal");
@@ -166,7 +166,7 @@ TEST_F(StoreTest, CheckpointLeavesEverythingInTheMainFile) {
   for (int i = 0; i < 100; ++i) EXPECT_EQ(copy->GetInt("k" + std::to_string(i), -1), i);
 }
 
-TEST_F(StoreTest, BackupIsOneFileHoldingTheStoreAtThatMoment) {
+TEST_F(SettingsStoreTest, BackupIsOneFileHoldingTheStoreAtThatMoment) {
   auto store = OpenOrFail(File());
   store->SetString("Name", "before");
   const auto backup = dir_.Path() / "copy.db";
@@ -183,7 +183,7 @@ TEST_F(StoreTest, BackupIsOneFileHoldingTheStoreAtThatMoment) {
 }
 
 // A full disk, made real for root too: a file-size limit makes the log's next write fail.
-TEST_F(StoreTest, AFailedWriteIsLoggedAndKeepsTheOldValues) {
+TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndKeepsTheOldValues) {
   auto store = OpenOrFail(File());
   store->SetInt("Level", 5);
   store->SetString("Name", "kept");

@@ -24,7 +24,7 @@
 
 namespace engine::testing {
 
-class StoreTest : public ::testing::Test {
+class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StaticReset::ResetAll();
@@ -47,11 +47,14 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-/// Files in `dir` whose name starts with `prefix`, sorted.
-inline std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& dir, const std::string& prefix) {
+/// Files in `dir` whose name starts with `prefix`, sorted, leaving out SQLite's -wal and -shm companions.
+inline std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& dir,
+                                                            const std::string& prefix) {
   std::vector<std::filesystem::path> found;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+    const std::string name = entry.path().filename().string();
+    const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
+    if (name.starts_with(prefix) && !companion) found.push_back(entry.path());
   }
   std::sort(found.begin(), found.end());
   return found;
@@ -71,7 +74,8 @@ inline bool HoldsWrite(const SettingsStore& store, int i) {
 /// Forks a child that opens `file` and writes until it is killed with SIGKILL after a random delay,
 /// then opens the store and checks that it holds every acknowledged set. `acked` receives the number
 /// of sets the child had acknowledged.
-inline ::testing::AssertionResult KillTrial(const std::filesystem::path& file, std::mt19937& rng, int* acked) {
+inline ::testing::AssertionResult KillTrial(const std::filesystem::path& file, std::mt19937& rng,
+                                            int* acked) {
   int fds[2];
   if (pipe(fds) != 0) return ::testing::AssertionFailure() << "pipe failed";
   pid_t pid = fork();
@@ -80,7 +84,8 @@ inline ::testing::AssertionResult KillTrial(const std::filesystem::path& file, s
     close(fds[0]);
     auto store = SettingsFile::Open(file);
     for (int i = 0;; ++i) {
-      bool stored = i % 2 == 0 ? store->SetInt(KillKey(i), i) : store->SetString(KillKey(i), "v" + std::to_string(i));
+      bool stored =
+          i % 2 == 0 ? store->SetInt(KillKey(i), i) : store->SetString(KillKey(i), "v" + std::to_string(i));
       if (!stored || write(fds[1], &i, sizeof i) != sizeof i) _exit(2);
     }
   }
@@ -93,7 +98,8 @@ inline ::testing::AssertionResult KillTrial(const std::filesystem::path& file, s
   for (int i; read(fds[0], &i, sizeof i) == sizeof i;) acks.push_back(i);
   close(fds[0]);
   *acked = static_cast<int>(acks.size());
-  if (!WIFSIGNALED(status)) return ::testing::AssertionFailure() << "the writer stopped by itself, status " << status;
+  if (!WIFSIGNALED(status))
+    return ::testing::AssertionFailure() << "the writer stopped by itself, status " << status;
   for (int i = 0; i < *acked; ++i) {
     if (acks[i] != i) return ::testing::AssertionFailure() << "acknowledgements out of order at " << i;
   }
@@ -101,7 +107,8 @@ inline ::testing::AssertionResult KillTrial(const std::filesystem::path& file, s
   const int errorsBefore = Log::Count(LogLevel::Error);
   auto store = SettingsFile::Open(file);
   if (store->IsInMemory() || Log::Count(LogLevel::Error) != errorsBefore) {
-    return ::testing::AssertionFailure() << "the killed store did not open cleanly after " << *acked << " sets";
+    return ::testing::AssertionFailure()
+           << "the killed store did not open cleanly after " << *acked << " sets";
   }
   // Each key holds its last acknowledged write, or the one set that may have committed unreported.
   const int last = *acked - 1;
@@ -110,8 +117,8 @@ inline ::testing::AssertionResult KillTrial(const std::filesystem::path& file, s
     bool ok = lastAcked >= 0 ? HoldsWrite(*store, lastAcked) : !store->HasKey(KillKey(k));
     if (!ok && (last + 1) % kKillKeys == k) ok = HoldsWrite(*store, last + 1);
     if (!ok) {
-      return ::testing::AssertionFailure() << "key " << KillKey(k) << " lost its write " << lastAcked << " of "
-                                           << *acked << " acknowledged";
+      return ::testing::AssertionFailure() << "key " << KillKey(k) << " lost its write " << lastAcked
+                                           << " of " << *acked << " acknowledged";
     }
   }
   return ::testing::AssertionSuccess();
@@ -123,13 +130,16 @@ inline void RunKillTrials(int trials) {
   const unsigned seed = seeder();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  int withWrites = 0;
+  int withWrites = 0, mostSets = 0;
   for (int t = 0; t < trials; ++t) {
     TempDir dir;
     int acked = 0;
     ASSERT_TRUE(KillTrial(dir.Path() / "settings.db", rng, &acked)) << "trial " << t;
     withWrites += acked > 0;
+    mostSets = std::max(mostSets, acked);
   }
+  ::testing::Test::RecordProperty("trials_with_sets", withWrites);
+  ::testing::Test::RecordProperty("most_sets_in_a_trial", mostSets);
   // Kills before the first set test the opening; most trials must get to the sets.
   EXPECT_GE(withWrites, trials / 2);
 }

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/store/prefs.h"
+#include "game/state/data.h"
+#include "game/ui/ui_control.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using engine::Prefs;
+
+class DataTest : public ::testing::Test {
+ protected:
+  engine::testing::TestWorld world{{.now = engine::DateTime::FromCivil(2026, 5, 6, 7, 8, 9)}};
+  void CreateData() { world.Create("state")->AddComponent<Data>(); }
+};
+
+TEST_F(DataTest, FirstLaunchStartsFromTheDefaultsAndStampsTheOfflineTime) {
+  CreateData();
+  EXPECT_EQ(Data::LEVEL, 1);
+  EXPECT_EQ(Data::LikeNum, 0);
+  EXPECT_EQ(Data::HandSkinSelect, 1);
+  EXPECT_EQ(Data::DailyCount, 1);
+  EXPECT_EQ(Prefs::GetString("LastOfflineRewardTime"), "2026-05-06 07:08:09");
+  EXPECT_EQ(Data::LastOfflineRewardTime, "2026-05-06 07:08:09");
+  EXPECT_TRUE(engine::Log::Contains("时间存档读到：2026-05-06 07:08:09"));
+  EXPECT_TRUE(Data::Setting_Sound());
+  EXPECT_TRUE(Data::Setting_Vibration());
+}
+
+TEST_F(DataTest, StoredProgressIsLoadedBeforeAnyoneStarts) {
+  Prefs::SetInt("Level", 17);
+  Prefs::SetInt("LikeNum", 2500);
+  Prefs::SetInt("HandSkinSelect", 3);
+  Prefs::SetInt("DailyCount", 4);
+  Prefs::SetInt("SpecialLevel2", 2);
+  Prefs::SetInt("SpecialTheme3", 1);
+  // A malformed stamp is kept as it is; the offline reward decides what it means.
+  Prefs::SetString("LastOfflineRewardTime", "yesterday-ish");
+  class Reader : public engine::Behaviour {
+   public:
+    int skinAtStart = 0;
+    void Start() override { skinAtStart = UIControl::HandColor_Select; }
+  };
+  auto* reader = world.Create("interface")->AddComponent<Reader>();
+  CreateData();
+  world.StepFrames(1);
+  EXPECT_EQ(reader->skinAtStart, 3);
+  EXPECT_EQ(Data::LEVEL, 17);
+  EXPECT_EQ(Data::LikeNum, 2500);
+  EXPECT_EQ(Data::DailyCount, 4);
+  EXPECT_EQ(Data::SpecialLevel2, 2);
+  EXPECT_EQ(Data::SpecialTheme3, 1);
+  EXPECT_EQ(Data::LastOfflineRewardTime, "yesterday-ish");
+}
+
+TEST_F(DataTest, SettingsAreTrueOnlyForAStoredOne) {
+  struct Case {
+    int stored;
+    bool expected;
+  };
+  for (Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{-1, false}}) {
+    Prefs::SetInt("Setting_Sound", c.stored);
+    Prefs::SetInt("Setting_Vibration", c.stored);
+    EXPECT_EQ(Data::Setting_Sound(), c.expected) << c.stored;
+    EXPECT_EQ(Data::Setting_Vibration(), c.expected) << c.stored;
+  }
+  Data::Setting_Sound(true);
+  Data::Setting_Vibration(false);
+  EXPECT_EQ(Prefs::GetInt("Setting_Sound"), 1);
+  EXPECT_EQ(Prefs::GetInt("Setting_Vibration"), 0);
+  // A string under the key is another type: the reader's default, 1, applies.
+  Prefs::SetString("Setting_Sound", "0");
+  EXPECT_TRUE(Data::Setting_Sound());
+}
+
+}  // namespace
