@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -57,6 +58,12 @@ int Query(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
 
 // "Not a database" and "malformed" are facts about the file; anything else (locked, no space,
 // no permission) is about the place it is in, and moving the file aside would not help.
+// SQLite's integrity reports span lines; the log keeps one line per event.
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
 StoreFailure Classify(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? StoreFailure::Damaged
@@ -92,7 +99,8 @@ StoreOpenResult SettingsStore::Open(const std::filesystem::path& file) {
   std::vector<std::string> check;
   if ((rc = Query(raw, "PRAGMA quick_check", &check)) != SQLITE_OK) return Failed(raw, rc);
   if (check.size() != 1 || check[0] != "ok") {
-    return Failed(StoreFailure::Damaged, "integrity check: " + (check.empty() ? "no answer" : check[0]));
+    return Failed(StoreFailure::Damaged,
+                  "integrity check: " + (check.empty() ? "no answer" : OneLine(check[0])));
   }
   std::vector<std::string> tables, columns;
   if ((rc = Query(raw, kTables, &tables)) != SQLITE_OK ||
@@ -266,7 +274,7 @@ bool SettingsStore::BackupTo(const std::filesystem::path& file) {
   std::vector<std::string> check;
   if (Query(raw, "PRAGMA quick_check", &check) != SQLITE_OK || check.size() != 1 || check[0] != "ok") {
     Log::Error("settings: the copy of {} in {} fails its integrity check ({})", Where(), file.string(),
-               check.empty() ? sqlite3_errmsg(raw) : check[0]);
+               check.empty() ? sqlite3_errmsg(raw) : OneLine(check[0]));
     return false;
   }
   return true;

@@ -32,14 +32,14 @@ class SettingsStore {
   /// Opens or creates the store at `file` and checks it (quick_check and schema). Logs nothing:
   /// the caller decides what a failure means (see SettingsFile).
   static StoreOpenResult Open(const std::filesystem::path& file);
-  /// A store that lives in memory only and is lost with the object. Never fails.
+  /// A store that lives in memory only and is lost with the object. Null only when out of memory.
   static std::unique_ptr<SettingsStore> OpenInMemory();
 
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
-  /// Store `value` under `key` (replacing any value and type) and commit. Returns false, after
+  /// Stores `value` under `key` (replacing any value and type) and commit. Returns false, after
   /// logging one error line, when the write failed (disk full, I/O error); the old value is kept.
   bool SetInt(std::string_view key, int value);
   /// As SetInt. NaN is refused (SQLite cannot keep it); infinities are kept.
@@ -61,7 +61,8 @@ class SettingsStore {
   bool DeleteAll();
 
   /// Moves everything from the write-ahead log into the main file and empties the log, so that the
-  /// file alone holds the store. Costs disk syncs: call on pause and quit, not per frame.
+  /// file alone holds the store. Costs disk syncs: call on pause and quit, not per frame. (SQLite
+  /// also checkpoints by itself when the log passes about 4 MB, some thousand sets, which bounds it.)
   bool Checkpoint();
   /// Writes a consistent copy of the whole store to `file` (replaced if present) with SQLite's
   /// backup API, as a single self-contained file, and checks the copy. Errors are logged and return

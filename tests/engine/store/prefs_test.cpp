@@ -10,13 +10,6 @@ namespace fs = std::filesystem;
 
 using PrefsTest = SettingsStoreTest;
 
-// What a file holds on its own: copied without its -wal, as a crash right now would find it if the
-// log were lost.
-std::unique_ptr<SettingsStore> OpenCopyOf(const fs::path& file, const TempDir& where) {
-  fs::copy_file(file, where.Path() / "copy.db", fs::copy_options::overwrite_existing);
-  return std::move(SettingsStore::Open(where.Path() / "copy.db").store);
-}
-
 TEST_F(PrefsTest, WorkInMemoryBeforeOpenAndResetClearsThem) {
   EXPECT_FALSE(Prefs::IsPersistent());
   EXPECT_TRUE(Prefs::SetInt("Setting_Sound", 0));

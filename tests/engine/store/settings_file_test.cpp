@@ -85,10 +85,11 @@ TEST_F(SettingsFileTest, StartUpMakesTheLastGoodCopy) {
     auto store = SettingsFile::Open(File());
     WriteProgress(*store);
   }
-  EXPECT_FALSE(SettingsStore::Open(Backup()).store->HasKey("Level"));  // copy of the first, empty start
+  TempDir scratch;
+  EXPECT_FALSE(OpenCopyOf(Backup(), scratch)->HasKey("Level"));  // made at the first, empty start
   auto store = SettingsFile::Open(File());
   EXPECT_FALSE(fs::exists(Backup().string() + ".tmp"));
-  EXPECT_EQ(SettingsStore::Open(Backup()).store->GetInt("Level"), 12);
+  EXPECT_EQ(OpenCopyOf(Backup(), scratch)->GetInt("Level"), 12);
 }
 
 TEST_F(SettingsFileTest, DamagedFileIsKeptAsideAndTheLastGoodCopyRestored) {
@@ -292,6 +293,29 @@ TEST_F(SettingsFileTest, ImmutablePlacesLeaveAnInMemoryStore) {
   }
   EXPECT_EQ(ReadBytes(File()), before);
   EXPECT_TRUE(FilesStartingWith(dir_.Path(), "settings.db.damaged-").empty());
+}
+
+// A file that goes bad under an open store (a failing disk, another program) must not replace the
+// last good copy when the game quits.
+TEST_F(SettingsFileTest, AStoreDamagedWhileOpenDoesNotReplaceTheGoodCopy) {
+  auto store = SettingsFile::Open(File());
+  WriteProgress(*store);
+  ASSERT_TRUE(SettingsFile::RefreshBackup(*store));
+  ASSERT_TRUE(store->Checkpoint());
+  const std::string goodCopy = ReadBytes(Backup());
+
+  std::string bytes = ReadBytes(File());
+  std::fill_n(bytes.begin() + 2 * 4096, 64, '\xff');
+  WriteBytes(File(), bytes);
+  // A write through a second connection makes the store drop its cached pages and read the disk.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  sqlite3_exec(other, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_FALSE(SettingsFile::RefreshBackup(*store));
+  EXPECT_TRUE(Log::Contains("fails its integrity check", LogLevel::Error));
+  EXPECT_TRUE(ReadBytes(Backup()) == goodCopy);
 }
 
 }  // namespace

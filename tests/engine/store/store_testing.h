@@ -60,6 +60,16 @@ inline std::vector<std::filesystem::path> FilesStartingWith(const std::filesyste
   return found;
 }
 
+/// Opens a copy of `file` alone (without its -wal), placed in `scratch`: what the file holds on its
+/// own, read without touching it.
+inline std::unique_ptr<SettingsStore> OpenCopyOf(const std::filesystem::path& file, const TempDir& scratch) {
+  const auto copy = scratch.Path() / "copy.db";
+  std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+  auto store = std::move(SettingsStore::Open(copy).store);
+  EXPECT_TRUE(store) << "the copy of " << file << " does not open";
+  return store ? std::move(store) : SettingsStore::OpenInMemory();
+}
+
 // The child writes i = 0, 1, 2, ... under key "k<i % kKillKeys>", an int when i is even and the text
 // "v<i>" when odd (so keys also change type), and reports each set that returned through a pipe.
 constexpr int kKillKeys = 37;
