@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -20,6 +21,14 @@ struct Bounds {
 
 class Mesh final : public Asset {
  public:
+  Mesh();
+  /// A copy has its own identity (the renderer uploads it separately).
+  Mesh(const Mesh& other);
+  Mesh& operator=(const Mesh& other);
+
+  /// Unique for the life of the process; the renderer keys its uploads by it (never by address).
+  uint64_t InstanceId() const { return instanceId_; }
+
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;  // empty or one per position
   std::vector<Vec2> uvs;      // empty or one per position
@@ -30,14 +39,20 @@ class Mesh final : public Asset {
   /// Call after changing the arrays: refreshes the bounds and the version the renderer and the
   /// colliders compare against.
   void Changed();
+  /// Smooth normals from the triangles (area-weighted), then Changed().
   void RecalculateNormals();
   uint64_t Version() const { return version_; }
 
   /// Reads a Wavefront OBJ file (v, vt, vn, f with polygons fanned into triangles); null (after
   /// logging the path and the reason) when it is missing or malformed, or an index is out of range.
+  /// The file is taken in engine space as it stands (our content writes left-handed, y up,
+  /// clockwise front faces); nothing is mirrored. Missing normals are recalculated.
   static std::shared_ptr<Mesh> LoadObj(const std::filesystem::path& file);
+  /// The same from OBJ text; `name` appears in the log lines.
+  static std::shared_ptr<Mesh> ParseObj(std::string_view text, std::string_view name);
 
  private:
+  uint64_t instanceId_;
   Bounds bounds_;
   uint64_t version_ = 1;
 };

@@ -63,9 +63,15 @@ class Texture2D : public Asset {
   uint64_t Version() const { return version_; }
 
   FilterMode Filter() const { return filter_; }
-  void SetFilter(FilterMode f) { filter_ = f; ++version_; }
+  void SetFilter(FilterMode f) {
+    filter_ = f;
+    ++version_;
+  }
   WrapMode Wrap() const { return wrap_; }
-  void SetWrap(WrapMode w) { wrap_ = w; ++version_; }
+  void SetWrap(WrapMode w) {
+    wrap_ = w;
+    ++version_;
+  }
 
   /// Decodes a PNG file; null (after logging the path and the reason) when it is missing or damaged.
   static std::shared_ptr<Texture2D> LoadPng(const std::filesystem::path& file);

@@ -1,0 +1,269 @@
+#include "engine/render/gl_renderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/gl_state.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture2d.h"
+#include "engine/render/ui_draw_list.h"
+
+namespace engine {
+namespace {
+
+struct DrawItem {
+  const GpuMesh* mesh;
+  const Material* material;
+  Mat4 model;
+  float distance;  // from the camera to the mesh's centre, for sorting transparent items
+};
+
+void SetMaterial(GlState& gl, const Material& material, bool lit) {
+  const MeshProgram& p = gl.mesh;
+  glActiveTexture(GL_TEXTURE0);
+  auto main = material.MainTexture();
+  glBindTexture(GL_TEXTURE_2D, main ? gl.Texture(*main) : gl.white);
+  const Color c = material.MainColor();
+  glUniform4f(p.color, c.r, c.g, c.b, c.a);
+  const Color e = material.GetColor("_EmissionColor", Color::Clear());
+  glUniform4f(p.emission, e.r, e.g, e.b, 0.0f);
+  glUniform1f(p.lit, lit ? 1.0f : 0.0f);
+}
+
+void DrawItems(GlState& gl, const std::vector<DrawItem>& items, const Mat4& viewProjection, bool haveLight) {
+  for (const DrawItem& item : items) {
+    const ShaderDesc* shader = Shaders::Find(item.material->ShaderName());
+    SetMaterial(gl, *item.material, haveLight && shader && shader->lit);
+    const Mat4 mvp = viewProjection * item.model;
+    const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(item.model)));
+    glUniformMatrix4fv(gl.mesh.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix4fv(gl.mesh.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(gl.mesh.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glBindVertexArray(item.mesh->vao);
+    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+}
+
+void DrawCamera(GlState& gl, const Camera& camera, bool first) {
+  const Color bg = camera.BackgroundColor();
+  glClearColor(bg.r, bg.g, bg.b, bg.a);
+  glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+  const Mat4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+  const Vec3 eye = camera.GetTransform()->Position();
+
+  std::vector<DrawItem> opaque, transparent;
+  for (MeshRenderer* renderer : MeshRenderer::ActiveRenderers()) {
+    const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+    if (!filter || !filter->SharedMesh()) continue;
+    const GpuMesh* gpu = gl.Mesh(*filter->SharedMesh());
+    if (!gpu) continue;
+    const Mat4& model = renderer->GetTransform()->LocalToWorldMatrix();
+    const Vec3 centre = math::TransformPoint(model, filter->SharedMesh()->GetBounds().Center());
+    for (size_t slot = 0; slot < renderer->MaterialCount(); ++slot) {
+      auto material = renderer->DrawnMaterial(slot);
+      if (!material) continue;
+      DrawItem item{gpu, material.get(), model, glm::length(centre - eye)};
+      (material->Transparent() ? transparent : opaque).push_back(item);
+    }
+  }
+  // Far to near, so nearer overlays blend over farther ones; equal distances keep slot order.
+  std::stable_sort(transparent.begin(), transparent.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+
+  glUseProgram(gl.mesh.id);
+  glUniform1i(gl.mesh.tex, 0);
+  const Light* light = Light::Main();
+  const Color ambient = Light::Ambient();
+  glUniform3f(gl.mesh.ambient, ambient.r, ambient.g, ambient.b);
+  if (light) {
+    const Vec3 dir = glm::normalize(light->Direction());
+    const Color lc = light->GetColor() * light->Intensity();
+    glUniform3f(gl.mesh.lightDir, dir.x, dir.y, dir.z);
+    glUniform3f(gl.mesh.lightColor, lc.r, lc.g, lc.b);
+  }
+  glEnable(GL_DEPTH_TEST);
+  // A second material on the same mesh (an overlay) lies at the same depth and must pass.
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  DrawItems(gl, opaque, viewProjection, light != nullptr);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  DrawItems(gl, transparent, viewProjection, light != nullptr);
+  glDepthMask(GL_TRUE);
+}
+
+void DrawInterface(GlState& gl, int width, int height) {
+  UiDrawList list;
+  UiLayers::Build(list);
+  if (list.batches.empty() || list.vertices.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(gl.ui.id);
+  glUniform2f(gl.ui.screen, static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(gl.ui.tex, 0);
+  glBindVertexArray(gl.uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, gl.uiVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+               list.vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.uiIbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+               list.indices.data(), GL_STREAM_DRAW);
+  const GLsizei stride = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glActiveTexture(GL_TEXTURE0);
+  const uint32_t indexCount = static_cast<uint32_t>(list.indices.size());
+  for (const UiBatch& batch : list.batches) {
+    if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > indexCount) continue;
+    glBindTexture(GL_TEXTURE_2D, batch.texture ? gl.Texture(*batch.texture) : gl.white);
+    if (batch.clip) {
+      glEnable(GL_SCISSOR_TEST);
+      const Rect& r = batch.clipRect;
+      glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), std::max(0, static_cast<GLsizei>(r.width)),
+                std::max(0, static_cast<GLsizei>(r.height)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(std::unique_ptr<GlContext> context)
+    : context_(std::move(context)), gl_(std::make_unique<GlState>()) {}
+
+GlRenderer::~GlRenderer() {
+  if (context_ && context_->MakeCurrent()) gl_->Release();
+}
+
+bool GlRenderer::Init() {
+  std::string error;
+  if (!gl_->Init(error)) {
+    Log::Error("Renderer: cannot set up OpenGL ES ({}): {}", context_->Describe(), error);
+    return false;
+  }
+  Log::Info("Renderer: OpenGL ES on {}", context_->Describe());
+  return true;
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::CreateHeadless() {
+  std::string error;
+  auto context = GlContext::CreateSurfaceless(error);
+  if (!context) {
+    Log::Error("Renderer: no GPU, drawing is off: {}", error);
+    return nullptr;
+  }
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer(std::move(context)));
+  return renderer->Init() ? std::move(renderer) : nullptr;
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::CreateForWindow(SDL_Window* window) {
+  std::string error;
+  auto context = GlContext::CreateForWindow(window, error);
+  if (!context) {
+    Log::Error("Renderer: no GPU, drawing is off: {}", error);
+    return nullptr;
+  }
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer(std::move(context)));
+  return renderer->Init() ? std::move(renderer) : nullptr;
+}
+
+void GlRenderer::ConfigureSdlGlAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+void GlRenderer::RenderFrame() {
+  if (!context_->MakeCurrent()) {
+    Log::Error("Renderer: cannot make the GL context current; frame skipped");
+    return;
+  }
+  const int w = Screen::Width(), h = Screen::Height();
+  std::string error;
+  if (!gl_->EnsureFramebuffer(w, h, error)) {
+    Log::Error("Renderer: {}; frame skipped", error);
+    return;
+  }
+  ++gl_->frame;
+  glBindFramebuffer(GL_FRAMEBUFFER, gl_->fbo);
+  glViewport(0, 0, w, h);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CW);  // our front faces run clockwise
+  glDepthMask(GL_TRUE);
+  const std::vector<Camera*> cameras = Camera::AllCameras();
+  if (cameras.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*gl_, *cameras[i], i == 0);
+  DrawInterface(*gl_, w, h);
+  if (gl_->frame % 60 == 0) gl_->Collect();
+  if (GLenum err = glGetError(); err != GL_NO_ERROR) Log::Error("Renderer: GL error 0x{:04x} in frame", err);
+  gl_->frameWidth = w;
+  gl_->frameHeight = h;
+  context_->Present(gl_->fbo, w, h);
+  ++framesDrawn_;
+}
+
+int GlRenderer::FrameWidth() const { return gl_->frameWidth; }
+int GlRenderer::FrameHeight() const { return gl_->frameHeight; }
+int64_t GlRenderer::TextureUploads() const { return gl_->textureUploads; }
+
+bool GlRenderer::ReadFramePixels(int x, int y, int w, int h, std::vector<uint8_t>& out) {
+  if (gl_->frameWidth <= 0 || x < 0 || y < 0 || w < 0 || h < 0 || x + w > gl_->frameWidth ||
+      y + h > gl_->frameHeight || !context_->MakeCurrent()) {
+    return false;
+  }
+  out.resize(static_cast<size_t>(w) * h * 4);
+  if (out.empty()) return true;
+  glBindFramebuffer(GL_FRAMEBUFFER, gl_->fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  // GL's rows start at the bottom too: the bytes come out in our order.
+  glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+  return glGetError() == GL_NO_ERROR;
+}
+
+bool InstallHeadlessRenderer() {
+  auto renderer = GlRenderer::CreateHeadless();
+  const bool gpu = renderer != nullptr;
+  Renderer::Install(std::move(renderer));
+  return gpu;
+}
+
+bool InstallWindowRenderer(SDL_Window* window) {
+  auto renderer = GlRenderer::CreateForWindow(window);
+  const bool gpu = renderer != nullptr;
+  Renderer::Install(std::move(renderer));
+  return gpu;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The outline hint: the material "OutNail" (its main texture is the layer's target design) fades
+// in and out as a grey overlay on the nail, rising for Data::TIPTIMER seconds to Data::RATE
+// opacity and falling as long again, while isRun is set.
+#include <memory>
+
+#include "engine/core/behaviour.h"
+#include "engine/render/material.h"
+
+class NailTip : public engine::Behaviour {
+ public:
+  /// The pulse runs.
+  static inline bool isRun = false;
+  /// Pulse phase, seconds, between 0 and about Data::TIPTIMER.
+  static inline float tipTimer = 0;
+  /// The material "OutNail"; set by the level controller at every level load.
+  static inline std::shared_ptr<engine::Material> outNailMat;
+
+  /// The pulse is rising (false: falling).
+  bool isTiping = true;
+
+  /// Hides the hint at once ("_Color" alpha 0) and stops the pulse; tipTimer keeps its value.
+  static void Clear();
+
+  void Update() override;
+
+  static void ResetClassState();
+};
