@@ -1,15 +1,23 @@
 #include "app/game_app.h"
 
-#include <unistd.h>
-
+#include <cstdlib>
 #include <memory>
 
+#include "content/scenes/demo_scene.h"
 #include "content/scenes/live_scene.h"
+#include "engine/anim/anim_resources.h"
+#include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/frame_clock.h"
+#include "engine/platform/platform.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/render_resources.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/store/prefs.h"
 
@@ -33,33 +41,91 @@ fs::path FindContent(const fs::path& given) {
   return NAIL_BUILD_CONTENT_DIR;
 }
 
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
 }  // namespace
 
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
-int GameApp::Run() {
-  if (!options_.headless) {
-    engine::Log::Warning("Game: no window platform in this build yet; running headless");
+void GameApp::StartPlatform() {
+  if (!options_.headless && !HasDisplay()) {
+    engine::Log::Warning("Game: no display; running headless");
     options_.headless = true;
   }
+  if (!options_.headless) {
+    engine::WindowDesc desc;
+    desc.beforeCreate = engine::GlRenderer::ConfigureSdlGlAttributes;
+    // A portrait window that fits a desktop screen; the interface scales to whatever it gets.
+    desc.width = options_.width / 2;
+    desc.height = options_.height / 2;
+    if (engine::Platform::InitWindow(desc) && engine::InstallWindowRenderer(engine::Platform::GetSdlWindow())) {
+      engine::Audio::OpenDevice();
+      return;
+    }
+    engine::Log::Warning("Game: the window could not be opened; running headless");
+    engine::Renderer::Install(nullptr);
+    engine::Platform::Shutdown();
+    options_.headless = true;
+  }
+  engine::Platform::InitHeadless(options_.width, options_.height);
+  engine::InstallHeadlessRenderer();
+}
+
+int GameApp::Run() {
   engine::Application::SetContentPath(FindContent(options_.contentDir));
   engine::Resources::SetRoot(engine::Application::ContentPath());
+  engine::RegisterRenderResourceKinds();
+  engine::RegisterAnimResourceKinds();
   if (!options_.dataDir.empty()) engine::Application::SetDataPath(options_.dataDir);
   if (options_.seed) engine::Random::InitState(*options_.seed);
   engine::Log::Info("Game: content {}, data {}", engine::Application::ContentPath().string(),
                     engine::Application::DataPath().string());
   engine::Prefs::Open(engine::Application::DataPath());
+  StartPlatform();
 
   {
     engine::World world;
-    content::BuildLiveScene();
-    const double step = engine::Time::FixedDeltaTime();
-    const double seconds = options_.seconds.value_or(5.0);
-    world.RunFor(seconds);
-    engine::Log::Info("Game: ran {} frames ({:.2f} s of game time at a {:.4f} s step)", engine::Time::FrameCount(),
-                      engine::Time::TimeSinceStart(), step);
+    if (options_.scene == "demo") {
+      content::BuildDemoScene();
+    } else {
+      content::BuildLiveScene();
+    }
+    if (options_.headless) {
+      world.RunFor(options_.seconds.value_or(5.0));
+      engine::Log::Info("Game: ran {} frames ({:.2f} s of game time)", engine::Time::FrameCount(),
+                        engine::Time::TimeSinceStart());
+    } else {
+      RunWindowLoop(world);
+    }
+    if (!options_.screenshot.empty() && engine::SaveScreenshot(options_.screenshot)) {
+      engine::Log::Info("Game: wrote {}", options_.screenshot.string());
+    }
     world.Shutdown();
   }
+  // The GL context goes before the window it was made on.
+  engine::Renderer::Install(nullptr);
+  engine::Platform::Shutdown();
   engine::Prefs::Close();
   return 0;
+}
+
+void GameApp::RunWindowLoop(engine::World& world) {
+  // Real time drives the window; --seconds still bounds a run (a timed demo).
+  engine::FrameClock clock;
+  const double limit = options_.seconds.value_or(0);
+  while (!engine::Application::QuitRequested()) {
+    if (engine::Application::IsPaused()) {
+      // Minimised: no frames, only events, until the window comes back; then time starts anew,
+      // so the first frame back is not one long step.
+      engine::Platform::WaitEvents(100);
+      clock.Reset();
+      continue;
+    }
+    world.Step(clock.Tick());
+    if (limit > 0 && engine::Time::UnscaledTime() >= limit) break;
+  }
 }

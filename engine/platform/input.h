@@ -3,6 +3,7 @@
 // first touch), touches, keys and the pointer's movement axes. Three sources feed it: SDL2 events
 // in a window, a script of timed events, and calls from code (the bot and tests). Positions are
 // pixels from the lower-left corner of the screen.
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,14 @@ enum class Key {
   Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Space, Return, Escape, Backspace, Tab, Left, Right, Up, Down,
+};
+
+/// One change a source wrote, as Poll folds it in.
+struct InputEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+  Kind kind = Kind::PointerMove;
+  Vec2 position{0, 0};  // pointer events
+  Key key = Key::None;  // key events
 };
 
 class Input {
@@ -55,6 +64,9 @@ class Input {
 
   /// Folds the events written since the last poll into this frame's state (the Input phase).
   static void Poll();
+  /// The events the last Poll folded in, in order (what a recorder writes down). Valid until the
+  /// next Poll.
+  static std::span<const InputEvent> PolledEvents();
 };
 
 }  // namespace engine

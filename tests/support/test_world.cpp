@@ -10,6 +10,9 @@
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "engine/anim/anim_resources.h"
+#include "engine/platform/platform.h"
+#include "engine/render/render_resources.h"
 #include "engine/resources/resources.h"
 #include "engine/store/prefs.h"
 
@@ -36,7 +39,11 @@ TestWorld::TestWorld(TestWorldOptions options) {
   Application::SetDataPath(dir_.Path());
   if (const char* content = std::getenv("NAIL_CONTENT_DIR")) Resources::SetRoot(content);
   if (options.openStore) Prefs::Open(dir_.Path());
+  RegisterRenderResourceKinds();
+  RegisterAnimResourceKinds();
   world_ = std::make_unique<World>();
+  // Headless: input polls each frame, services record instead of acting, nothing is drawn.
+  Platform::InitHeadless(1080, 1920);
 }
 
 TestWorld::~TestWorld() {

@@ -1,6 +1,7 @@
 #pragma once
 // A world for tests: every class-wide state reset, a manual clock, a seeded random source, a store
-// in a fresh temporary folder, and frames stepped at the fixed step.
+// in a fresh temporary folder, the headless platform at 1080 x 1920 (no GPU: the null renderer),
+// every resource kind registered, and frames stepped at the fixed step.
 #include <filesystem>
 #include <memory>
 #include <string>

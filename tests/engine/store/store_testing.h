@@ -81,11 +81,12 @@ inline bool HoldsWrite(const SettingsStore& store, int i) {
   return store.GetString(KillKey(i)) == "v" + std::to_string(i);
 }
 
-/// Forks a child that opens `file` and writes until it is killed with SIGKILL after a random delay,
-/// then opens the store and checks that it holds every acknowledged set. `acked` receives the number
-/// of sets the child had acknowledged.
-inline ::testing::AssertionResult KillTrial(const std::filesystem::path& file, std::mt19937& rng,
-                                            int* acked) {
+/// Forks a child that opens `file` and writes until it is killed with SIGKILL after a random delay
+/// (counted from its first acknowledged set when `afterFirstSet`, so that a slow start on a loaded
+/// machine cannot use the whole delay up), then opens the store and checks that it holds every
+/// acknowledged set. `acked` receives the number of sets the child had acknowledged.
+inline ::testing::AssertionResult KillTrial(const std::filesystem::path& file, std::mt19937& rng, int* acked,
+                                            bool afterFirstSet) {
   int fds[2];
   if (pipe(fds) != 0) return ::testing::AssertionFailure() << "pipe failed";
   pid_t pid = fork();
@@ -100,11 +101,15 @@ inline ::testing::AssertionResult KillTrial(const std::filesystem::path& file, s
     }
   }
   close(fds[1]);
+  std::vector<int> acks;
+  if (afterFirstSet) {
+    int first;
+    if (read(fds[0], &first, sizeof first) == sizeof first) acks.push_back(first);
+  }
   std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(rng)));
   kill(pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);
-  std::vector<int> acks;
   for (int i; read(fds[0], &i, sizeof i) == sizeof i;) acks.push_back(i);
   close(fds[0]);
   *acked = static_cast<int>(acks.size());
@@ -144,7 +149,8 @@ inline void RunKillTrials(int trials) {
   for (int t = 0; t < trials; ++t) {
     TempDir dir;
     int acked = 0;
-    ASSERT_TRUE(KillTrial(dir.Path() / "settings.db", rng, &acked)) << "trial " << t;
+    // Every other trial may be killed while the store is still opening.
+    ASSERT_TRUE(KillTrial(dir.Path() / "settings.db", rng, &acked, t % 2 == 0)) << "trial " << t;
     withWrites += acked > 0;
     mostSets = std::max(mostSets, acked);
   }

@@ -1,0 +1,203 @@
+// One frame of interface work for a 200-element canvas (20 rows, each a panel, three buttons with
+// labels, a fill gauge, a caption and an icon): lay out, hit-test the pointer, build the draw list.
+// "_Cached" is the engine as it runs, recomputing only what changed; "_FullRebuild" marks every
+// rectangle and mesh stale each frame, the straightforward version. Prints each pair as a ratio,
+// and the draw list's size beside a plain memory copy of it.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/core/world.h"
+#include "engine/render/ui_draw_list.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+using namespace engine;
+
+RectTransform* Element(const char* name, Transform* parent, Vec2 size, Vec2 at) {
+  auto* rect =
+      static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->GetTransform());
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(at);
+  return rect;
+}
+
+struct Ui {
+  World world;
+  Canvas* canvas = nullptr;
+  EventSystem* events = nullptr;
+  RectTransform* content = nullptr;
+  std::vector<Graphic*> graphics;
+  std::vector<RectTransform*> icons;
+  std::vector<Image*> gauges;
+  UiDrawList list;
+  int frame = 0;
+
+  Ui() {
+    Screen::SetSize(1080, 2340);
+    GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas = root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    events->SetReadsPlatformInput(false);
+    content = Element("Content", root->GetTransform(), {0, 0}, {0, 0});
+    content->SetAnchorMin({0, 0});
+    content->SetAnchorMax({1, 1});
+    auto add = [&](RectTransform* rect, Graphic* g) {
+      graphics.push_back(g);
+      return rect;
+    };
+    for (int row = 0; row < 20; ++row) {
+      RectTransform* panel = Element("Row", content, {1000, 90}, {0, 900 - row * 95.0f});
+      add(panel, panel->GetGameObject()->AddComponent<Image>());
+      for (int b = 0; b < 3; ++b) {
+        RectTransform* button = Element("Button", panel, {160, 70}, {-380 + b * 170.0f, 0});
+        add(button, button->GetGameObject()->AddComponent<Image>());
+        button->GetGameObject()->AddComponent<Button>();
+        RectTransform* label = Element("Label", button, {150, 60}, {0, 0});
+        auto* text = label->GetGameObject()->AddComponent<Text>();
+        text->SetText(b == 0 ? "Play" : b == 1 ? "<b>Shop</b>" : "<color=#FF3366>Likes</color>");
+        text->SetFontSize(30);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+        add(label, text);
+      }
+      RectTransform* gauge = Element("Gauge", panel, {80, 80}, {180, 0});
+      auto* fill = gauge->GetGameObject()->AddComponent<Image>();
+      fill->SetType(ImageType::Filled);
+      fill->SetFillAmount(0.3f);
+      gauges.push_back(fill);
+      add(gauge, fill);
+      RectTransform* caption = Element("Caption", panel, {220, 80}, {340, 0});
+      auto* text = caption->GetGameObject()->AddComponent<Text>();
+      text->SetText("Level " + std::to_string(row + 1) + " of the daily nail art");
+      text->SetFontSize(24);
+      add(caption, text);
+      RectTransform* icon = Element("Icon", panel, {60, 60}, {460, 0});
+      icons.push_back(icon);
+      add(icon, icon->GetGameObject()->AddComponent<Image>());
+    }
+    Frame(false, false);  // rasterise the glyphs once, as the first frame of the game would
+  }
+
+  void Frame(bool animate, bool fullRebuild) {
+    ++frame;
+    if (animate) {
+      // What a menu's tweens do each frame: ten elements slide and ten gauges fill.
+      for (int i = 0; i < 10; ++i) {
+        icons[i]->SetAnchoredPosition({460, static_cast<float>(frame % 20)});
+        gauges[i]->SetFillAmount(static_cast<float>(frame % 100) / 100);
+      }
+    }
+    if (fullRebuild) {
+      content->SetAnchoredPosition({0, static_cast<float>(frame & 1) * 1e-3f});
+      for (Graphic* g : graphics) g->SetVerticesDirty();
+    }
+    events->PointerMove({120, 1220});  // over row 10's first button and its label
+    benchmark::DoNotOptimize(events->IsPointerOverGameObject());
+    list.Clear();
+    canvas->BuildDrawList(list);
+    benchmark::DoNotOptimize(list.vertices.data());
+  }
+};
+
+Ui& TheUi() {
+  static Ui ui;
+  return ui;
+}
+
+void BM_Frame_Static_Cached(benchmark::State& state) {
+  for (auto _ : state) TheUi().Frame(false, false);
+  state.counters["graphics"] = static_cast<double>(TheUi().canvas->GraphicCount());
+}
+void BM_Frame_Static_FullRebuild(benchmark::State& state) {
+  for (auto _ : state) TheUi().Frame(false, true);
+}
+void BM_Frame_Animated_Cached(benchmark::State& state) {
+  for (auto _ : state) TheUi().Frame(true, false);
+}
+void BM_Frame_Animated_FullRebuild(benchmark::State& state) {
+  for (auto _ : state) TheUi().Frame(true, true);
+}
+void BM_HitTest_RaycastAll(benchmark::State& state) {
+  std::vector<RaycastResult> hits;
+  for (auto _ : state) {
+    EventSystem::RaycastAll({120, 1220}, hits);
+    benchmark::DoNotOptimize(hits.data());
+  }
+  state.counters["hits"] = static_cast<double>(hits.size());
+}
+void BM_DrawList_Memcpy(benchmark::State& state) {
+  Ui& ui = TheUi();
+  ui.Frame(false, false);
+  const size_t bytes = ui.list.vertices.size() * sizeof(UiVertex) + ui.list.indices.size() * sizeof(uint32_t);
+  std::vector<char> from(bytes, 1), to(bytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["vertices"] = static_cast<double>(ui.list.vertices.size());
+}
+
+BENCHMARK(BM_Frame_Static_Cached);
+BENCHMARK(BM_Frame_Static_FullRebuild);
+BENCHMARK(BM_Frame_Animated_Cached);
+BENCHMARK(BM_Frame_Animated_FullRebuild);
+BENCHMARK(BM_HitTest_RaycastAll);
+BENCHMARK(BM_DrawList_Memcpy);
+
+// The console report, then each "_Cached" / "_FullRebuild" pair as a ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) nanos_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const auto& [name, nanos] : nanos_) {
+      const auto suffix = name.rfind("_Cached");
+      if (suffix == std::string::npos) continue;
+      const auto full = nanos_.find(name.substr(0, suffix) + "_FullRebuild");
+      if (full == nanos_.end() || nanos <= 0) continue;
+      std::printf("%s: full rebuild / cached = %.1fx\n", name.substr(0, suffix).c_str(),
+                  full->second / nanos);
+    }
+    const auto frame = nanos_.find("BM_Frame_Static_Cached"), copy = nanos_.find("BM_DrawList_Memcpy");
+    if (frame != nanos_.end() && copy != nanos_.end() && copy->second > 0) {
+      std::printf("BM_Frame_Static_Cached / memcpy of its draw list = %.1fx\n", frame->second / copy->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> nanos_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

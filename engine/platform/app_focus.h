@@ -1,0 +1,21 @@
+#pragma once
+// Whether the game's window has the keyboard and pointer focus. The window reports changes; the
+// game's services listen (a phone reports the same when a system dialog covers the game).
+#include <functional>
+
+namespace engine {
+
+class AppFocus {
+ public:
+  using Listener = std::function<void(bool focused)>;
+
+  /// True until the platform reports a loss of focus.
+  static bool HasFocus();
+  /// Called in registration order on every change; the id removes the listener again.
+  static int AddListener(Listener listener);
+  static void RemoveListener(int id);
+  /// Reports a change (the window, or a test). Repeating the current state notifies nobody.
+  static void Notify(bool focused);
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/platform/platform.h"
+
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/core/statics.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/platform/input_script.h"
+#include "engine/platform/window.h"
+
+namespace engine {
+namespace {
+
+struct PlatformState {
+  PlatformKind kind = PlatformKind::None;
+  std::unique_ptr<Window> window;
+  int inputHook = 0;
+};
+
+PlatformState& State() {
+  static PlatformState state;
+  return state;
+}
+
+void InputPhase() {
+  if (auto& w = State().window) w->PumpEvents();
+  InputScript::Feed();
+  Input::Poll();
+  InputScript::Capture();
+}
+
+void InstallInputPhase() {
+  auto& s = State();
+  if (s.inputHook) FrameHooks::Remove(s.inputHook);
+  s.inputHook = FrameHooks::Add(FramePhase::Input, InputPhase);
+}
+
+// The frame hooks have their own reset, which runs in an order we do not control; forgetting the
+// hook id is enough, and removing an id that is gone is harmless.
+const StaticReset kReset("Platform", [] { Platform::Shutdown(); });
+
+}  // namespace
+
+void Platform::InitHeadless(int width, int height) {
+  Shutdown();
+  State().kind = PlatformKind::Headless;
+  Screen::SetSize(width, height);
+  InstallInputPhase();
+}
+
+bool Platform::InitWindow(const WindowDesc& desc) {
+  auto window = Window::Create(desc);
+  if (!window) return false;
+  Shutdown();
+  auto& s = State();
+  s.window = std::move(window);
+  s.kind = PlatformKind::Window;
+  Screen::SetSize(s.window->PixelWidth(), s.window->PixelHeight());
+  InstallInputPhase();
+  Log::Info("Platform: window {} x {} px", s.window->PixelWidth(), s.window->PixelHeight());
+  return true;
+}
+
+void Platform::Shutdown() {
+  auto& s = State();
+  if (s.inputHook) FrameHooks::Remove(s.inputHook);
+  s.inputHook = 0;
+  s.window.reset();
+  s.kind = PlatformKind::None;
+}
+
+PlatformKind Platform::Kind() { return State().kind; }
+bool Platform::IsHeadless() { return State().kind != PlatformKind::Window; }
+Window* Platform::GetWindow() { return State().window.get(); }
+SDL_Window* Platform::GetSdlWindow() { return State().window ? State().window->Handle() : nullptr; }
+
+void Platform::PumpEvents() {
+  if (auto& w = State().window) w->PumpEvents();
+}
+
+void Platform::WaitEvents(int timeoutMs) {
+  if (auto& w = State().window) w->WaitEvents(timeoutMs);
+}
+
+}  // namespace engine

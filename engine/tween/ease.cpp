@@ -1,0 +1,143 @@
+#include "engine/tween/ease.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+float OutBounce(float t) {
+  constexpr float n1 = 7.5625f;
+  constexpr float d1 = 2.75f;
+  if (t < 1 / d1) return n1 * t * t;
+  if (t < 2 / d1) {
+    t -= 1.5f / d1;
+    return n1 * t * t + 0.75f;
+  }
+  if (t < 2.5f / d1) {
+    t -= 2.25f / d1;
+    return n1 * t * t + 0.9375f;
+  }
+  t -= 2.625f / d1;
+  return n1 * t * t + 0.984375f;
+}
+
+constexpr std::array<std::string_view, static_cast<size_t>(Ease::InOutBounce) + 1> kNames = {
+    "Linear",    "InSine",     "OutSine",     "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+    "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InBack",     "OutBack",     "InOutBack", "InElastic", "OutElastic", "InOutElastic",
+    "InBounce",  "OutBounce",  "InOutBounce",
+};
+
+}  // namespace
+
+float Evaluate(Ease ease, float t, float s) {
+  t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  switch (ease) {
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1) / 2;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1 - std::pow(1 - t, 3.0f);
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+    case Ease::InQuart:
+      return t * t * t * t;
+    case Ease::OutQuart:
+      return 1 - std::pow(1 - t, 4.0f);
+    case Ease::InOutQuart:
+      return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
+    case Ease::InQuint:
+      return t * t * t * t * t;
+    case Ease::OutQuint:
+      return 1 - std::pow(1 - t, 5.0f);
+    case Ease::InOutQuint:
+      return t < 0.5f ? 16 * t * t * t * t * t : 1 - std::pow(-2 * t + 2, 5.0f) / 2;
+    case Ease::InExpo:
+      return t == 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+    case Ease::OutExpo:
+      return t == 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+    case Ease::InOutExpo:
+      if (t == 0 || t == 1) return t;
+      return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
+    case Ease::InCirc:
+      return 1 - std::sqrt(1 - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1 - (t - 1) * (t - 1));
+    case Ease::InOutCirc:
+      return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
+                      : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
+    case Ease::InBack:
+      return (s + 1) * t * t * t - s * t * t;
+    case Ease::OutBack: {
+      const float u = t - 1;
+      return 1 + (s + 1) * u * u * u + s * u * u;
+    }
+    case Ease::InOutBack: {
+      const float c = s * 1.525f;
+      return t < 0.5f ? (4 * t * t * ((c + 1) * 2 * t - c)) / 2
+                      : (std::pow(2 * t - 2, 2.0f) * ((c + 1) * (t * 2 - 2) + c) + 2) / 2;
+    }
+    case Ease::InElastic: {
+      if (t == 0 || t == 1) return t;
+      constexpr float c4 = 2 * kPi / 3;
+      return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * c4);
+    }
+    case Ease::OutElastic: {
+      if (t == 0 || t == 1) return t;
+      constexpr float c4 = 2 * kPi / 3;
+      return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
+    }
+    case Ease::InOutElastic: {
+      if (t == 0 || t == 1) return t;
+      constexpr float c5 = 2 * kPi / 4.5f;
+      return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c5)) / 2
+                      : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c5)) / 2 + 1;
+    }
+    case Ease::InBounce:
+      return 1 - OutBounce(1 - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+  }
+  return t;
+}
+
+std::string_view EaseName(Ease ease) {
+  const auto index = static_cast<size_t>(ease);
+  return index < kNames.size() ? kNames[index] : "Linear";
+}
+
+std::optional<Ease> EaseFromName(std::string_view name) {
+  for (size_t i = 0; i < kNames.size(); ++i) {
+    const std::string_view candidate = kNames[i];
+    if (candidate.size() != name.size()) continue;
+    bool same = true;
+    for (size_t j = 0; j < name.size() && same; ++j) {
+      same = std::tolower(static_cast<unsigned char>(candidate[j])) ==
+             std::tolower(static_cast<unsigned char>(name[j]));
+    }
+    if (same) return static_cast<Ease>(i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine
