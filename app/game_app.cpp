@@ -35,7 +35,7 @@ fs::path ExecutableDir() {
 fs::path FindContent(const fs::path& given) {
   if (!given.empty()) return given;
   std::error_code ec;
-  for (const fs::path& candidate : {ExecutableDir() / "content", ExecutableDir().parent_path() / "content"}) {
+  for (const fs::path& candidate : {ExecutableDir() / "resources", ExecutableDir().parent_path() / "resources"}) {
     if (fs::is_directory(candidate, ec)) return candidate;
   }
   return NAIL_BUILD_CONTENT_DIR;

@@ -41,7 +41,7 @@ std::filesystem::path DefaultDataPath() {
 
 std::filesystem::path DefaultContentPath() {
   if (const char* dir = std::getenv("NAIL_CONTENT_DIR"); dir && *dir) return dir;
-  return std::filesystem::current_path() / "content";
+  return std::filesystem::current_path() / "resources";
 }
 
 }  // namespace

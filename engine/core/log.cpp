@@ -1,7 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
-#include <deque>
+#include <mutex>
 
 #include "engine/core/statics.h"
 
@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 struct LogState {
+  // Tools write from worker threads (the content generator); the game itself logs on one thread.
+  std::mutex mutex;
   std::vector<LogEntry> entries;
   bool echo = true;
   int counts[3] = {0, 0, 0};
@@ -30,6 +32,7 @@ const char* Prefix(LogLevel level) {
 
 const StaticReset kReset("Log", [] {
   auto& s = State();
+  std::lock_guard lock(s.mutex);
   s.entries.clear();
   s.counts[0] = s.counts[1] = s.counts[2] = 0;
 });
@@ -38,6 +41,7 @@ const StaticReset kReset("Log", [] {
 
 void Log::Write(LogLevel level, std::string_view text) {
   auto& s = State();
+  std::lock_guard lock(s.mutex);
   if (s.echo) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
   }
@@ -52,13 +56,17 @@ void Log::Write(LogLevel level, std::string_view text) {
 const std::vector<LogEntry>& Log::Entries() { return State().entries; }
 
 bool Log::Contains(std::string_view text, LogLevel level) {
+  std::lock_guard lock(State().mutex);
   for (const auto& e : State().entries) {
     if (e.level >= level && e.text.find(text) != std::string::npos) return true;
   }
   return false;
 }
 
-int Log::Count(LogLevel level) { return State().counts[static_cast<int>(level)]; }
+int Log::Count(LogLevel level) {
+  std::lock_guard lock(State().mutex);
+  return State().counts[static_cast<int>(level)];
+}
 
 void Log::Clear() { kReset.Run(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The engine log: one stream of UTF-8 lines with a level. Lines are echoed to stderr and kept in
-// memory so that tests can read what was logged. Never log a secret.
+// memory so that tests can read what was logged. Writing is safe from any thread; Entries() is for
+// the main thread. Never log a secret.
 #include <fmt/format.h>
 
 #include <string>

@@ -1,0 +1,85 @@
+#include "content/generator/generator.h"
+
+#include <chrono>
+
+#include "content/generator/config_writer.h"
+#include "content/generator/contact_sheet.h"
+#include "content/generator/content_check.h"
+#include "content/generator/interface_art.h"
+#include "content/generator/level_art.h"
+#include "content/generator/parallel.h"
+#include "content/generator/sounds.h"
+#include "content/generator/surface_art.h"
+#include "engine/core/log.h"
+
+namespace contentgen {
+
+bool Generate(const GeneratorOptions& options) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  OutputFolder out(options.outDir);
+  const std::vector<LevelPlan> levels = PlanLevels();
+
+  out.WriteText("Config/Nail", ".xml", ConfigXml(levels));
+
+  // Levels, the fixed pictures and the sounds are independent jobs.
+  std::vector<Canvas> sheetRows(levels.size(), Canvas(1, 1));
+  const std::vector<ArtJob> art = InterfaceArtJobs();
+  const std::vector<ArtJob> surfaces = SurfaceArtJobs();
+  const std::vector<SoundJob> sounds = SoundJobs();
+  const size_t jobs = sounds.size() + levels.size() + art.size() + surfaces.size();
+  RunParallel(
+      jobs,
+      [&](size_t i) {
+        // Sounds first: the music is the longest single job.
+        if (i < sounds.size()) {
+          out.WriteFile(sounds[i].resource, ".wav", sounds[i].make());
+          return;
+        }
+        i -= sounds.size();
+        if (i < levels.size()) {
+          sheetRows[i] = ContactSheetRow(levels[i], DrawLevel(levels[i], out), static_cast<int>(i));
+          return;
+        }
+        i -= levels.size();
+        if (i < art.size()) {
+          out.WritePicture(art[i].resource, art[i].make());
+          return;
+        }
+        i -= art.size();
+        out.WritePicture(surfaces[i].resource, surfaces[i].make());
+      },
+      options.threads);
+
+  // Reported here, on the main thread: the engine log is not for the drawing threads.
+  constexpr size_t kShown = 100;
+  const std::vector<std::string> failures = out.Failures();
+  for (size_t i = 0; i < std::min(failures.size(), kShown); ++i)
+    engine::Log::Error("contentgen: {}", failures[i]);
+  if (failures.size() > kShown)
+    engine::Log::Error("contentgen: ... and {} more failed writes", failures.size() - kShown);
+  bool ok = failures.empty();
+  if (!options.contactSheet.empty()) {
+    const Canvas sheet = ContactSheet(sheetRows);
+    ok &= sheet.WritePng(options.contactSheet);
+  }
+
+  std::vector<std::string> expected;
+  for (const auto& a : art) expected.push_back(a.resource + ".png");
+  for (const auto& s : surfaces) expected.push_back(s.resource + ".png");
+  for (const auto& s : sounds) expected.push_back(s.resource + ".wav");
+  const CheckReport report = CheckContent(options.outDir, expected);
+  // Enough lines to say what is wrong without burying it.
+  for (size_t i = 0; i < std::min(report.problems.size(), kShown); ++i)
+    engine::Log::Error("contentgen: {}", report.problems[i]);
+  if (report.problems.size() > kShown)
+    engine::Log::Error("contentgen: ... and {} more problems", report.problems.size() - kShown);
+  ok &= report.problems.empty();
+
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  engine::Log::Info("contentgen: {} files, {} levels ({} rows) into {} in {:.2f} s{}", out.Written().size(),
+                    report.levels, report.rows, options.outDir.string(), seconds, ok ? "" : " - FAILED");
+  return ok;
+}
+
+}  // namespace contentgen
