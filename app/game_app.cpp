@@ -5,7 +5,7 @@
 
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/live_scene.h"
-#include "engine/anim/anim_resources.h"
+#include "content/templates/models.h"
 #include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -16,7 +16,6 @@
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/platform.h"
 #include "engine/render/gl_renderer.h"
-#include "engine/render/render_resources.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/store/prefs.h"
@@ -78,8 +77,7 @@ void GameApp::StartPlatform() {
 int GameApp::Run() {
   engine::Application::SetContentPath(FindContent(options_.contentDir));
   engine::Resources::SetRoot(engine::Application::ContentPath());
-  engine::RegisterRenderResourceKinds();
-  engine::RegisterAnimResourceKinds();
+  content::RegisterContentKinds();
   if (!options_.dataDir.empty()) engine::Application::SetDataPath(options_.dataDir);
   if (options_.seed) engine::Random::InitState(*options_.seed);
   engine::Log::Info("Game: content {}, data {}", engine::Application::ContentPath().string(),

@@ -1,0 +1,291 @@
+#include "content/scenes/interface_art.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/scenes/interface_palette.h"
+#include "engine/core/log.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture2d.h"
+#include "engine/resources/resources.h"
+
+namespace content::art {
+
+namespace {
+
+Color Shade(Color c, float t) {
+  const Color target = t >= 0 ? Color::White() : Color::Black();
+  Color out = Color::Lerp(c, target, std::abs(t));
+  out.a = c.a;
+  return out;
+}
+
+int Pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
+
+}  // namespace
+
+PlateLook PillLook(Color face, Color deep) {
+  PlateLook look;
+  look.top = Shade(face, 0.14f);
+  look.bottom = face;
+  look.radius = 1000;  // clamped to half the height: a pill
+  look.border = 4;
+  look.borderColor = Shade(face, 0.35f);
+  look.lip = 10;
+  look.lipColor = deep;
+  return look;
+}
+
+PlateLook CardLook() {
+  PlateLook look;
+  look.top = palette::kCream;
+  look.bottom = palette::kCreamDeep;
+  look.radius = 56;
+  look.border = 8;
+  look.borderColor = palette::kPanelBorder;
+  look.lip = 14;
+  look.lipColor = palette::kCardLip;
+  look.gloss = false;
+  return look;
+}
+
+PlateLook BadgeLook() {
+  PlateLook look;
+  look.top = palette::kWhite;
+  look.bottom = palette::kCream;
+  look.radius = 1000;
+  look.border = 5;
+  look.borderColor = palette::kBlushDeep;
+  look.lip = 6;
+  look.lipColor = palette::kBadgeLip;
+  look.gloss = false;
+  return look;
+}
+
+void DrawPlate(ArtCanvas& canvas, Rect area, const PlateLook& look) {
+  const float lip = std::min(look.lip, area.height * 0.3f);
+  const Rect body{area.x, area.y + lip, area.width, area.height - lip};
+  const float radius = std::min(look.radius, std::min(body.width, body.height) * 0.5f);
+  if (lip > 0) {
+    canvas.FillBox({body.Center().x, body.Center().y - lip}, body.Size() * 0.5f, radius, look.lipColor);
+  }
+  if (look.border > 0) canvas.FillBox(body.Center(), body.Size() * 0.5f, radius, look.borderColor);
+  const Vec2 half = body.Size() * 0.5f - Vec2(look.border);
+  canvas.FillBox(body.Center(), half, std::max(radius - look.border, 0.0f), look.bottom, look.top, body.y,
+                 body.YMax());
+  if (look.gloss) {
+    // A soft highlight across the upper part of the face.
+    const float inner = std::max(radius - look.border, 0.0f);
+    const Vec2 glossHalf{std::max(half.x - inner * 0.55f, half.x * 0.6f), half.y * 0.24f};
+    canvas.FillBox(body.Center() + Vec2{0, half.y * 0.5f}, glossHalf, glossHalf.y, palette::WhiteAlpha(64));
+  }
+}
+
+std::shared_ptr<engine::Sprite> Cached(std::string_view key,
+                                       const std::function<std::shared_ptr<engine::Sprite>()>& make) {
+  const std::string path = "Interface/" + std::string(key);
+  if (auto sprite = engine::Resources::Load<engine::Sprite>(path)) return sprite;
+  auto sprite = make();
+  if (sprite) engine::Resources::Add<engine::Sprite>(path, sprite);
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> Plate(std::string_view key, Vec2 size, const PlateLook& look) {
+  return Cached(key, [&] {
+    ArtCanvas c(Pixels(size.x), Pixels(size.y));
+    DrawPlate(c, c.Bounds(), look);
+    return c.ToSprite();
+  });
+}
+
+SlicedPicture SlicedPlate(std::string_view key, const PlateLook& look) {
+  const float corner = std::ceil(std::max(look.radius, look.border) + 2);
+  const float lip = std::ceil(look.lip);
+  SlicedPicture out;
+  out.borders = {corner, corner + lip, corner, corner};
+  const std::string path = "Interface/" + std::string(key);
+  if (auto texture = engine::Resources::Load<engine::Texture2D>(path)) {
+    out.texture = texture;
+    return out;
+  }
+  ArtCanvas c(Pixels(2 * corner + 8), Pixels(2 * corner + lip + 8));
+  PlateLook flat = look;
+  flat.bottom = flat.top;
+  flat.gloss = false;
+  DrawPlate(c, c.Bounds(), flat);
+  out.texture = c.ToSprite()->Texture();
+  engine::Resources::Add<engine::Texture2D>(path, out.texture);
+  return out;
+}
+
+std::shared_ptr<engine::Sprite> Disc(std::string_view key, float diameter, const PlateLook& look) {
+  PlateLook round = look;
+  round.radius = diameter;
+  return Plate(key, {diameter, diameter}, round);
+}
+
+std::shared_ptr<engine::Sprite> Ring(std::string_view key, float diameter, float thickness, Color colour) {
+  return Cached(key, [&] {
+    ArtCanvas c(Pixels(diameter), Pixels(diameter));
+    const Vec2 o = c.Bounds().Center();
+    const float r = diameter * 0.5f - thickness * 0.5f - 1;
+    c.Fill(
+        c.Bounds(), [&](Vec2 p) { return std::abs(sdf::Circle(p, o, r)) - thickness * 0.5f; }, colour);
+    return c.ToSprite();
+  });
+}
+
+std::shared_ptr<engine::Sprite> Glow(std::string_view key, float diameter, Color colour) {
+  return Cached(key, [&] {
+    // Soft all over, so a small picture stretched loses nothing.
+    const float size = std::min(diameter, 256.0f);
+    ArtCanvas c(Pixels(size), Pixels(size));
+    const Vec2 o = c.Bounds().Center();
+    const float r = size * 0.5f;
+    c.FillWith(
+        c.Bounds(), [&](Vec2 p) { return sdf::Circle(p, o, r - 1); },
+        [&](Vec2 p) {
+          const float t = std::clamp(glm::length(p - o) / r, 0.0f, 1.0f);
+          Color out = colour;
+          out.a *= (1 - t) * (1 - t);
+          return out;
+        });
+    return c.ToSprite();
+  });
+}
+
+std::shared_ptr<engine::Sprite> Rays(std::string_view key, float diameter, int count, Color colour) {
+  return Cached(key, [&] {
+    // The rays are soft-edged and fade out: a picture of at most 420 pixels is enough stretched.
+    const float size = std::min(diameter, 420.0f);
+    ArtCanvas c(Pixels(size), Pixels(size));
+    const Vec2 o = c.Bounds().Center();
+    const float r = size * 0.5f;
+    const float sector = 2 * static_cast<float>(M_PI) / std::max(count, 1);
+    c.FillWith(
+        c.Bounds(),
+        [&](Vec2 p) {
+          // Distance to the nearest ray's centre line, compared with a width that grows outwards.
+          const Vec2 d = p - o;
+          const float a = std::atan2(d.y, d.x);
+          const float local = std::remainder(a, sector);
+          const float len = glm::length(d);
+          return std::abs(local) * len - len * sector * 0.22f;
+        },
+        [&](Vec2 p) {
+          const float t = std::clamp(glm::length(p - o) / r, 0.0f, 1.0f);
+          Color out = colour;
+          out.a *= (1 - t) * std::min(1.0f, t * 6);
+          return out;
+        });
+    return c.ToSprite();
+  });
+}
+
+void DrawHeart(ArtCanvas& canvas, Rect area) {
+  // The heart is 1.25 of its height wide at its lobes; fit it, standing on its tip.
+  const float size = std::min(area.height * 0.84f, area.width / 1.3f);
+  const Vec2 tip{area.Center().x, area.Center().y - size * 0.5f};
+  canvas.Fill(
+      area,
+      [&](Vec2 p) {
+        return sdf::Heart(p + Vec2{0, size * 0.035f}, tip, size);
+      },
+      palette::kRoseDeep);
+  canvas.FillWith(
+      area, [&](Vec2 p) { return sdf::Heart(p, tip, size) + size * 0.012f; },
+      [&](Vec2 p) { return Color::Lerp(palette::kHeartDeep, palette::kHeartLight, (p.y - tip.y) / size); });
+  // The shine on the left lobe.
+  canvas.Fill(
+      area,
+      [&](Vec2 p) {
+        const Vec2 c = tip + Vec2{-size * 0.3f, size * 0.78f};
+        const Vec2 d = p - c;
+        const float a = 0.6f;
+        const Vec2 r{d.x * std::cos(a) + d.y * std::sin(a), -d.x * std::sin(a) + d.y * std::cos(a)};
+        return (glm::length(r / Vec2{size * 0.05f, size * 0.11f}) - 1) * size * 0.05f;
+      },
+      palette::WhiteAlpha(200));
+}
+
+std::shared_ptr<engine::Sprite> BigHeart(std::string_view key, float size) {
+  return Cached(key, [&] {
+    ArtCanvas c(Pixels(size), Pixels(size));
+    DrawHeart(c, c.Bounds());
+    return c.ToSprite();
+  });
+}
+
+std::shared_ptr<engine::Sprite> Gradient(std::string_view key, Color top, Color bottom) {
+  return Cached(key, [&] {
+    ArtCanvas c(4, 256);
+    c.FillWith(
+        c.Bounds(), [](Vec2) { return -1.0f; },
+        [&](Vec2 p) { return Color::Lerp(bottom, top, (p.y - 0.5f) / 255.0f); });
+    return c.ToSprite();
+  });
+}
+
+std::shared_ptr<engine::Sprite> Word(std::string_view key, std::string_view text, const WordLook& look,
+                                     Vec2 size) {
+  return Cached(key, [&] {
+    ArtCanvas c(Pixels(size.x), Pixels(size.y));
+    c.DrawWord(text, look, c.Bounds());
+    return c.ToSprite();
+  });
+}
+
+std::shared_ptr<engine::Texture2D> Swatch(std::string_view key, Color colour) {
+  const std::string path = "Interface/" + std::string(key);
+  if (auto texture = engine::Resources::Load<engine::Texture2D>(path)) return texture;
+  auto texture = std::make_shared<engine::Texture2D>(2, 2);
+  texture->Fill(colour);
+  texture->Apply();
+  engine::Resources::Add<engine::Texture2D>(path, texture);
+  return texture;
+}
+
+std::shared_ptr<engine::Sprite> Icon(std::string_view path, Color fallback) {
+  if (auto sprite = engine::Resources::Load<engine::Sprite>(path)) return sprite;
+  engine::Log::Warning("Interface: picture {} is missing from the content; a plain disc stands in for it",
+                       path);
+  return Disc("Missing/" + std::string(path), 128, PillLook(fallback, Shade(fallback, -0.3f)));
+}
+
+WordLook BannerWord(int fontSize) {
+  WordLook look;
+  look.fontSize = fontSize;
+  look.top = palette::kWhite;
+  look.bottom = palette::kBannerBottom;
+  look.outline = std::max(4.0f, fontSize * 0.09f);
+  look.outlineColor = palette::kRoseDeep;
+  look.shadow = {0, -std::max(4.0f, fontSize * 0.08f)};
+  look.shadowColor = palette::kPlum;
+  return look;
+}
+
+WordLook ButtonWord(int fontSize, Color deep) {
+  WordLook look;
+  look.fontSize = fontSize;
+  look.top = palette::kWhite;
+  look.bottom = palette::kSnow;
+  look.outline = std::max(3.0f, fontSize * 0.07f);
+  look.outlineColor = deep;
+  look.shadow = {0, -std::max(2.0f, fontSize * 0.05f)};
+  look.shadowColor = Shade(deep, -0.25f);
+  return look;
+}
+
+WordLook StickerWord(int fontSize, Color top, Color bottom) {
+  WordLook look;
+  look.fontSize = fontSize;
+  look.top = top;
+  look.bottom = bottom;
+  look.outline = std::max(5.0f, fontSize * 0.11f);
+  look.outlineColor = palette::kWhite;
+  look.shadow = {fontSize * 0.03f, -std::max(5.0f, fontSize * 0.09f)};
+  look.shadowColor = palette::kPlum;
+  return look;
+}
+
+}  // namespace content::art

@@ -1,0 +1,83 @@
+#pragma once
+// The interface's own pictures: raised plates and pills at each element's proportions, rings,
+// glows, sun rays, gradients and word art, drawn once per build and shared through the resource
+// store under "Interface/<key>". The generated art ("Sprites/UI/...", the bubbles, the headers) is
+// loaded through Icon, which says in the log when a picture is missing and draws a disc instead.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "content/scenes/interface_art_canvas.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace content::art {
+
+/// A raised shape: a darker lip under a face with a vertical gradient, a border and a gloss band.
+struct PlateLook {
+  Color top = Color::White();
+  Color bottom = Color::White();
+  float radius = 24;  // pixels; a pill when at least half the height
+  float border = 0;
+  Color borderColor = Color::Clear();
+  float lip = 0;  // height of the darker band under the face
+  Color lipColor = Color::Clear();
+  bool gloss = true;
+};
+
+PlateLook PillLook(Color face, Color deep);
+PlateLook CardLook();
+PlateLook BadgeLook();
+
+/// Draws a plate filling `area` of `canvas`.
+void DrawPlate(ArtCanvas& canvas, Rect area, const PlateLook& look);
+
+/// The sprite at "Interface/<key>", made by `make` on first use in this resource store.
+std::shared_ptr<engine::Sprite> Cached(std::string_view key,
+                                       const std::function<std::shared_ptr<engine::Sprite>()>& make);
+
+/// A plate of `size` pixels.
+std::shared_ptr<engine::Sprite> Plate(std::string_view key, Vec2 size, const PlateLook& look);
+/// A small picture of a plate to be drawn sliced (ui::AddSlicedImage), and its borders (left,
+/// bottom, right, top): for panels far larger than their corners. The face is flat, since the
+/// slices stretch only the middle.
+struct SlicedPicture {
+  std::shared_ptr<engine::Texture2D> texture;
+  engine::Vec4 borders{0, 0, 0, 0};
+};
+SlicedPicture SlicedPlate(std::string_view key, const PlateLook& look);
+
+/// A raised disc of `diameter` pixels.
+std::shared_ptr<engine::Sprite> Disc(std::string_view key, float diameter, const PlateLook& look);
+/// A ring; `thickness` pixels wide.
+std::shared_ptr<engine::Sprite> Ring(std::string_view key, float diameter, float thickness, Color colour);
+/// A soft round glow, `colour` at the centre fading to nothing at the rim.
+std::shared_ptr<engine::Sprite> Glow(std::string_view key, float diameter, Color colour);
+/// Sun rays from the centre, fading outwards, to turn slowly behind a reward.
+std::shared_ptr<engine::Sprite> Rays(std::string_view key, float diameter, int count, Color colour);
+/// A big glossy heart of `size` pixels (the generated like picture is small; this one stays
+/// crisp at the size of the finish's big like and the logo).
+std::shared_ptr<engine::Sprite> BigHeart(std::string_view key, float size);
+/// Draws the same heart filling `area`.
+void DrawHeart(ArtCanvas& canvas, Rect area);
+/// A vertical gradient, small and stretched (bilinear filtering keeps it smooth).
+std::shared_ptr<engine::Sprite> Gradient(std::string_view key, Color top, Color bottom);
+/// A word (or short line) lettered in a box of `size` pixels.
+std::shared_ptr<engine::Sprite> Word(std::string_view key, std::string_view text, const WordLook& look,
+                                     Vec2 size);
+
+/// A small plain texture of `colour`: the placeholder a raw image shows until its picture comes.
+std::shared_ptr<engine::Texture2D> Swatch(std::string_view key, Color colour);
+
+/// The generated picture at `path`; when it is missing, one warning and a plain disc of `fallback`.
+std::shared_ptr<engine::Sprite> Icon(std::string_view path, Color fallback);
+
+/// Word looks used across the screens.
+WordLook BannerWord(int fontSize);                            // white, plum outline: on any background
+WordLook ButtonWord(int fontSize, Color deep);                // white with a darker outline, on a pill
+WordLook StickerWord(int fontSize, Color top, Color bottom);  // bright fill, white rim, plum shadow
+
+}  // namespace content::art
