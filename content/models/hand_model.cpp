@@ -129,27 +129,27 @@ HandModel BuildHand(const HandShape& shape, const std::array<View, 5>& views) {
 
   ModelMesh palm;
   for (int f = 0; f < 5; ++f) {
-    const FingerSpec& spec = kFingers[f];
+    const FingerSpec& layout = kFingers[f];
     const std::string n = std::to_string(f + 1);
     // The nail lies where the camera of this finger's view sees the tool's working point at the start.
     const Vec3 start =
-        spec.toolStart + engine::math::Euler(kToolStartRotation) * (spec.toolScale * kToolPoint);
-    const Vec3 centre = OntoPlane(views[f].position, start, spec.nailTop) + spec.nailShift;
+        layout.toolStart + engine::math::Euler(kToolStartRotation) * (layout.toolScale * kToolPoint);
+    const Vec3 centre = OntoPlane(views[f].position, start, layout.nailTop) + layout.nailShift;
 
     Tip tip;
-    tip.width = spec.nailWidth * shape.widthScale;
+    tip.width = layout.nailWidth * shape.widthScale;
     tip.length = tip.width / shape.aspect;
     tip.radius = tip.width * 0.5f / std::sin(kNailArc);
     tip.backLength = tip.length * 0.5f + 0.3f;
     tip.frontLength = tip.length * 0.5f - 0.35f * tip.radius;
     tip.outline = {shape.tipStart, shape.tipPower};
-    const Vec3 origin{centre.x, spec.nailTop - tip.radius - kNailLift, centre.z};
-    const Vec3 along = origin - spec.knuckle;
+    const Vec3 origin{centre.x, layout.nailTop - tip.radius - kNailLift, centre.z};
+    const Vec3 along = origin - layout.knuckle;
     const float yaw = std::atan2(-along.x, -along.z) * engine::math::kRad2Deg;
     tip.toWorld = engine::math::TRS(origin, engine::math::Euler(0, yaw, 0), Vec3{1, 1, 1});
 
     LayoutNode& finger = hand.root.Add({});
-    finger.name = spec.name;
+    finger.name = layout.name;
     finger.position = origin;
     finger.rotation = {0, yaw, 0};
 
@@ -191,9 +191,9 @@ HandModel BuildHand(const HandShape& shape, const std::array<View, 5>& views) {
     // The finger's base runs from the knuckle into the fingertip's skin, slightly thinner so that
     // it stays inside it.
     const Vec3 back = engine::math::TransformPoint(tip.toWorld, Vec3{0, 0, tip.backLength - 0.15f});
-    Vec3 middle = glm::mix(spec.knuckle, back, 0.55f);
-    middle.y = std::max(spec.knuckle.y, back.y) + (f == 4 ? 0.0f : 0.25f);
-    std::vector<Vec3> path = {spec.knuckle, middle, back};
+    Vec3 middle = glm::mix(layout.knuckle, back, 0.55f);
+    middle.y = std::max(layout.knuckle.y, back.y) + (f == 4 ? 0.0f : 0.25f);
+    std::vector<Vec3> path = {layout.knuckle, middle, back};
     if (f == 4) path.insert(path.begin(), Vec3{-0.9f, -0.3f, 1.2f} * Vec3{shape.palmScale.x, 1, 1});
     std::vector<Vec2> radii;
     const float base = f == 4 ? 1.05f : 1.22f;

@@ -46,8 +46,8 @@ Text* Paragraph(const char* name, Transform* page, float y, float height, std::s
 }
 
 Button* Pill(const char* name, Transform* page, float y, Color face, Color deep, std::string label) {
-  widgets::PillSpec spec{face, deep, std::move(label), 52, ""};
-  return widgets::PillButton(name, page, anchor::kBottom, {0, y}, {600, 140}, spec)->GetComponent<Button>();
+  widgets::PillSpec pill{face, deep, std::move(label), 52, ""};
+  return widgets::PillButton(name, page, anchor::kBottom, {0, y}, {600, 140}, pill)->GetComponent<Button>();
 }
 
 /// A plain text button in the link colour.

@@ -40,32 +40,32 @@ Image* IconButton(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 po
 }
 
 Image* PillButton(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 position, Vec2 size,
-                  const PillSpec& spec) {
+                  const PillSpec& pill) {
   RectTransform* rect = ui::Element(std::move(name), parent, anchorPoint, position, size);
-  const std::string key = "Pill/" + HexKey(spec.face) + "/" + SizeKey(size);
-  Image* image = ui::AddImage(rect, art::Plate(key, size, art::PillLook(spec.face, spec.deep)));
+  const std::string key = "Pill/" + HexKey(pill.face) + "/" + SizeKey(size);
+  Image* image = ui::AddImage(rect, art::Plate(key, size, art::PillLook(pill.face, pill.deep)));
   ui::AddButton(image);
   // The face sits above the lip, so captions are centred a little high.
   const float lip = 10;
   float left = size.y * 0.3f;
-  if (!spec.icon.empty()) {
+  if (!pill.icon.empty()) {
     const float iconSize = size.y * 0.72f;
     RectTransform* iconRect = ui::Element(
         "Icon", rect, ui::anchor::kLeft, {size.y * 0.2f + iconSize * 0.5f, lip * 0.5f}, {iconSize, iconSize});
-    if (spec.iconBacking) {
-      art::PlateLook coin = art::PillLook(palette::kWhite, spec.deep);
+    if (pill.iconBacking) {
+      art::PlateLook coin = art::PillLook(palette::kWhite, pill.deep);
       coin.lip = 5;
-      ui::AddImage(iconRect, art::Disc("IconCoin/" + HexKey(spec.deep), 96, coin), Color::White(), false);
+      ui::AddImage(iconRect, art::Disc("IconCoin/" + HexKey(pill.deep), 96, coin), Color::White(), false);
       iconRect = ui::Element("Picture", iconRect, ui::anchor::kCentre, {0, 2}, Vec2(iconSize * 0.72f));
     }
-    ui::AddImage(iconRect, art::Icon(spec.icon, spec.deep), Color::White(), false);
+    ui::AddImage(iconRect, art::Icon(pill.icon, pill.deep), Color::White(), false);
     left = size.y * 0.2f + iconSize;
   }
   TextStyle style;
-  style.size = spec.fontSize;
+  style.size = pill.fontSize;
   style.colour = palette::kSnow;
-  ShadowLabel("Label", rect, spec.label, style, spec.deep, {left, lip},
-              {spec.icon.empty() ? left : size.y * 0.3f, 0});
+  ShadowLabel("Label", rect, pill.label, style, pill.deep, {left, lip},
+              {pill.icon.empty() ? left : size.y * 0.3f, 0});
   return image;
 }
 

@@ -26,7 +26,7 @@ struct PillSpec {
 };
 /// A raised pill button with its caption as a label (and a shadow under it).
 engine::Image* PillButton(std::string name, engine::Transform* parent, Vec2 anchorPoint, Vec2 position,
-                          Vec2 size, const PillSpec& spec);
+                          Vec2 size, const PillSpec& pill);
 
 /// A cream card with a rose border: the body of every panel and dialog. It takes touches, so
 /// that presses on its empty parts do not reach what lies behind.

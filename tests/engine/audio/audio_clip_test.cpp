@@ -24,7 +24,7 @@ class AudioClipTest : public ::testing::Test {
 TEST_F(AudioClipTest, ValidPcmFilesOfEveryShapeParse) {
   struct Case {
     const char* what;
-    WavSpec spec;
+    WavSpec wav;
     int channels;
     int rate;
     std::vector<int16_t> samples;
@@ -62,7 +62,7 @@ TEST_F(AudioClipTest, ValidPcmFilesOfEveryShapeParse) {
        {42}},
   };
   for (const Case& c : cases) {
-    auto clip = AudioClip::FromWav(MakeWav(c.spec), c.what);
+    auto clip = AudioClip::FromWav(MakeWav(c.wav), c.what);
     ASSERT_TRUE(clip) << c.what;
     EXPECT_EQ(clip->Channels(), c.channels) << c.what;
     EXPECT_EQ(clip->SampleRate(), c.rate) << c.what;
