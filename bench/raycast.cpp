@@ -2,7 +2,6 @@
 // finger model), through the collider's tree beside testing every triangle; the same through
 // Physics with the collider in a scene. Prints each tree/brute-force pair as a speed-up.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/math/ray.h"
@@ -138,38 +138,9 @@ BENCHMARK(BM_Physics_Bvh);
 BENCHMARK(BM_Physics_BruteForce);
 BENCHMARK(BM_BuildBvh)->Unit(benchmark::kMicrosecond);
 
-// The console report, then each pair "BM_<what>_Bvh" / "BM_<what>_BruteForce" as a ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) nanos_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const auto& [name, nanos] : nanos_) {
-      const auto suffix = name.rfind("_Bvh");
-      if (suffix == std::string::npos) continue;
-      const auto brute = nanos_.find(name.substr(0, suffix) + "_BruteForce");
-      if (brute == nanos_.end() || nanos <= 0) continue;
-      std::printf("%s: brute force / tree = %.1fx\n", name.substr(0, suffix).c_str(), brute->second / nanos);
-    }
-  }
-
- private:
-  std::map<std::string, double> nanos_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  bench::RatioReporter reporter({{"_BruteForce", "_Bvh", "brute force / tree"}});
+  return bench::RunWith(argc, argv, reporter);
 }

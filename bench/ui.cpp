@@ -4,7 +4,6 @@
 // rectangle and mesh stale each frame, the straightforward version. Prints each pair as a ratio,
 // and the draw list's size beside a plain memory copy of it.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
@@ -161,43 +161,11 @@ BENCHMARK(BM_Frame_Animated_FullRebuild);
 BENCHMARK(BM_HitTest_RaycastAll);
 BENCHMARK(BM_DrawList_Memcpy);
 
-// The console report, then each "_Cached" / "_FullRebuild" pair as a ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) nanos_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const auto& [name, nanos] : nanos_) {
-      const auto suffix = name.rfind("_Cached");
-      if (suffix == std::string::npos) continue;
-      const auto full = nanos_.find(name.substr(0, suffix) + "_FullRebuild");
-      if (full == nanos_.end() || nanos <= 0) continue;
-      std::printf("%s: full rebuild / cached = %.1fx\n", name.substr(0, suffix).c_str(),
-                  full->second / nanos);
-    }
-    const auto frame = nanos_.find("BM_Frame_Static_Cached"), copy = nanos_.find("BM_DrawList_Memcpy");
-    if (frame != nanos_.end() && copy != nanos_.end() && copy->second > 0) {
-      std::printf("BM_Frame_Static_Cached / memcpy of its draw list = %.1fx\n", frame->second / copy->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> nanos_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  bench::RatioReporter reporter(
+      {{"_FullRebuild", "_Cached", "full rebuild / cached"}},
+      {{"BM_Frame_Static_Cached", "BM_DrawList_Memcpy", "BM_Frame_Static_Cached / memcpy of its draw list"}});
+  return bench::RunWith(argc, argv, reporter);
 }
