@@ -196,12 +196,8 @@ void BuildFinish(LiveInterface& ui, Transform* canvas) {
 
   ui.UI_NextLevelBtn = widgets::IconButton("UI_NextLevelBtn", canvas, anchor::kBottom, {376, 310}, 170,
                                            "Sprites/UI/Next", palette::kMint);
-  ui::TextStyle caption;
-  caption.size = 36;
-  caption.colour = palette::kMintDeep;
-  RectTransform* label =
-      ui::Element("NextLabel", ui.UI_NextLevelBtn->GetTransform(), anchor::kCentre, {0, -108}, {200, 44});
-  ui::AddText(label, "Next", caption);
+  widgets::Caption("NextLabel", ui.UI_NextLevelBtn->GetTransform(), "Next", 36, palette::kMintDeep, 108,
+                   {200, 44});
 
   RectTransform* left = ui::Element("FlowerLeft", canvas, anchor::kBottomLeft, {90, 170}, {10, 10});
   left->GetGameObject()->AddComponent<ParticleSystem>(FlowerBurst("Sprites/Particles/Flower", {0.45f, 1, 0}));

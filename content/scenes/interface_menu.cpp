@@ -130,10 +130,7 @@ void BuildBookStrip(LiveInterface& ui, Transform* canvas, float canvasWidth) {
   RectTransform* button = ui::Element("UI_BookBtn", strip, anchor::kRight, {-74.5f, 232}, {140, 140});
   ui.UI_BookBtn = ui::AddImage(button, BookArt());
   ui::AddButton(ui.UI_BookBtn.Get());
-  ui::TextStyle caption;
-  caption.size = 32;
-  caption.colour = palette::kLilacDeep;
-  ui::AddText(ui::Element("BookLabel", button, anchor::kCentre, {0, -88}, {140, 40}), "Book", caption);
+  widgets::Caption("BookLabel", button, "Book", 32, palette::kLilacDeep, 88, {140, 40});
 
   RectTransform* panel = ui::Stretch("BookPanel", strip);
   panel->SetAnchoredPosition({canvasWidth, 0});

@@ -142,12 +142,7 @@ void BuildCornerButtons(LiveInterface& ui, Transform* canvas) {
   // stays away on special levels, where the reset button's object is switched off).
   ui.UI_SkipBtn = widgets::IconButton("UI_SkipBtn", ui.UI_ResetBtn->GetTransform(), anchor::kCentre,
                                       {0, -150}, 104, "Sprites/UI/Video", palette::kSky);
-  ui::TextStyle caption;
-  caption.size = 30;
-  caption.colour = palette::kSkyDeep;
-  RectTransform* label =
-      ui::Element("SkipLabel", ui.UI_SkipBtn->GetTransform(), anchor::kCentre, {0, -72}, {160, 40});
-  ui::AddText(label, "Skip", caption);
+  widgets::Caption("SkipLabel", ui.UI_SkipBtn->GetTransform(), "Skip", 30, palette::kSkyDeep, 72, {160, 40});
   ui.UI_SkipBtn->GetGameObject()->AddComponent<UIBreathEffect>();
 }
 
@@ -187,12 +182,8 @@ void BuildBottomButtons(LiveInterface& ui, Transform* canvas) {
 
   ui.UI_ShotBtn = widgets::IconButton("UI_ShotBtn", canvas, anchor::kBottom, {0, 340}, 230,
                                       "Sprites/UI/Camera", palette::kRose);
-  ui::TextStyle caption;
-  caption.size = 40;
-  caption.colour = palette::kRoseDeep;
-  RectTransform* label =
-      ui::Element("ShotLabel", ui.UI_ShotBtn->GetTransform(), anchor::kCentre, {0, -142}, {420, 50});
-  ui::AddText(label, "Take a photo!", caption);
+  widgets::Caption("ShotLabel", ui.UI_ShotBtn->GetTransform(), "Take a photo!", 40, palette::kRoseDeep, 142,
+                   {420, 50});
   ui::AddConfigured<BreathEffect>(ui.UI_ShotBtn->GetGameObject(), [](BreathEffect& e) { e.Intensity = 4; });
 }
 

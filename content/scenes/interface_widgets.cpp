@@ -31,6 +31,16 @@ std::string HexKey(Color c) {
   return fmt::format("{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
 }
 
+void Caption(std::string name, Transform* button, std::string_view text, int size, Color colour, float below,
+             Vec2 box) {
+  ui::TextStyle style;
+  style.size = size;
+  style.colour = colour;
+  RectTransform* label =
+      ui::Element(std::move(name), button, ui::anchor::kCentre, {0, -below}, box);
+  ui::AddText(label, std::string(text), style);
+}
+
 Image* IconButton(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 position, float size,
                   std::string_view icon, Color fallback) {
   RectTransform* rect = ui::Element(std::move(name), parent, anchorPoint, position, {size, size});

@@ -16,6 +16,11 @@ using engine::Vec2;
 engine::Image* IconButton(std::string name, engine::Transform* parent, Vec2 anchorPoint, Vec2 position,
                           float size, std::string_view icon, Color fallback);
 
+/// A caption of `size` in `colour` in a `box` centred `below` units under the centre of `button`:
+/// the word under a round button.
+void Caption(std::string name, engine::Transform* button, std::string_view text, int size, Color colour,
+             float below, Vec2 box);
+
 struct PillSpec {
   Color face;
   Color deep;
