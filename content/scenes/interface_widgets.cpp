@@ -36,8 +36,7 @@ void Caption(std::string name, Transform* button, std::string_view text, int siz
   ui::TextStyle style;
   style.size = size;
   style.colour = colour;
-  RectTransform* label =
-      ui::Element(std::move(name), button, ui::anchor::kCentre, {0, -below}, box);
+  RectTransform* label = ui::Element(std::move(name), button, ui::anchor::kCentre, {0, -below}, box);
   ui::AddText(label, std::string(text), style);
 }
 
