@@ -1,6 +1,7 @@
 #include "content/scenes/live_scene.h"
 
 #include "content/scenes/interface_stage.h"
+#include "content/scenes/live_wiring.h"
 #include "content/templates/models.h"
 #include "engine/core/screen.h"
 #include "engine/core/game_object.h"
@@ -10,6 +11,7 @@
 #include "game/state/data.h"
 #include "game/state/load_and_parse_xml.h"
 #include "game/state/object_data.h"
+#include "game/state/play_field.h"
 
 namespace content {
 
@@ -19,10 +21,8 @@ LiveScene BuildLiveScene() {
 
   // First: the loads at creation of the shared state and the configuration run before anything
   // else in the scene starts.
-  engine::GameObject* state = engine::GameObject::Create("GameState");
-  state->AddComponent<Data>();
-  state->AddComponent<LoadAndParseXML>();
-  scene.state = state;
+  scene.state = engine::GameObject::Create("GameState");
+  WireState(scene);
 
   scene.camera = CreateMainCamera();
   scene.toolAnchor = CreateToolRig();
@@ -31,7 +31,6 @@ LiveScene BuildLiveScene() {
 
   // The hand of the level the player is on, as it shows behind the menu; a stored level past the
   // last normal one plays level 1 again.
-  constexpr int kNormalLevels = 44;
   const int level = Data::LEVEL > kNormalLevels ? 1 : Data::LEVEL;
   const Nail* row = LoadAndParseXML::GetKeyByKey(level, 1);
   if (row) {
@@ -48,10 +47,20 @@ LiveScene BuildLiveScene() {
   scene.gameManager = engine::GameObject::Create("GameManager");
 
   scene.ui = BuildLiveInterface();
+  WirePainting(scene);
+  WireFlow(scene);
+  WireInterface(scene);
+  WireRewards(scene);
+  WireServices(scene);
   // The interface opens on the main menu as it rests after the logo. The screen state machine,
   // once it runs the interface, plays the logo and parks the screens itself, and this goes.
   StageInterface(scene.ui, InterfaceStage::Menu, TallOffset(engine::Screen::Width(), engine::Screen::Height()));
   return scene;
+}
+
+void WireState(LiveScene& scene) {
+  scene.state->AddComponent<Data>();
+  scene.state->AddComponent<LoadAndParseXML>();
 }
 
 }  // namespace content
