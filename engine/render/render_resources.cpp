@@ -95,7 +95,20 @@ std::shared_ptr<Asset> LoadSprite(const fs::path& file, const std::string& path)
     }
     pivot = {p->x, p->y};
   }
-  return std::make_shared<Sprite>(texture, rect, pivot);
+  Vec4 border{0, 0, 0, 0};
+  if (doc->contains("border")) {
+    const Vec2 size = rect.width > 0 ? rect.Size() : Vec2{texture->Width(), texture->Height()};
+    auto b = Numbers((*doc)["border"], 4, Vec4{0});
+    if (!b || glm::any(glm::lessThan(*b, Vec4{0})) || b->x + b->z > size.x || b->y + b->w > size.y) {
+      Log::Error(
+          "Sprite: cannot load {}: \"border\" must be [left, bottom, right, top], each at least 0, "
+          "opposite sides together within the {}x{} sprite",
+          sidecar.string(), size.x, size.y);
+      return nullptr;
+    }
+    border = *b;
+  }
+  return std::make_shared<Sprite>(texture, rect, pivot, border);
 }
 
 std::shared_ptr<Asset> LoadMaterial(const fs::path& file, const std::string&) {

@@ -3,8 +3,9 @@
 //   texture        .png   (RGBA8; also any render target, so Load<Texture2D> reaches those too)
 //   sprite         .png   the whole texture (the same shared Texture2D), or the part that an
 //                         optional sidecar "<name>.sprite.json" gives:
-//                         {"rect": [x, y, w, h], "pivot": [px, py]} (pixels from the lower-left;
-//                         pivot 0 to 1, default centre)
+//                         {"rect": [x, y, w, h], "pivot": [px, py], "border": [l, b, r, t]}
+//                         (pixels from the lower-left; pivot 0 to 1, default centre; border: the
+//                         sides a sliced image keeps at their size, in pixels, default none)
 //   material       .json  {"shader": "Standard", "transparent": false,
 //                          "textures": {"_MainTex": "Textrue/Skin1"},
 //                          "colors": {"_Color": [1, 1, 1, 1]}, "floats": {"_Size": 3.5},

@@ -62,6 +62,11 @@ void Image::PopulateMesh(UiMesh& mesh) {
   Rect rect = GetRectTransform()->GetRect();
   const Texture2D* texture = sprite_ ? sprite_->Texture().get() : nullptr;
   const Rect uv = sprite_ ? sprite_->UvRect() : Rect{0, 0, 1, 1};
+  if (type_ == ImageType::Sliced && sprite_ && sprite_->Border() != Vec4{0, 0, 0, 0}) {
+    // A sliced picture is meant to take the element's shape, so it ignores the aspect setting.
+    AppendSlicedRectangle(mesh, texture, rect, uv, sprite_->Size(), sprite_->Border(), Color::White());
+    return;
+  }
   if (preserveAspect_ && sprite_ && sprite_->Size().x > 0 && sprite_->Size().y > 0 && rect.width > 0 &&
       rect.height > 0) {
     const float aspect = sprite_->Size().x / sprite_->Size().y;

@@ -1,6 +1,7 @@
 #pragma once
-// A picture (a sprite) stretched over the element's rectangle, or only the part of it that a fill
-// amount shows. Without a sprite it is a plain rectangle of its colour.
+// A picture (a sprite) stretched over the element's rectangle, cut in nine so that its borders keep
+// their size (sliced), or only the part of it that a fill amount shows. Without a sprite it is a
+// plain rectangle of its colour.
 #include <memory>
 
 #include "engine/ui/graphic.h"
@@ -10,7 +11,10 @@ namespace engine {
 
 class Sprite;
 
-enum class ImageType { Simple, Filled };
+/// Simple stretches the whole sprite; Sliced keeps the sprite's borders (Sprite::Border, one
+/// sprite pixel per local unit) and stretches the rest, and draws as Simple when the sprite has
+/// no borders; Filled shows a fill amount of it.
+enum class ImageType { Simple, Sliced, Filled };
 
 class Image : public Graphic {
  public:

@@ -1,5 +1,6 @@
 #include "engine/ui/image_fill.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -51,7 +52,37 @@ void AppendRadial(UiMesh& mesh, const Texture2D* texture, const Rect& rect, cons
   }
 }
 
+// The three spans of one axis: the cuts in local units and in texture coordinates.
+struct SliceCuts {
+  float at[4];
+  float uv[4];
+};
+
+SliceCuts CutAxis(float lo, float length, float uvLo, float uvLength, float pixels, float before,
+                  float after) {
+  // Borders meet in proportion when the rectangle is shorter than both together.
+  const float both = before + after;
+  const float fit = both > length && both > 0 ? std::max(length, 0.0f) / both : 1.0f;
+  const float scale = pixels > 0 ? uvLength / pixels : 0.0f;
+  return {{lo, lo + before * fit, lo + length - after * fit, lo + length},
+          {uvLo, uvLo + before * scale, uvLo + uvLength - after * scale, uvLo + uvLength}};
+}
+
 }  // namespace
+
+void AppendSlicedRectangle(UiMesh& mesh, const Texture2D* texture, const Rect& rect, const Rect& uv,
+                           Vec2 spriteSize, Vec4 border, Color color) {
+  const SliceCuts xs = CutAxis(rect.x, rect.width, uv.x, uv.width, spriteSize.x, border.x, border.z);
+  const SliceCuts ys = CutAxis(rect.y, rect.height, uv.y, uv.height, spriteSize.y, border.y, border.w);
+  for (int row = 0; row < 3; ++row) {
+    if (ys.at[row + 1] <= ys.at[row]) continue;
+    for (int col = 0; col < 3; ++col) {
+      if (xs.at[col + 1] <= xs.at[col]) continue;
+      AppendRectangle(mesh, texture, Rect::MinMax({xs.at[col], ys.at[row]}, {xs.at[col + 1], ys.at[row + 1]}),
+                      Rect::MinMax({xs.uv[col], ys.uv[row]}, {xs.uv[col + 1], ys.uv[row + 1]}), color);
+    }
+  }
+}
 
 void AppendRectangle(UiMesh& mesh, const Texture2D* texture, const Rect& rect, const Rect& uv, Color color) {
   const Vec2 corners[4] = {
