@@ -6,10 +6,15 @@
 #include <functional>
 #include <vector>
 
+#include "content/draw/sdf.h"
 #include "content/generator/colors.h"
-#include "content/generator/sdf.h"
 
 namespace contentgen {
+
+using content::draw::kPi;
+using content::draw::Sdf;
+using content::draw::Vec2;
+namespace sdf = content::draw::sdf;
 
 /// An axis-aligned box in drawing units; shapes are only evaluated over the pixels it covers.
 struct Bounds {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/scenes/interface_palette.h"
+#include "content/draw/palette.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
@@ -13,73 +13,9 @@ namespace content::art {
 
 namespace {
 
-Color Shade(Color c, float t) {
-  const Color target = t >= 0 ? Color::White() : Color::Black();
-  Color out = Color::Lerp(c, target, std::abs(t));
-  out.a = c.a;
-  return out;
-}
-
 int Pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
 
 }  // namespace
-
-PlateLook PillLook(Color face, Color deep) {
-  PlateLook look;
-  look.top = Shade(face, 0.14f);
-  look.bottom = face;
-  look.radius = 1000;  // clamped to half the height: a pill
-  look.border = 4;
-  look.borderColor = Shade(face, 0.35f);
-  look.lip = 10;
-  look.lipColor = deep;
-  return look;
-}
-
-PlateLook CardLook() {
-  PlateLook look;
-  look.top = palette::kCream;
-  look.bottom = palette::kCreamDeep;
-  look.radius = 56;
-  look.border = 8;
-  look.borderColor = palette::kPanelBorder;
-  look.lip = 14;
-  look.lipColor = palette::kCardLip;
-  look.gloss = false;
-  return look;
-}
-
-PlateLook BadgeLook() {
-  PlateLook look;
-  look.top = palette::kWhite;
-  look.bottom = palette::kCream;
-  look.radius = 1000;
-  look.border = 5;
-  look.borderColor = palette::kBlushDeep;
-  look.lip = 6;
-  look.lipColor = palette::kBadgeLip;
-  look.gloss = false;
-  return look;
-}
-
-void DrawPlate(ArtCanvas& canvas, Rect area, const PlateLook& look) {
-  const float lip = std::min(look.lip, area.height * 0.3f);
-  const Rect body{area.x, area.y + lip, area.width, area.height - lip};
-  const float radius = std::min(look.radius, std::min(body.width, body.height) * 0.5f);
-  if (lip > 0) {
-    canvas.FillBox({body.Center().x, body.Center().y - lip}, body.Size() * 0.5f, radius, look.lipColor);
-  }
-  if (look.border > 0) canvas.FillBox(body.Center(), body.Size() * 0.5f, radius, look.borderColor);
-  const Vec2 half = body.Size() * 0.5f - Vec2(look.border);
-  canvas.FillBox(body.Center(), half, std::max(radius - look.border, 0.0f), look.bottom, look.top, body.y,
-                 body.YMax());
-  if (look.gloss) {
-    // A soft highlight across the upper part of the face.
-    const float inner = std::max(radius - look.border, 0.0f);
-    const Vec2 glossHalf{std::max(half.x - inner * 0.55f, half.x * 0.6f), half.y * 0.24f};
-    canvas.FillBox(body.Center() + Vec2{0, half.y * 0.5f}, glossHalf, glossHalf.y, palette::WhiteAlpha(64));
-  }
-}
 
 std::shared_ptr<engine::Sprite> Cached(std::string_view key,
                                        const std::function<std::shared_ptr<engine::Sprite>()>& make) {
@@ -189,11 +125,11 @@ void DrawHeart(ArtCanvas& canvas, Rect area) {
   canvas.Fill(
       area,
       [&](Vec2 p) {
-        return sdf::Heart(p + Vec2{0, size * 0.035f}, tip, size);
+        return sdf::HeartOnTip(p + Vec2{0, size * 0.035f}, tip, size);
       },
       palette::kRoseDeep);
   canvas.FillWith(
-      area, [&](Vec2 p) { return sdf::Heart(p, tip, size) + size * 0.012f; },
+      area, [&](Vec2 p) { return sdf::HeartOnTip(p, tip, size) + size * 0.012f; },
       [&](Vec2 p) { return Color::Lerp(palette::kHeartDeep, palette::kHeartLight, (p.y - tip.y) / size); });
   // The shine on the left lobe.
   canvas.Fill(
@@ -249,7 +185,7 @@ std::shared_ptr<engine::Sprite> Icon(std::string_view path, Color fallback) {
   if (auto sprite = engine::Resources::Load<engine::Sprite>(path)) return sprite;
   engine::Log::Warning("Interface: picture {} is missing from the content; a plain disc stands in for it",
                        path);
-  return Disc("Missing/" + std::string(path), 128, PillLook(fallback, Shade(fallback, -0.3f)));
+  return Disc("Missing/" + std::string(path), 128, PillLook(fallback, draw::Shade(fallback, -0.3f)));
 }
 
 WordLook BannerWord(int fontSize) {
@@ -272,7 +208,7 @@ WordLook ButtonWord(int fontSize, Color deep) {
   look.outline = std::max(3.0f, fontSize * 0.07f);
   look.outlineColor = deep;
   look.shadow = {0, -std::max(2.0f, fontSize * 0.05f)};
-  look.shadowColor = Shade(deep, -0.25f);
+  look.shadowColor = draw::Shade(deep, -0.25f);
   return look;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/draw/plate.h"
 #include "content/scenes/interface_art_canvas.h"
 
 namespace engine {
@@ -16,24 +17,11 @@ class Texture2D;
 
 namespace content::art {
 
-/// A raised shape: a darker lip under a face with a vertical gradient, a border and a gloss band.
-struct PlateLook {
-  Color top = Color::White();
-  Color bottom = Color::White();
-  float radius = 24;  // pixels; a pill when at least half the height
-  float border = 0;
-  Color borderColor = Color::Clear();
-  float lip = 0;  // height of the darker band under the face
-  Color lipColor = Color::Clear();
-  bool gloss = true;
-};
-
-PlateLook PillLook(Color face, Color deep);
-PlateLook CardLook();
-PlateLook BadgeLook();
-
-/// Draws a plate filling `area` of `canvas`.
-void DrawPlate(ArtCanvas& canvas, Rect area, const PlateLook& look);
+using draw::BadgeLook;
+using draw::CardLook;
+using draw::DrawPlate;
+using draw::PillLook;
+using draw::PlateLook;
 
 /// The sprite at "Interface/<key>", made by `make` on first use in this resource store.
 std::shared_ptr<engine::Sprite> Cached(std::string_view key,

@@ -11,57 +11,6 @@
 
 namespace content::art {
 
-namespace sdf {
-
-float Box(Vec2 p, Vec2 centre, Vec2 half, float radius) {
-  radius = std::min({radius, half.x, half.y});
-  const Vec2 q = glm::abs(p - centre) - half + Vec2(radius);
-  return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-
-float Circle(Vec2 p, Vec2 centre, float radius) { return glm::length(p - centre) - radius; }
-
-float Segment(Vec2 p, Vec2 a, Vec2 b, float halfWidth) {
-  const Vec2 pa = p - a, ba = b - a;
-  const float h = std::clamp(glm::dot(pa, ba) / std::max(glm::dot(ba, ba), 1e-6f), 0.0f, 1.0f);
-  return glm::length(pa - ba * h) - halfWidth;
-}
-
-// Inigo Quilez's exact triangle distance (https://iquilezles.org/articles/distfunctions2d/).
-float Triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  const Vec2 e0 = b - a, e1 = c - b, e2 = a - c;
-  const Vec2 v0 = p - a, v1 = p - b, v2 = p - c;
-  auto project = [](Vec2 v, Vec2 e) {
-    return v - e * std::clamp(glm::dot(v, e) / glm::dot(e, e), 0.0f, 1.0f);
-  };
-  const Vec2 pq0 = project(v0, e0), pq1 = project(v1, e1), pq2 = project(v2, e2);
-  const float s = e0.x * e2.y - e0.y * e2.x > 0 ? 1.0f : -1.0f;
-  const Vec2 d0{glm::dot(pq0, pq0), s * (v0.x * e0.y - v0.y * e0.x)};
-  const Vec2 d1{glm::dot(pq1, pq1), s * (v1.x * e1.y - v1.y * e1.x)};
-  const Vec2 d2{glm::dot(pq2, pq2), s * (v2.x * e2.y - v2.y * e2.x)};
-  const Vec2 d = glm::min(glm::min(d0, d1), d2);
-  return -std::sqrt(d.x) * (d.y > 0 ? 1.0f : -1.0f);
-}
-
-// Inigo Quilez's heart (https://iquilezles.org/articles/distfunctions2d/), one unit tall, its tip
-// at the origin; scaled here to `size`.
-float Heart(Vec2 p, Vec2 tip, float size) {
-  Vec2 q = (p - tip) / size;
-  q.x = std::abs(q.x);
-  auto dot2 = [](Vec2 v) { return glm::dot(v, v); };
-  float d;
-  if (q.y + q.x > 1.0f) {
-    d = std::sqrt(dot2(q - Vec2{0.25f, 0.75f})) - std::sqrt(2.0f) / 4.0f;
-  } else {
-    d = std::sqrt(
-            std::min(dot2(q - Vec2{0.0f, 1.0f}), dot2(q - 0.5f * std::max(q.x + q.y, 0.0f) * Vec2{1, 1}))) *
-        (q.x - q.y > 0 ? 1.0f : -1.0f);
-  }
-  return d * size;
-}
-
-}  // namespace sdf
-
 namespace {
 
 constexpr float kFar = 1e20f;
@@ -136,89 +85,6 @@ Color Sample(const engine::Texture2D& t, float u, float v) {
 }
 
 }  // namespace
-
-ArtCanvas::ArtCanvas(int width, int height)
-    : width_(std::clamp(width, 1, 4096)),
-      height_(std::clamp(height, 1, 4096)),
-      pixels_(static_cast<size_t>(width_) * height_, Color::Clear()) {}
-
-void ArtCanvas::Clip(Rect r, int* x0, int* y0, int* x1, int* y1) const {
-  *x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, width_);
-  *y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, height_);
-  *x1 = std::clamp(static_cast<int>(std::ceil(r.XMax())), 0, width_);
-  *y1 = std::clamp(static_cast<int>(std::ceil(r.YMax())), 0, height_);
-}
-
-void ArtCanvas::Blend(int x, int y, Color c, float coverage) {
-  const float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
-  if (sa <= 0) return;
-  Color& d = pixels_[static_cast<size_t>(y) * width_ + x];
-  if (sa >= 1) {
-    d = {c.r, c.g, c.b, 1};
-    return;
-  }
-  const float da = d.a * (1 - sa);
-  const float a = sa + da;
-  d = {(c.r * sa + d.r * da) / a, (c.g * sa + d.g * da) / a, (c.b * sa + d.b * da) / a, a};
-}
-
-void ArtCanvas::FillBox(Vec2 centre, Vec2 half, float radius, Color bottom, Color top, float y0, float y1) {
-  radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-  const float straight = half.y - radius;  // rows above and below this span cut the corners
-  const float span = std::max(y1 - y0, 1e-3f);
-  const int rowFrom = std::max(0, static_cast<int>(std::floor(centre.y - half.y - 1)));
-  const int rowTo = std::min(height_, static_cast<int>(std::ceil(centre.y + half.y + 1)));
-  const int colFrom = std::max(0, static_cast<int>(std::floor(centre.x - half.x - 1)));
-  const int colTo = std::min(width_, static_cast<int>(std::ceil(centre.x + half.x + 1)));
-  for (int y = rowFrom; y < rowTo; ++y) {
-    const float py = y + 0.5f, dy = std::abs(py - centre.y);
-    if (dy > half.y + 0.5f) continue;
-    // Half the shape's width along this row's centre line.
-    float extent = half.x;
-    if (dy > straight) {
-      const float e = std::min(dy - straight, radius);
-      extent = half.x - radius + std::sqrt(std::max(radius * radius - e * e, 0.0f));
-    }
-    const bool rowInside = dy < half.y - 1.5f;
-    const Color colour = Color::Lerp(bottom, top, (py - y0) / span);
-    for (int x = colFrom; x < colTo; ++x) {
-      const float dx = std::abs(x + 0.5f - centre.x);
-      if (rowInside && dx < extent - 1.5f) {
-        Blend(x, y, colour, 1.0f);
-        continue;
-      }
-      const float d = sdf::Box({x + 0.5f, py}, centre, half, radius);
-      if (d < 0.5f) Blend(x, y, colour, d <= -0.5f ? 1.0f : 0.5f - d);
-    }
-  }
-}
-
-void ArtCanvas::FillCircle(Vec2 centre, float radius, Color colour) {
-  const Rect around{centre.x - radius - 1, centre.y - radius - 1, 2 * radius + 2, 2 * radius + 2};
-  Fill(
-      around, [&](Vec2 p) { return sdf::Circle(p, centre, radius); }, colour);
-}
-
-void ArtCanvas::FillRing(Vec2 centre, float radius, float halfWidth, Color colour) {
-  const float r = radius + halfWidth + 1;
-  Fill(
-      {centre.x - r, centre.y - r, 2 * r, 2 * r},
-      [&](Vec2 p) { return std::abs(sdf::Circle(p, centre, radius)) - halfWidth; }, colour);
-}
-
-void ArtCanvas::FillSegment(Vec2 a, Vec2 b, float halfWidth, Color colour) {
-  const Rect around =
-      Rect::MinMax(glm::min(a, b) - Vec2(halfWidth + 1), glm::max(a, b) + Vec2(halfWidth + 1));
-  Fill(
-      around, [&](Vec2 p) { return sdf::Segment(p, a, b, halfWidth); }, colour);
-}
-
-void ArtCanvas::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color colour) {
-  const Rect around =
-      Rect::MinMax(glm::min(glm::min(a, b), c) - Vec2(1), glm::max(glm::max(a, b), c) + Vec2(1));
-  Fill(
-      around, [&](Vec2 p) { return sdf::Triangle(p, a, b, c); }, colour);
-}
 
 void ArtCanvas::DrawSprite(const engine::Sprite& sprite, Rect dest, Color tint) {
   const engine::Texture2D* texture = sprite.Texture().get();
@@ -331,16 +197,9 @@ bool ArtCanvas::DrawWord(std::string_view text, const WordLook& look, Rect box) 
 }
 
 std::shared_ptr<engine::Sprite> ArtCanvas::ToSprite() const {
-  auto texture = std::make_shared<engine::Texture2D>(width_, height_);
-  std::span<uint8_t> bytes = texture->Data();
-  auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  for (size_t i = 0; i < pixels_.size(); ++i) {
-    const Color& c = pixels_[i];
-    bytes[4 * i] = byte(c.r);
-    bytes[4 * i + 1] = byte(c.g);
-    bytes[4 * i + 2] = byte(c.b);
-    bytes[4 * i + 3] = byte(c.a);
-  }
+  auto texture = std::make_shared<engine::Texture2D>(Width(), Height());
+  const std::vector<uint8_t> bytes = ToBytes();
+  std::copy(bytes.begin(), bytes.end(), texture->Data().begin());
   texture->Apply();
   return std::make_shared<engine::Sprite>(std::move(texture));
 }

@@ -1,13 +1,11 @@
 #pragma once
-// A picture drawn on the CPU while the interface is built: the plates, pills, rings and word art
-// the interface needs at its own proportions (a stretched square panel would squash its corners,
-// and the engine's images do not slice). Shapes are signed distance functions in pixels, so edges
-// come out anti-aliased from one sample per pixel. Colours are straight RGBA, drawn "over".
+// The drawing canvas (content/draw) with what only the running game has: the engine's fonts for
+// word art, its sprites to copy from, and a texture to hand the picture to the interface.
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "engine/math/rect.h"
+#include "content/draw/art_canvas.h"
 
 namespace engine {
 class Sprite;
@@ -19,15 +17,7 @@ using engine::Color;
 using engine::Rect;
 using engine::Vec2;
 
-/// Distances in pixels, negative inside.
-namespace sdf {
-float Box(Vec2 p, Vec2 centre, Vec2 half, float radius);
-float Circle(Vec2 p, Vec2 centre, float radius);
-float Segment(Vec2 p, Vec2 a, Vec2 b, float halfWidth);
-float Triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c);
-/// A heart `size` pixels tall standing on its tip at `tip`.
-float Heart(Vec2 p, Vec2 tip, float size);
-}  // namespace sdf
+namespace sdf = content::draw::sdf;
 
 /// How a word is drawn: a vertical gradient fill, a thick outline and a hard drop shadow, the way
 /// casual games letter their banners.
@@ -41,47 +31,9 @@ struct WordLook {
   Color shadowColor = Color::Clear();
 };
 
-class ArtCanvas {
+class ArtCanvas : public draw::ArtCanvas {
  public:
-  /// A transparent width x height picture (each clamped to 1..4096).
-  ArtCanvas(int width, int height);
-
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-
-  /// Paints the inside of `distance` (a function of the pixel centre, negative inside) within
-  /// `bounds` with the colour `shade` gives at each pixel.
-  template <class Distance, class Shade>
-  void FillWith(Rect bounds, Distance distance, Shade shade) {
-    int x0, y0, x1, y1;
-    Clip(bounds, &x0, &y0, &x1, &y1);
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const Vec2 p{x + 0.5f, y + 0.5f};
-        const float d = distance(p);
-        if (d >= 0.5f) continue;
-        Blend(x, y, shade(p), d <= -0.5f ? 1.0f : 0.5f - d);
-      }
-    }
-  }
-  template <class Distance>
-  void Fill(Rect bounds, Distance distance, Color colour) {
-    FillWith(bounds, distance, [colour](Vec2) { return colour; });
-  }
-  /// A rounded box, centre and half size in pixels, with a vertical gradient from `bottom` at
-  /// height `y0` to `top` at `y1`. Works along rows and only measures distances at the edges,
-  /// so that dialog-sized plates draw quickly.
-  void FillBox(Vec2 centre, Vec2 half, float radius, Color bottom, Color top, float y0, float y1);
-  void FillBox(Vec2 centre, Vec2 half, float radius, Color colour) {
-    FillBox(centre, half, radius, colour, colour, 0, 1);
-  }
-  /// The common shapes, each measured only around itself.
-  void FillCircle(Vec2 centre, float radius, Color colour);
-  void FillRing(Vec2 centre, float radius, float halfWidth, Color colour);
-  void FillSegment(Vec2 a, Vec2 b, float halfWidth, Color colour);
-  void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color colour);
-  /// The whole canvas.
-  Rect Bounds() const { return {0, 0, static_cast<float>(width_), static_cast<float>(height_)}; }
+  using draw::ArtCanvas::ArtCanvas;
 
   /// Draws `sprite` stretched over `dest` (pixels), multiplied by `tint`.
   void DrawSprite(const engine::Sprite& sprite, Rect dest, Color tint = Color::White());
@@ -90,14 +42,6 @@ class ArtCanvas {
 
   /// The picture as a sprite over a new texture, bilinear, clamped at the edges.
   std::shared_ptr<engine::Sprite> ToSprite() const;
-
- private:
-  void Clip(Rect r, int* x0, int* y0, int* x1, int* y1) const;
-  void Blend(int x, int y, Color c, float coverage);
-
-  int width_;
-  int height_;
-  std::vector<Color> pixels_;
 };
 
 }  // namespace content::art

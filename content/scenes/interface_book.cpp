@@ -3,7 +3,7 @@
 // buttons. The viewport is drawn first so that cells scrolled past it pass under the opaque
 // header and footer.
 #include "content/scenes/interface_art.h"
-#include "content/scenes/interface_palette.h"
+#include "content/draw/palette.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/core/game_object.h"

@@ -3,7 +3,7 @@
 // policy links; page 3 holds the two switches (the page a review opens on); page 4 asks for
 // confirmation when a consent is left off.
 #include "content/scenes/interface_art.h"
-#include "content/scenes/interface_palette.h"
+#include "content/draw/palette.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/core/game_object.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "content/scenes/interface_art.h"
-#include "content/scenes/interface_palette.h"
+#include "content/draw/palette.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/anim/particle_system.h"

@@ -2,7 +2,7 @@
 
 #include "content/scenes/interface_art.h"
 #include "content/scenes/interface_elements.h"
-#include "content/scenes/interface_palette.h"
+#include "content/draw/palette.h"
 #include "content/scenes/interface_sections.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"

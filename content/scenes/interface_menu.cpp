@@ -2,7 +2,7 @@
 // settings button (top right), the title under them, the book button over the column of skin
 // swatches on the right edge, and the breathing start button in the lower quarter.
 #include "content/scenes/interface_art.h"
-#include "content/scenes/interface_palette.h"
+#include "content/draw/palette.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/core/game_object.h"

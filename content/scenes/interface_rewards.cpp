@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "content/scenes/interface_art.h"
-#include "content/scenes/interface_palette.h"
+#include "content/draw/palette.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/core/game_object.h"

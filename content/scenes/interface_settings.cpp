@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "content/scenes/interface_art.h"
-#include "content/scenes/interface_palette.h"
+#include "content/draw/palette.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/core/game_object.h"

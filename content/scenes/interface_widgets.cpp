@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "content/scenes/interface_art.h"
-#include "content/scenes/interface_palette.h"
+#include "content/draw/palette.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The interface's colours, in one place so that the screens agree: a rose-and-cream salon with plum
-// ink, mint for "go on" actions, sky blue for rewarded videos and gold for rewards.
+// The interface's colours, in one place so that the screens and the generated plates agree: a rose-and-cream
+// salon with plum ink, mint for "go on" actions, sky blue for rewarded videos and gold for rewards.
 #include "engine/math/math.h"
 
 namespace content::palette {

@@ -1,15 +1,15 @@
 #pragma once
-// Signed distances of the shapes the art is made of: negative inside, positive outside, in the
-// units of the drawing's frame. Shapes are composed with min/max, so every motif stays a distance
-// field and gets the same one-pixel anti-aliased edge. Formulas after Inigo Quilez's 2D distance
-// functions (https://iquilezles.org/articles/distfunctions2d/).
+// Signed distances of the shapes the content's pictures are made of (the generator's art and the
+// interface's pictures alike): negative inside, positive outside, in the units of the drawing. Shapes are
+// composed with min/max, so every motif stays a distance field and gets the same one-pixel anti-aliased edge.
+// Formulas after Inigo Quilez's 2D distance functions (https://iquilezles.org/articles/distfunctions2d/).
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "engine/math/math.h"
 
-namespace contentgen {
+namespace content::draw {
 
 using engine::Vec2;
 using Sdf = std::function<float(Vec2)>;
@@ -65,21 +65,20 @@ inline float Triangle(Vec2 p, Vec2 p0, Vec2 p1, Vec2 p2) {
   return -std::sqrt(d.x) * Sign(d.y);
 }
 
-/// A heart about `size` tall and wide, centred on `c`.
-inline float Heart(Vec2 p, Vec2 c, float size) {
-  // The unit heart spans y 0 to about 1.05 and x -0.6 to 0.6; centre it on c.
-  Vec2 q = (p - c) / size + Vec2{0, 0.5f};
+/// The unit heart (about 1.05 tall, standing on its tip at the origin) at `q`.
+inline float UnitHeart(Vec2 q) {
   q.x = std::abs(q.x);
-  float d;
-  if (q.y + q.x > 1.0f) {
-    d = std::sqrt(Dot2(q - Vec2{0.25f, 0.75f})) - std::sqrt(2.0f) / 4.0f;
-  } else {
-    d = std::sqrt(
-            std::min(Dot2(q - Vec2{0.0f, 1.0f}), Dot2(q - 0.5f * std::max(q.x + q.y, 0.0f) * Vec2{1, 1}))) *
-        Sign(q.x - q.y);
-  }
-  return d * size;
+  if (q.y + q.x > 1.0f) return std::sqrt(Dot2(q - Vec2{0.25f, 0.75f})) - std::sqrt(2.0f) / 4.0f;
+  return std::sqrt(
+             std::min(Dot2(q - Vec2{0.0f, 1.0f}), Dot2(q - 0.5f * std::max(q.x + q.y, 0.0f) * Vec2{1, 1}))) *
+         Sign(q.x - q.y);
 }
+
+/// A heart about `size` tall and wide, centred on `c`.
+inline float Heart(Vec2 p, Vec2 c, float size) { return UnitHeart((p - c) / size + Vec2{0, 0.5f}) * size; }
+
+/// A heart `size` tall standing on its tip at `tip`.
+inline float HeartOnTip(Vec2 p, Vec2 tip, float size) { return UnitHeart((p - tip) / size) * size; }
 
 /// A five-pointed star of outer radius r; `inner` (0 to 1) sets how deep the points are cut.
 inline float Star5(Vec2 p, Vec2 c, float r, float inner = 0.45f) {
@@ -149,4 +148,4 @@ inline float Smoothstep(float e0, float e1, float x) {
 }
 
 }  // namespace sdf
-}  // namespace contentgen
+}  // namespace content::draw
