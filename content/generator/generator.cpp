@@ -1,7 +1,10 @@
 #include "content/generator/generator.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
+#include "content/draw/interface_plates.h"
 #include "content/generator/config_writer.h"
 #include "content/generator/contact_sheet.h"
 #include "content/generator/content_check.h"
@@ -13,6 +16,21 @@
 #include "engine/core/log.h"
 
 namespace contentgen {
+
+namespace {
+
+// A plate is drawn in the interface's own canvas, straight colour as the interface shows it, with
+// its borders beside it for the sliced images.
+void WritePlate(OutputFolder& out, const content::draw::PlateSprite& plate) {
+  const std::string path = content::draw::PlatePath(plate.name);
+  const content::draw::ArtCanvas picture = content::draw::DrawPlateSprite(plate);
+  out.WritePixels(path, picture.Width(), picture.Height(), picture.ToBytes());
+  out.WriteText(path, ".sprite.json",
+                fmt::format("{{\"border\": [{}, {}, {}, {}]}}\n", plate.border.x, plate.border.y,
+                            plate.border.z, plate.border.w));
+}
+
+}  // namespace
 
 bool Generate(const GeneratorOptions& options) {
   using Clock = std::chrono::steady_clock;
@@ -27,7 +45,8 @@ bool Generate(const GeneratorOptions& options) {
   const std::vector<ArtJob> art = InterfaceArtJobs();
   const std::vector<ArtJob> surfaces = SurfaceArtJobs();
   const std::vector<SoundJob> sounds = SoundJobs();
-  const size_t jobs = sounds.size() + levels.size() + art.size() + surfaces.size();
+  const std::vector<content::draw::PlateSprite> plates = content::draw::InterfacePlates();
+  const size_t jobs = sounds.size() + levels.size() + art.size() + surfaces.size() + plates.size();
   RunParallel(
       jobs,
       [&](size_t i) {
@@ -47,6 +66,11 @@ bool Generate(const GeneratorOptions& options) {
           return;
         }
         i -= art.size();
+        if (i < plates.size()) {
+          WritePlate(out, plates[i]);
+          return;
+        }
+        i -= plates.size();
         out.WritePicture(surfaces[i].resource, surfaces[i].make());
       },
       options.threads);
@@ -67,6 +91,10 @@ bool Generate(const GeneratorOptions& options) {
   std::vector<std::string> expected;
   for (const auto& a : art) expected.push_back(a.resource + ".png");
   for (const auto& s : surfaces) expected.push_back(s.resource + ".png");
+  for (const auto& p : plates) {
+    expected.push_back(content::draw::PlatePath(p.name) + ".png");
+    expected.push_back(content::draw::PlatePath(p.name) + ".sprite.json");
+  }
   for (const auto& s : sounds) expected.push_back(s.resource + ".wav");
   const CheckReport report = CheckContent(options.outDir, expected);
   // Enough lines to say what is wrong without burying it.

@@ -19,8 +19,11 @@ void OutputFolder::Record(std::string file, std::string failure) {
 }
 
 bool OutputFolder::WritePicture(const std::string& resource, const Canvas& picture) {
-  engine::Texture2D texture(picture.Width(), picture.Height());
-  const std::vector<uint8_t> pixels = picture.ToBytes();
+  return WritePixels(resource, picture.Width(), picture.Height(), picture.ToBytes());
+}
+
+bool OutputFolder::WritePixels(const std::string& resource, int w, int h, std::span<const uint8_t> pixels) {
+  engine::Texture2D texture(w, h);
   std::copy(pixels.begin(), pixels.end(), texture.Data().begin());
   const std::vector<uint8_t> png = texture.EncodeToPng();
   if (png.empty()) {

@@ -21,6 +21,8 @@ class OutputFolder {
 
   /// Writes `picture` as "<root>/<resource>.png"; false (logged) when it cannot.
   bool WritePicture(const std::string& resource, const Canvas& picture);
+  /// Writes straight RGBA8 `pixels` (bottom row first) of a w x h picture as "<root>/<resource>.png".
+  bool WritePixels(const std::string& resource, int w, int h, std::span<const uint8_t> pixels);
   /// Writes bytes as "<root>/<resource><extension>" (extension with the dot).
   bool WriteFile(const std::string& resource, const std::string& extension, std::span<const uint8_t> bytes);
   bool WriteText(const std::string& resource, const std::string& extension, const std::string& text);

@@ -34,24 +34,17 @@ std::shared_ptr<engine::Sprite> Plate(std::string_view key, Vec2 size, const Pla
   });
 }
 
-SlicedPicture SlicedPlate(std::string_view key, const PlateLook& look) {
-  const float corner = std::ceil(std::max(look.radius, look.border) + 2);
-  const float lip = std::ceil(look.lip);
-  SlicedPicture out;
-  out.borders = {corner, corner + lip, corner, corner};
-  const std::string path = "Interface/" + std::string(key);
-  if (auto texture = engine::Resources::Load<engine::Texture2D>(path)) {
-    out.texture = texture;
-    return out;
-  }
-  ArtCanvas c(Pixels(2 * corner + 8), Pixels(2 * corner + lip + 8));
-  PlateLook flat = look;
-  flat.bottom = flat.top;
-  flat.gloss = false;
-  DrawPlate(c, c.Bounds(), flat);
-  out.texture = c.ToSprite()->Texture();
-  engine::Resources::Add<engine::Texture2D>(path, out.texture);
-  return out;
+std::shared_ptr<engine::Sprite> Plate(const draw::PlateSprite& plate) {
+  const std::string path = draw::PlatePath(plate.name);
+  if (auto sprite = engine::Resources::Load<engine::Sprite>(path)) return sprite;
+  return Cached("Missing/" + path, [&] {
+    engine::Log::Warning(
+        "Interface: plate {} is missing from the content; it is drawn while the interface is built", path);
+    const ArtCanvas picture(draw::DrawPlateSprite(plate));
+    const std::shared_ptr<engine::Sprite> drawn = picture.ToSprite();
+    return std::make_shared<engine::Sprite>(drawn->Texture(), engine::Rect{}, engine::Vec2{0.5f, 0.5f},
+                                            plate.border);
+  });
 }
 
 std::shared_ptr<engine::Sprite> Disc(std::string_view key, float diameter, const PlateLook& look) {

@@ -1,19 +1,20 @@
 #pragma once
-// The interface's own pictures: raised plates and pills at each element's proportions, rings,
-// glows, sun rays, gradients and word art, drawn once per build and shared through the resource
-// store under "Interface/<key>". The generated art ("Sprites/UI/...", the bubbles, the headers) is
-// loaded through Icon, which says in the log when a picture is missing and draws a disc instead.
+// The interface's own pictures: the generated plates, shown sliced; raised shapes at fixed
+// proportions, rings, glows, sun rays, gradients and word art, drawn once per build and shared
+// through the resource store under "Interface/<key>". The generated art ("Sprites/UI/...", the bubbles, the
+// headers) is loaded through Icon, which says in the log when a picture is missing and draws a disc instead.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "content/draw/interface_plates.h"
 #include "content/draw/plate.h"
 #include "content/scenes/interface_art_canvas.h"
 
 namespace engine {
 class Texture2D;
-}
+}  // namespace engine
 
 namespace content::art {
 
@@ -29,14 +30,9 @@ std::shared_ptr<engine::Sprite> Cached(std::string_view key,
 
 /// A plate of `size` pixels.
 std::shared_ptr<engine::Sprite> Plate(std::string_view key, Vec2 size, const PlateLook& look);
-/// A small picture of a plate to be drawn sliced (ui::AddSlicedImage), and its borders (left,
-/// bottom, right, top): for panels far larger than their corners. The face is flat, since the
-/// slices stretch only the middle.
-struct SlicedPicture {
-  std::shared_ptr<engine::Texture2D> texture;
-  engine::Vec4 borders{0, 0, 0, 0};
-};
-SlicedPicture SlicedPlate(std::string_view key, const PlateLook& look);
+/// The generated plate `plate`, to be shown sliced (ui::AddSlicedImage); when it is missing from
+/// the content, one warning and the same plate drawn here.
+std::shared_ptr<engine::Sprite> Plate(const draw::PlateSprite& plate);
 
 /// A raised disc of `diameter` pixels.
 std::shared_ptr<engine::Sprite> Disc(std::string_view key, float diameter, const PlateLook& look);

@@ -3,6 +3,7 @@
 // word art, its sprites to copy from, and a texture to hand the picture to the interface.
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/draw/art_canvas.h"
@@ -34,6 +35,8 @@ struct WordLook {
 class ArtCanvas : public draw::ArtCanvas {
  public:
   using draw::ArtCanvas::ArtCanvas;
+  /// Takes over a picture drawn without the game (a generated plate drawn here when it is missing).
+  explicit ArtCanvas(draw::ArtCanvas picture) : draw::ArtCanvas(std::move(picture)) {}
 
   /// Draws `sprite` stretched over `dest` (pixels), multiplied by `tint`.
   void DrawSprite(const engine::Sprite& sprite, Rect dest, Color tint = Color::White());

@@ -2,8 +2,9 @@
 // (levels, themes), the grid of cells in a viewport, and a footer carrying the theme-unlock
 // buttons. The viewport is drawn first so that cells scrolled past it pass under the opaque
 // header and footer.
-#include "content/scenes/interface_art.h"
+#include "content/draw/interface_plates.h"
 #include "content/draw/palette.h"
+#include "content/scenes/interface_art.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/core/game_object.h"
@@ -85,7 +86,7 @@ GameObject* BuildThemeCell(Transform* parent) {
   RectTransform* root = CellRoot("SpecialView", parent);
   CellPicture(root);
   RectTransform* band = ui::Element("NameBand", root, anchor::kBottom, {0, 72}, {360, 84});
-  ui::AddImage(band, art::Plate("ThemeBand", {360, 84}, art::BadgeLook()), Color::White(), false);
+  ui::AddSlicedImage(band, art::Plate(draw::BadgePlate(84)), Color::White(), false);
   RectTransform* lock = ui::Element("LockIcon", root, anchor::kCentre, {0, 40}, {150, 150});
   ui::AddImage(lock, art::Icon("Sprites/UI/Lock", palette::kLilac), Color::White(), false);
   ui::TextStyle style;
@@ -171,7 +172,7 @@ void BuildBook(LiveInterface& ui, RectTransform* panel) {
                                     palette::kRoseDeep);
   ui.BookHomeBtn = home->GetComponent<Button>();
   RectTransform* likes = ui::Element("BookLikes", header, anchor::kRight, {-150, -4}, {250, 92});
-  ui::AddImage(likes, art::Plate("BookLikes", {250, 92}, art::BadgeLook()), Color::White(), false);
+  ui::AddSlicedImage(likes, art::Plate(draw::BadgePlate(92)), Color::White(), false);
   ui::AddImage(ui::Element("LikeIcon", likes, anchor::kLeft, {46, 3}, {78, 78}),
                art::Icon("Sprites/UI/Like", palette::kRose), Color::White(), false);
   ui::TextStyle count;

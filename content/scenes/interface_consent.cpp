@@ -2,8 +2,9 @@
 // consents at once (or leads on to the choices and the details); page 2 explains, with the
 // policy links; page 3 holds the two switches (the page a review opens on); page 4 asks for
 // confirmation when a consent is left off.
-#include "content/scenes/interface_art.h"
+#include "content/draw/interface_plates.h"
 #include "content/draw/palette.h"
+#include "content/scenes/interface_art.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/core/game_object.h"
@@ -65,7 +66,7 @@ Button* LinkButton(const char* name, Transform* page, float y, std::string label
 void ConsentRow(const char* name, Transform* page, float y, const char* caption, const char* detail,
                 const char* onName, const char* offName, Ref<GameObject>* on, Ref<GameObject>* off) {
   RectTransform* row = ui::Element(name, page, anchor::kTop, {0, y}, {800, 190});
-  ui::AddImage(row, art::Plate("ConsentRow", {800, 190}, art::BadgeLook()), Color::White(), false);
+  ui::AddSlicedImage(row, art::Plate(draw::BadgePlate(190)), Color::White(), false);
   ui::TextStyle head;
   head.size = 44;
   head.colour = palette::kPlum;

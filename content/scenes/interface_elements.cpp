@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
-#include "engine/render/texture2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -56,28 +55,10 @@ Image* AddImage(RectTransform* rect, std::shared_ptr<Sprite> sprite, Color colou
   return image;
 }
 
-void AddSlicedImage(RectTransform* rect, std::shared_ptr<Texture2D> texture, Vec4 borders) {
-  if (!texture) return;
-  const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
-  // Per axis: the texel spans of the three slices, their anchors and their edge offsets.
-  const float xs[4] = {0, borders.x, w - borders.z, w};
-  const float ys[4] = {0, borders.y, h - borders.w, h};
-  const float anchorsMin[3] = {0, 0, 1}, anchorsMax[3] = {0, 1, 1};
-  const float xOffMin[3] = {0, borders.x, -borders.z}, xOffMax[3] = {borders.x, -borders.z, 0};
-  const float yOffMin[3] = {0, borders.y, -borders.w}, yOffMax[3] = {borders.y, -borders.w, 0};
-  int n = 0;
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      GameObject* go = GameObject::CreateWith<RectTransform>("Slice" + std::to_string(++n), rect);
-      RectTransform* piece = RectTransform::Of(go->GetTransform());
-      piece->SetAnchorMin({anchorsMin[col], anchorsMin[row]});
-      piece->SetAnchorMax({anchorsMax[col], anchorsMax[row]});
-      piece->SetOffsetMin({xOffMin[col], yOffMin[row]});
-      piece->SetOffsetMax({xOffMax[col], yOffMax[row]});
-      const Rect texels{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-      AddImage(piece, std::make_shared<Sprite>(texture, texels), Color::White(), false);
-    }
-  }
+Image* AddSlicedImage(RectTransform* rect, std::shared_ptr<Sprite> sprite, Color colour, bool raycast) {
+  Image* image = AddImage(rect, std::move(sprite), colour, raycast);
+  image->SetType(ImageType::Sliced);
+  return image;
 }
 
 RawImage* AddRawImage(RectTransform* rect, Color colour, bool raycast) {

@@ -50,11 +50,10 @@ engine::RectTransform* Band(std::string name, engine::Transform* parent, bool to
 /// `raycast` false so that they never swallow a touch meant for what lies below.
 engine::Image* AddImage(engine::RectTransform* rect, std::shared_ptr<engine::Sprite> sprite,
                         Color colour = Color::White(), bool raycast = true);
-/// Draws `texture` over `rect` as nine children that keep its borders (left, bottom, right, top,
-/// in texels shown one per canvas unit) at their size and stretch the rest, so that one small
-/// picture of a panel serves panels of any size.
-void AddSlicedImage(engine::RectTransform* rect, std::shared_ptr<engine::Texture2D> texture,
-                    engine::Vec4 borders);
+/// A sliced picture on `rect`: the sprite's borders keep their size (one sprite pixel per canvas
+/// unit) and the rest stretches, so that one small plate serves elements of any size.
+engine::Image* AddSlicedImage(engine::RectTransform* rect, std::shared_ptr<engine::Sprite> sprite,
+                              Color colour = Color::White(), bool raycast = true);
 engine::RawImage* AddRawImage(engine::RectTransform* rect, Color colour = Color::White(),
                               bool raycast = false);
 

@@ -4,8 +4,9 @@
 // and the double and next-level buttons at the bottom.
 #include <cmath>
 
-#include "content/scenes/interface_art.h"
+#include "content/draw/interface_plates.h"
 #include "content/draw/palette.h"
+#include "content/scenes/interface_art.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/anim/particle_system.h"
@@ -81,18 +82,6 @@ std::shared_ptr<Sprite> BrokenNailArt() {
   });
 }
 
-art::PlateLook PolaroidLook() {
-  art::PlateLook frame;
-  frame.top = frame.bottom = palette::kPaper;
-  frame.radius = 18;
-  frame.border = 3;
-  frame.borderColor = palette::kPaperEdge;
-  frame.lip = 12;
-  frame.lipColor = palette::kPaperShadow;
-  frame.gloss = false;
-  return frame;
-}
-
 ParticleSettings FlowerBurst(std::string_view sprite, Vec3 direction) {
   ParticleSettings s;
   s.sprite = art::Icon(sprite, palette::kRose);
@@ -117,8 +106,7 @@ void BuildPhoto(LiveInterface& ui, RectTransform* background) {
   ui::AddConfigured<RotateAlways>(rays->GetGameObject(), [](RotateAlways& r) { r.TimeCircle = 40; });
 
   RectTransform* frame = ui::Element("PhotoFrame", background, anchor::kCentre, kPhotoCentre, {800, 960});
-  const art::SlicedPicture paper = art::SlicedPlate("Polaroid", PolaroidLook());
-  ui::AddSlicedImage(frame, paper.texture, paper.borders);
+  ui::AddSlicedImage(frame, art::Plate(draw::PolaroidPlate()), Color::White(), false);
   frame->SetLocalEulerAngles({0, 0, -2});
   RectTransform* tape = ui::Element("PhotoTape", frame, anchor::kTop, {0, -6}, {220, 60});
   ui::AddImage(tape, nullptr, palette::kTape, false);
@@ -136,7 +124,7 @@ void BuildPhoto(LiveInterface& ui, RectTransform* background) {
   ui.txt_Poster->SetSupportRichText(true);
 
   RectTransform* likes = ui::Element("LikesRow", background, anchor::kCentre, {0, -455}, {340, 110});
-  ui::AddImage(likes, art::Plate("LikesRow", {340, 110}, art::BadgeLook()), Color::White(), false);
+  ui::AddSlicedImage(likes, art::Plate(draw::BadgePlate(110)), Color::White(), false);
   RectTransform* heart = ui::Element("LikeIcon", likes, anchor::kLeft, {62, 4}, {92, 92});
   ui::AddImage(heart, art::Icon("Sprites/UI/Like", palette::kRose), Color::White(), false);
   ui::TextStyle count;

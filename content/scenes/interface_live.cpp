@@ -1,8 +1,8 @@
 #include "content/scenes/interface_live.h"
 
+#include "content/draw/palette.h"
 #include "content/scenes/interface_art.h"
 #include "content/scenes/interface_elements.h"
-#include "content/draw/palette.h"
 #include "content/scenes/interface_sections.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"

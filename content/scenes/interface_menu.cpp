@@ -1,8 +1,9 @@
 // The main menu, around the hand in the middle of the screen: the like badge (top left) and the
 // settings button (top right), the title under them, the book button over the column of skin
 // swatches on the right edge, and the breathing start button in the lower quarter.
-#include "content/scenes/interface_art.h"
+#include "content/draw/interface_plates.h"
 #include "content/draw/palette.h"
+#include "content/scenes/interface_art.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/core/game_object.h"
@@ -98,8 +99,7 @@ std::shared_ptr<Sprite> ConsentTipArt() {
 
 void BuildLikeBadge(LiveInterface& ui, Transform* canvas) {
   RectTransform* badge = ui::Element("UI_LikeNumBG", canvas, anchor::kTopLeft, {156, -101}, {290, 100});
-  ui.UI_LikeNumBG =
-      ui::AddImage(badge, art::Plate("LikeBadge", {290, 100}, art::BadgeLook()), Color::White(), false);
+  ui.UI_LikeNumBG = ui::AddSlicedImage(badge, art::Plate(draw::BadgePlate(100)), Color::White(), false);
   RectTransform* heart = ui::Element("LikeIcon", badge, anchor::kLeft, {54, 5}, {78, 78});
   ui::AddImage(heart, art::Icon("Sprites/UI/Like", palette::kRose), Color::White(), false);
   ui::TextStyle style;

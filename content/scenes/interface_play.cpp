@@ -4,8 +4,9 @@
 // turns. The middle stays clear for the finger being worked on.
 #include <cmath>
 
-#include "content/scenes/interface_art.h"
+#include "content/draw/interface_plates.h"
 #include "content/draw/palette.h"
+#include "content/scenes/interface_art.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/anim/particle_system.h"
@@ -110,8 +111,7 @@ void BuildDesignBubble(LiveInterface& ui, Transform* canvas) {
 
 void BuildLevelPlate(LiveInterface& ui, Transform* canvas) {
   RectTransform* plate = ui::Element("UI_Level", canvas, anchor::kTop, {0, -118}, {440, 150});
-  ui.UI_Level =
-      ui::AddImage(plate, art::Plate("LevelPlate", {440, 150}, art::BadgeLook()), Color::White(), false);
+  ui.UI_Level = ui::AddSlicedImage(plate, art::Plate(draw::BadgePlate(150)), Color::White(), false);
   ui::TextStyle title;
   title.size = 54;
   title.colour = palette::kPlum;

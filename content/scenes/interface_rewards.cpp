@@ -3,8 +3,9 @@
 // button and, later, a quiet plain collect button under it. Both panels start hidden.
 #include <fmt/format.h>
 
-#include "content/scenes/interface_art.h"
+#include "content/draw/interface_plates.h"
 #include "content/draw/palette.h"
+#include "content/scenes/interface_art.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/core/game_object.h"
@@ -74,7 +75,7 @@ std::shared_ptr<Sprite> DoneMarkArt() {
 
 Image* QuietButton(std::string name, Transform* parent, Vec2 position, std::string_view text) {
   RectTransform* rect = ui::Element(std::move(name), parent, anchor::kCentre, position, {380, 90});
-  Image* image = ui::AddImage(rect, art::Plate("QuietButton", {380, 90}, art::BadgeLook()));
+  Image* image = ui::AddSlicedImage(rect, art::Plate(draw::BadgePlate(90)));
   ui::AddButton(image);
   ui::TextStyle style;
   style.size = 40;

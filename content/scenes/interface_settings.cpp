@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/scenes/interface_art.h"
+#include "content/draw/interface_plates.h"
 #include "content/draw/palette.h"
+#include "content/scenes/interface_art.h"
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/core/game_object.h"
@@ -136,7 +137,7 @@ Button* SocialButton(const char* name, Transform* parent, float x, Color brand, 
 Toggle* SettingRow(const char* rowName, const char* toggleName, const char* caption, Transform* card, float y,
                    std::shared_ptr<Sprite> icon) {
   RectTransform* row = ui::Element(rowName, card, anchor::kCentre, {0, y}, {780, 140});
-  ui::AddImage(row, art::Plate("SettingRow", {780, 140}, art::BadgeLook()), Color::White(), false);
+  ui::AddSlicedImage(row, art::Plate(draw::BadgePlate(140)), Color::White(), false);
   ui::AddImage(ui::Element("Icon", row, anchor::kLeft, {76, 4}, {96, 96}), std::move(icon), Color::White(),
                false);
   ui::TextStyle style;

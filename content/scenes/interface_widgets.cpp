@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "content/scenes/interface_art.h"
 #include "content/draw/palette.h"
+#include "content/scenes/interface_art.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
@@ -51,8 +51,7 @@ Image* IconButton(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 po
 Image* PillButton(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 position, Vec2 size,
                   const PillSpec& pill) {
   RectTransform* rect = ui::Element(std::move(name), parent, anchorPoint, position, size);
-  const std::string key = "Pill/" + HexKey(pill.face) + "/" + SizeKey(size);
-  Image* image = ui::AddImage(rect, art::Plate(key, size, art::PillLook(pill.face, pill.deep)));
+  Image* image = ui::AddSlicedImage(rect, art::Plate(draw::PillPlate(pill.face, pill.deep, size.y)));
   ui::AddButton(image);
   // The face sits above the lip, so captions are centred a little high.
   const float lip = 10;
@@ -80,10 +79,7 @@ Image* PillButton(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 po
 
 Image* Card(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 position, Vec2 size) {
   RectTransform* rect = ui::Element(std::move(name), parent, anchorPoint, position, size);
-  Image* hit = ui::AddImage(rect, nullptr, palette::kInvisible, true);
-  const art::SlicedPicture card = art::SlicedPlate("Card", art::CardLook());
-  ui::AddSlicedImage(rect, card.texture, card.borders);
-  return hit;
+  return ui::AddSlicedImage(rect, art::Plate(draw::CardPlate()));
 }
 
 Image* Ribbon(std::string name, Transform* parent, Vec2 position, Vec2 size, std::string_view text) {
