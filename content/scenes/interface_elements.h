@@ -15,7 +15,6 @@ namespace engine {
 class Sprite;
 class Texture2D;
 class Transform;
-class GameObject;
 }  // namespace engine
 
 namespace content::ui {
@@ -73,21 +72,4 @@ engine::Text* AddLabel(std::string name, engine::Transform* parent, std::string 
 /// A push button on `image`'s object, tinting it when pressed.
 engine::Button* AddButton(engine::Image* image);
 
-/// Adds a component of type T to `object` while the object is switched off, so that `setup` can
-/// fill the fields the component reads when it is created; then switches the object back on.
-template <class T, class Setup>
-T* AddConfigured(engine::GameObject* object, Setup setup);
-
 }  // namespace content::ui
-
-#include "engine/core/game_object.h"
-
-template <class T, class Setup>
-T* content::ui::AddConfigured(engine::GameObject* object, Setup setup) {
-  const bool wasActive = object->ActiveSelf();
-  object->SetActive(false);
-  T* component = object->AddComponent<T>();
-  setup(*component);
-  object->SetActive(wasActive);
-  return component;
-}

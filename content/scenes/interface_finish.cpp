@@ -103,7 +103,7 @@ ParticleSettings FlowerBurst(std::string_view sprite, Vec3 direction) {
 void BuildPhoto(LiveInterface& ui, RectTransform* background) {
   RectTransform* rays = ui::Element("FinishRays", background, anchor::kCentre, kPhotoCentre, {1500, 1500});
   ui::AddImage(rays, art::Rays("FinishRays", 1500, 18, palette::WhiteAlpha(150)), Color::White(), false);
-  ui::AddConfigured<RotateAlways>(rays->GetGameObject(), [](RotateAlways& r) { r.TimeCircle = 40; });
+  rays->GetGameObject()->AddComponent<RotateAlways>([](RotateAlways& r) { r.TimeCircle = 40; });
 
   RectTransform* frame = ui::Element("PhotoFrame", background, anchor::kCentre, kPhotoCentre, {800, 960});
   ui::AddSlicedImage(frame, art::Plate(draw::PolaroidPlate()), Color::White(), false);
@@ -150,7 +150,7 @@ void BuildFailure(LiveInterface& ui, Transform* canvas) {
       art::Word("Ouch", "Ouch!", art::StickerWord(150, palette::kOuchTop, palette::kOuchBottom), {620, 230}),
       Color::White(), false);
   ui.UI_Ouch->SetEnabled(false);
-  ui::AddConfigured<UIShakeEffect>(ouch->GetGameObject(), [](UIShakeEffect& e) {
+  ouch->GetGameObject()->AddComponent<UIShakeEffect>([](UIShakeEffect& e) {
     e.Speed = 3;
     e.Intensity = 6;
   });

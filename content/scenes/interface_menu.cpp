@@ -147,7 +147,7 @@ void BuildMenu(LiveInterface& ui, Transform* canvas, float canvasWidth) {
   RectTransform* start = ui::Element("UIText_StartBtn", canvas, kStartAnchor, {-4, -154}, {580, 180});
   ui.UIText_StartBtn = ui::AddImage(start, StartArt());
   ui::AddButton(ui.UIText_StartBtn.Get());
-  ui::AddConfigured<UIBreathEffect>(start->GetGameObject(), [](UIBreathEffect& e) { e.Intensity = 4; });
+  start->GetGameObject()->AddComponent<UIBreathEffect>([](UIBreathEffect& e) { e.Intensity = 4; });
 
   BuildSkinButtons(ui, canvas);
 

@@ -154,13 +154,13 @@ void BuildTreasure(LiveInterface& ui, Transform* canvas) {
   ui.treasureGroup->SetAlpha(0);
   RectTransform* shine = ui::Element("TreasureShine", rect, anchor::kCentre, {0, 0}, {340, 340});
   ui::AddImage(shine, art::Rays("TreasureRays", 340, 12, palette::kTreasureRays), Color::White(), false);
-  ui::AddConfigured<RotateAlways>(shine->GetGameObject(), [](RotateAlways& r) {
+  shine->GetGameObject()->AddComponent<RotateAlways>([](RotateAlways& r) {
     r.IsClockwise = true;
     r.TimeCircle = 8;
   });
   RectTransform* gift = ui::Element("TreasureGift", rect, anchor::kCentre, {0, 0}, {200, 200});
   ui::AddImage(gift, art::Icon("Sprites/UI/Treasure", palette::kGold), Color::White(), false);
-  ui::AddConfigured<UIShakeEffect>(gift->GetGameObject(), [](UIShakeEffect& e) {
+  gift->GetGameObject()->AddComponent<UIShakeEffect>([](UIShakeEffect& e) {
     e.Speed = 4;
     e.Intensity = 8;
   });
@@ -171,8 +171,8 @@ void BuildBottomButtons(LiveInterface& ui, Transform* canvas) {
   RectTransform* tips = ui::Element("UI_Tips", canvas, anchor::kBottom, {0, 330}, {480, 150});
   ui.UI_Tips = ui::AddImage(tips, TipArt());
   ui::AddButton(ui.UI_Tips.Get());
-  ui::AddConfigured<UISelfMoveEffect>(tips->GetGameObject(),
-                                      [&](UISelfMoveEffect& e) { e.Myself = ui.UI_Tips.Get(); });
+  tips->GetGameObject()->AddComponent<UISelfMoveEffect>(
+      [&](UISelfMoveEffect& e) { e.Myself = ui.UI_Tips.Get(); });
   tips->GetGameObject()->AddComponent<UIBreathEffect>();
 
   widgets::PillSpec next{palette::kMint, palette::kMintDeep, "Next finger", 54, "Sprites/UI/Next"};
@@ -184,7 +184,7 @@ void BuildBottomButtons(LiveInterface& ui, Transform* canvas) {
                                       "Sprites/UI/Camera", palette::kRose);
   widgets::Caption("ShotLabel", ui.UI_ShotBtn->GetTransform(), "Take a photo!", 40, palette::kRoseDeep, 142,
                    {420, 50});
-  ui::AddConfigured<BreathEffect>(ui.UI_ShotBtn->GetGameObject(), [](BreathEffect& e) { e.Intensity = 4; });
+  ui.UI_ShotBtn->GetGameObject()->AddComponent<BreathEffect>([](BreathEffect& e) { e.Intensity = 4; });
 }
 
 void BuildEmoji(LiveInterface& ui, Transform* canvas) {

@@ -151,7 +151,7 @@ void BuildOfflinePanel(LiveInterface& ui, Transform* canvas) {
 
   RectTransform* rays = ui::Element("OfflineRays", body, anchor::kCentre, {0, 70}, {620, 620});
   ui::AddImage(rays, art::Rays("OfflineRays", 620, 14, palette::kRewardRays), Color::White(), false);
-  ui::AddConfigured<RotateAlways>(rays->GetGameObject(), [](RotateAlways& r) { r.TimeCircle = 14; });
+  rays->GetGameObject()->AddComponent<RotateAlways>([](RotateAlways& r) { r.TimeCircle = 14; });
   ui::AddImage(ui::Element("OfflineHeart", body, anchor::kCentre, {0, 70}, {300, 300}),
                art::BigHeart("OfflineHeart", 300), Color::White(), false);
 

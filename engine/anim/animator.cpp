@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/frame_systems.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 
 namespace engine {
 namespace {
 
 struct AnimatorRegistry {
   std::vector<Ref<Animator>> animators;
-  int hook = 0;  // the Animate-phase frame hook, installed when the first animator is enabled
 };
 
 AnimatorRegistry& Registry() {
@@ -22,7 +21,6 @@ AnimatorRegistry& Registry() {
   return registry;
 }
 
-// Reset together with the frame hooks, so that a cleared id means "install again".
 const StaticReset kReset("Animator", [] { Registry() = AnimatorRegistry{}; });
 
 void EvaluateAll() {
@@ -50,7 +48,7 @@ const char* TypeName(AnimatorParameterType t) {
 
 void Animator::OnEnable() {
   auto& r = Registry();
-  if (r.hook == 0) r.hook = FrameHooks::Add(FramePhase::Animate, EvaluateAll);
+  FrameSystems::Set(FrameSystem::Animators, EvaluateAll);
   Ref<Animator> self(this);
   if (std::find(r.animators.begin(), r.animators.end(), self) == r.animators.end())
     r.animators.push_back(self);

@@ -1,9 +1,9 @@
 #pragma once
 // Drives the pose of an object tree from typed parameters through a controller (see
-// animator_controller.h). In the Animate phase of every frame an enabled animator on an active
-// object picks its target state; when the target changes it blends from wherever its objects are to
-// the new pose over the state's blend time, then holds the pose. A disabled animator leaves its
-// objects where they are and, once enabled again, blends from there.
+// animator_controller.h). At the animators' place in every frame (after tweens) an enabled animator
+// on an active object picks its target state; when the target changes it blends from wherever its objects are
+// to the new pose over the state's blend time, then holds the pose. A disabled animator leaves its objects
+// where they are and, once enabled again, blends from there.
 #include <memory>
 #include <set>
 #include <string>
@@ -38,7 +38,7 @@ class Animator final : public Behaviour {
   /// True while the objects are still on their way to the current state's pose.
   bool IsBlending() const;
 
-  /// Advances by `seconds` (the frame hook passes the frame's scaled time; tests may call it).
+  /// Advances by `seconds` (the frame passes the frame's scaled time; tests may call it).
   void Evaluate(float seconds);
 
   void OnEnable() override;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/frame_systems.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/ui_draw_list.h"
@@ -20,7 +20,6 @@ constexpr int kMaxBurst = 5000;
 
 struct ParticleRegistry {
   std::vector<Ref<ParticleSystem>> systems;
-  int hook = 0;  // the Animate-phase frame hook, installed with the first system enabled
 };
 
 ParticleRegistry& Registry() {
@@ -28,7 +27,6 @@ ParticleRegistry& Registry() {
   return registry;
 }
 
-// Reset together with the frame hooks, so that a cleared id means "install again".
 const StaticReset kReset("ParticleSystem", [] { Registry() = ParticleRegistry{}; });
 
 void SimulateAll() {
@@ -77,7 +75,7 @@ struct Quad {
 
 void ParticleSystem::OnEnable() {
   auto& r = Registry();
-  if (r.hook == 0) r.hook = FrameHooks::Add(FramePhase::Animate, SimulateAll);
+  FrameSystems::Set(FrameSystem::Particles, SimulateAll);
   Ref<ParticleSystem> self(this);
   if (std::find(r.systems.begin(), r.systems.end(), self) == r.systems.end()) r.systems.push_back(self);
   layer_ = UiLayers::Add(settings_.drawOrder, [self](UiDrawList& list) {

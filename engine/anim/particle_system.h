@@ -1,9 +1,9 @@
 #pragma once
 // A burst of sprite particles: Play() throws N of them from the object's position, each flying with
-// a start speed, pulled by gravity and fading over its life. Simulated in the Animate phase with the
-// frame's scaled time; drawn as screen-facing sprites into an interface layer under the interface
-// (a negative order), projected through the main camera. Under a screen-space canvas set
-// `screenSpace`: positions, sizes and speeds are then screen pixels and no camera is needed.
+// a start speed, pulled by gravity and fading over its life. Simulated at the particles' place in the frame
+// with the frame's scaled time; drawn as screen-facing sprites into an interface layer under the interface (a
+// negative order), projected through the main camera. Under a screen-space canvas set `screenSpace`:
+// positions, sizes and speeds are then screen pixels and no camera is needed.
 #include <memory>
 #include <vector>
 
@@ -64,7 +64,7 @@ class ParticleSystem final : public Behaviour {
   bool IsPlaying() const { return !particles_.empty(); }
   const std::vector<Particle>& Particles() const { return particles_; }
 
-  /// Ages and moves the particles by `seconds` (the frame hook passes the frame's scaled time).
+  /// Ages and moves the particles by `seconds` (the frame passes the frame's scaled time).
   void Simulate(float seconds);
   /// Adds the living particles to `list` as quads, farthest first; in world space nothing is drawn
   /// without a main camera, and particles behind it are skipped.

@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include "engine/core/application.h"
+#include "engine/core/frame_systems.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,6 @@ struct DeviceFormat {
 struct AudioState {
   SDL_AudioDeviceID device = 0;
   DeviceFormat format;
-  int silentHook = 0;
   int pauseListener = 0;
   std::vector<AudioPlay> played;
 
@@ -56,7 +55,6 @@ AudioState& State() {
 const StaticReset kReset("Audio", [] {
   auto& s = State();
   s.Close();
-  s.silentHook = 0;  // the frame hooks' own reset removes the hook itself
   s.played.clear();
   TheMixer().StopAll();
   TheMixer().SetMasterVolume(1);
@@ -70,9 +68,8 @@ void Callback(void*, Uint8* stream, int bytes) {
 
 // Headless, sounds still take their time: they end when the frames' time says they would.
 void EnsureSilentClock() {
-  auto& s = State();
-  if (s.device || s.silentHook) return;
-  s.silentHook = FrameHooks::Add(FramePhase::EndFrame, [] {
+  if (State().device) return;
+  FrameSystems::Set(FrameSystem::SoundClock, [] {
     if (!State().device) TheMixer().Advance(Time::UnscaledDeltaTime());
   });
 }

@@ -67,7 +67,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
-  auto* b = dynamic_cast<Behaviour*>(raw);
+}
+
+void GameObject::Wake(Component* component) {
+  auto* b = dynamic_cast<Behaviour*>(component);
   if (!b) return;
   scene_->Register(b);
   if (!activeInHierarchy_) return;

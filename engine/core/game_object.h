@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, a tag, an active flag, a transform and components. Objects are owned by
 // their scene; create them through GameObject::Create or Scene::CreateObject.
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,14 +54,33 @@ class GameObject final : public Object {
   Transform* GetTransform() const { return transform_; }
   Scene* GetScene() const { return scene_; }
 
-  /// Attaches a new T built from `args`. A behaviour on an active object gets Awake and (if
-  /// enabled) OnEnable before this returns.
+  /// Attaches a new T built from `args` (a component with settings takes their description
+  /// here). A behaviour on an active object gets Awake and (if enabled) OnEnable before this
+  /// returns.
   template <class T, class... Args>
     requires std::is_base_of_v<Component, T>
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     Attach(std::move(component));
+    Wake(raw);
+    return raw;
+  }
+  /// Attaches a new default T and lets `setup` fill its fields before any callback: Awake and
+  /// OnEnable then see the configured component, and nothing else on the object is disturbed.
+  /// The component is already on the object (its transform and neighbours are reachable); null
+  /// when `setup` destroyed it.
+  template <class T, class Setup>
+    requires std::is_base_of_v<Component, T> && std::invocable<Setup&, T&> &&
+             (!std::is_constructible_v<T, Setup>)
+  T* AddComponent(Setup&& setup) {
+    auto component = std::make_unique<T>();
+    T* raw = component.get();
+    Attach(std::move(component));
+    const Ref<T> alive(raw);
+    setup(*raw);
+    if (!alive) return nullptr;  // the setup destroyed it
+    Wake(raw);
     return raw;
   }
 
@@ -111,7 +131,10 @@ class GameObject final : public Object {
   friend class Transform;
   GameObject(Scene* scene, std::string name);
   static GameObject* CreateIn(std::unique_ptr<Transform> transform, std::string name, Transform* parent);
+  /// Puts `component` on this object without any callback.
   void Attach(std::unique_ptr<Component> component);
+  /// Registers a just-attached behaviour and, on an active object, sends Awake and OnEnable.
+  void Wake(Component* component);
   void RemoveComponent(Component* component);
   /// Brings activeInHierarchy in line with the flags above it, with the events that entails.
   void RefreshActive();

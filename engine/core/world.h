@@ -1,31 +1,13 @@
 #pragma once
-// The world runs frames over one scene. A frame: poll input; start new behaviours; Update; resume
-// sequences whose wait is over; advance tweens, animators and delayed calls; LateUpdate; draw;
-// resume end-of-frame waits; remove destroyed objects.
-#include <functional>
+// The world runs frames over one scene. A frame: poll input; hand pointer events to the interface;
+// move bodies; start new behaviours; Update; resume sequences whose wait is over; advance tweens,
+// animators and particles; delayed calls; LateUpdate; draw; resume end-of-frame waits; remove
+// destroyed objects; advance the headless sound clock. The systems' places are FrameSystem's.
 #include <memory>
 
 #include "engine/core/scene.h"
 
 namespace engine {
-
-/// Points in the frame where engine systems above the core (input, physics, tweens, animators,
-/// drawing) do their work.
-enum class FramePhase {
-  Input,    // before anything else: platform events, pointer and keys
-  Physics,  // before Update: bodies move
-  Animate,  // after sequences resume: tweens, animators, particles (before delayed calls)
-  Draw,     // after LateUpdate
-  EndFrame  // after destroyed objects are removed
-};
-
-class FrameHooks {
- public:
-  /// Runs `hook` at `phase` in every frame, in registration order; returns an id for Remove.
-  static int Add(FramePhase phase, std::function<void()> hook);
-  static void Remove(int id);
-  static void Run(FramePhase phase);
-};
 
 class World {
  public:

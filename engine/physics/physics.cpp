@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_systems.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/physics/rigidbody.h"
@@ -18,7 +18,6 @@ struct PhysicsState {
   std::vector<Ref<MeshCollider>> colliders;
   std::vector<Ref<Rigidbody>> bodies;
   Vec3 gravity = kDefaultGravity;
-  int hook = 0;  // the Physics-phase frame hook, 0 until the first body joins
 };
 
 PhysicsState& State() {
@@ -26,7 +25,6 @@ PhysicsState& State() {
   return state;
 }
 
-// The frame hooks are reset together with this, so a cleared hook id means "install again".
 const StaticReset kReset("Physics", [] { State() = PhysicsState{}; });
 
 void StepBodies() {
@@ -68,7 +66,7 @@ const std::vector<Ref<MeshCollider>>& Colliders() { return State().colliders; }
 
 void AddBody(Rigidbody* body) {
   auto& s = State();
-  if (s.hook == 0) s.hook = FrameHooks::Add(FramePhase::Physics, StepBodies);
+  FrameSystems::Set(FrameSystem::Bodies, StepBodies);
   Ref<Rigidbody> ref(body);
   if (std::find(s.bodies.begin(), s.bodies.end(), ref) == s.bodies.end()) s.bodies.push_back(ref);
 }

@@ -18,7 +18,7 @@ void RemoveCollider(MeshCollider* collider);
 /// Colliders taking part, in the order they joined; may hold handles to destroyed ones.
 const std::vector<Ref<MeshCollider>>& Colliders();
 
-/// Adding the first body also installs the frame hook that moves bodies.
+/// Adding a body also sets the bodies' place in the frame (FrameSystem::Bodies), which moves them.
 void AddBody(Rigidbody* body);
 void RemoveBody(Rigidbody* body);
 

@@ -1,8 +1,8 @@
 #pragma once
-// A body that physics moves. Each frame, in the Physics phase and with the frame's scaled time,
-// every enabled non-kinematic body on an active object is pushed by gravity and by the forces added
-// since the last step, and its object moves and turns in world space. Bodies do not collide with
-// each other or with colliders: they serve pieces that fall away.
+// A body that physics moves. Each frame, at the bodies' place (before Update) and with the frame's
+// scaled time, every enabled non-kinematic body on an active object is pushed by gravity and by the forces
+// added since the last step, and its object moves and turns in world space. Bodies do not collide with each
+// other or with colliders: they serve pieces that fall away.
 #include "engine/core/behaviour.h"
 #include "engine/math/math.h"
 
@@ -28,7 +28,7 @@ class Rigidbody final : public Behaviour {
   /// Adds a world-space force or impulse, taken into account at the next step.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
 
-  /// Advances the body by `seconds`; the frame hook calls it, tests may too. Does nothing for a
+  /// Advances the body by `seconds`; the frame calls it, tests may too. Does nothing for a
   /// kinematic body.
   void Step(float seconds);
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "engine/core/frame_systems.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/statics.h"
-#include "engine/core/world.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_script.h"
 #include "engine/platform/window.h"
@@ -16,7 +16,6 @@ namespace {
 struct PlatformState {
   PlatformKind kind = PlatformKind::None;
   std::unique_ptr<Window> window;
-  int inputHook = 0;
 };
 
 PlatformState& State() {
@@ -31,14 +30,8 @@ void InputPhase() {
   InputScript::Capture();
 }
 
-void InstallInputPhase() {
-  auto& s = State();
-  if (s.inputHook) FrameHooks::Remove(s.inputHook);
-  s.inputHook = FrameHooks::Add(FramePhase::Input, InputPhase);
-}
+void InstallInputPhase() { FrameSystems::Set(FrameSystem::PlatformInput, InputPhase); }
 
-// The frame hooks have their own reset, which runs in an order we do not control; forgetting the
-// hook id is enough, and removing an id that is gone is harmless.
 const StaticReset kReset("Platform", [] { Platform::Shutdown(); });
 
 }  // namespace
@@ -65,8 +58,7 @@ bool Platform::InitWindow(const WindowDesc& desc) {
 
 void Platform::Shutdown() {
   auto& s = State();
-  if (s.inputHook) FrameHooks::Remove(s.inputHook);
-  s.inputHook = 0;
+  FrameSystems::Clear(FrameSystem::PlatformInput);
   s.window.reset();
   s.kind = PlatformKind::None;
 }

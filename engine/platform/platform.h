@@ -3,7 +3,7 @@
 // the input phase of every frame. The services (Haptics, Browser, SystemInfo, AppFocus) ask it
 // which twin to be: the window's does the real thing, the headless one records for tests.
 //
-// The input phase (FramePhase::Input, first in every frame) runs, in order: the window's event
+// The input phase (FrameSystem::PlatformInput, first in every frame) runs, in order: the window's event
 // pump (window only), the due events of a replayed input script, Input::Poll, and the recorder.
 #include <functional>
 #include <string>

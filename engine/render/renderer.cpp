@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_systems.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/statics.h"
-#include "engine/core/world.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {
@@ -13,7 +13,6 @@ namespace {
 
 struct RendererState {
   std::unique_ptr<Renderer> current;
-  int hook = 0;
 };
 
 RendererState& State() {
@@ -21,17 +20,10 @@ RendererState& State() {
   return state;
 }
 
-// The frame hooks are reset together with everything else, so the hook id is forgotten here too.
-const StaticReset kReset("Renderer", [] {
-  auto& s = State();
-  s.current.reset();
-  s.hook = 0;
-});
+const StaticReset kReset("Renderer", [] { State().current.reset(); });
 
 void EnsureHook() {
-  auto& s = State();
-  if (s.hook) return;
-  s.hook = FrameHooks::Add(FramePhase::Draw, [] { Renderer::Current().RenderFrame(); });
+  FrameSystems::Set(FrameSystem::Renderer, [] { Renderer::Current().RenderFrame(); });
 }
 
 }  // namespace

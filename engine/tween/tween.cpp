@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_systems.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 #include "engine/tween/tween_core.h"
 
 namespace engine {
@@ -16,7 +16,6 @@ struct Table {
   std::vector<uint32_t> free;
   std::vector<uint32_t> active;  // top-level records in creation order
   std::vector<uint32_t> dead;    // killed since the last update, slots to reuse
-  int hook = 0;
   bool updating = false;
 };
 
@@ -25,13 +24,10 @@ Table& TheTable() {
   return table;
 }
 
-// The frame hooks' own reset drops the hook; forgetting its id here is enough.
 const StaticReset kReset("Tween", [] { TheTable() = Table{}; });
 
-void EnsureHook(Table& t) {
-  if (t.hook) return;
-  t.hook = FrameHooks::Add(FramePhase::Animate,
-                           [] { Tween::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+void EnsureHook() {
+  FrameSystems::Set(FrameSystem::Tweens, [] { Tween::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
 }
 
 void Compact(Table& t) {
@@ -69,7 +65,7 @@ uint32_t Allocate() {
   r.used = true;
   r.alive = true;
   t.active.push_back(index);
-  EnsureHook(t);
+  EnsureHook();
   return index;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // Tweens: a value of an object moved from where it is to a target over a duration along an easing
-// curve, advanced by the tween system in the frame's Animate phase (after sequences resume,
-// before delayed calls). A Tween is a small handle you chain:
+// curve, advanced by the tween system at its place in the frame (after sequences resume, before
+// animators and delayed calls). A Tween is a small handle you chain:
 //
 //   Tween::AnchorPos(rect, {0, 100}, 0.5f).SetEase(Ease::OutBack).OnComplete([] { ... });
 //
 // Conventions, after the usual tweening libraries:
 // - The start value is read when the tween first runs (after its delay), not when it is made.
 // - The default ease is OutQuad; sequences default to Linear over their own time.
-// - Game (scaled) time unless SetUnscaled; a tween made before this frame's Animate phase
+// - Game (scaled) time unless SetUnscaled; a tween made before this frame's tween place
 //   advances by this frame's time already.
 // - A new tween on a value that is already tweening runs alongside the old one: nothing is
 //   killed for you (call KillTweensOf first when that is what you want).
@@ -123,7 +123,7 @@ class Tween {
   static bool IsTweening(const Object* target);
   /// Top-level tweens and sequences alive.
   static int ActiveCount();
-  /// Advances every tween; the Animate phase calls this with the frame's times.
+  /// Advances every tween; the frame calls this at the tweens' place with the frame's times.
   static void Update(float deltaTime, float unscaledDeltaTime);
 
  protected:

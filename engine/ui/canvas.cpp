@@ -39,10 +39,23 @@ void Canvas::SetSortingOrder(int order) {
   if (order == sortingOrder_) return;
   sortingOrder_ = order;
   if (layerId_ != 0) {
-    // Re-added so that the renderer's layer order follows.
-    OnDisable();
-    OnEnable();
+    // Re-added so that the renderer's layer order follows; like a fresh enable, it goes over
+    // canvases of the same order.
+    RemoveLayer();
+    AddLayer();
   }
+}
+
+void Canvas::AddLayer() {
+  layerSequence_ = Canvases().nextSequence++;
+  layerId_ = UiLayers::Add(sortingOrder_, [self = Ref<Canvas>(this)](UiDrawList& list) {
+    if (self && self->IsRootCanvas()) self->BuildDrawList(list);
+  });
+}
+
+void Canvas::RemoveLayer() {
+  if (layerId_ != 0) UiLayers::Remove(layerId_);
+  layerId_ = 0;
 }
 
 float Canvas::ComputeScale() const {
@@ -92,19 +105,14 @@ void Canvas::OnEnable() {
     registeredOn_ = rect;
   }
   if (!scaler_) scaler_ = GetComponent<CanvasScaler>();
-  auto& registry = Canvases();
-  registry.enabled.push_back(this);
-  layerSequence_ = registry.nextSequence++;
-  layerId_ = UiLayers::Add(sortingOrder_, [self = Ref<Canvas>(this)](UiDrawList& list) {
-    if (self && self->IsRootCanvas()) self->BuildDrawList(list);
-  });
+  Canvases().enabled.push_back(this);
+  AddLayer();
   scaleDirty_ = true;  // fit again
   ApplyScreen();
 }
 
 void Canvas::OnDisable() {
-  if (layerId_ != 0) UiLayers::Remove(layerId_);
-  layerId_ = 0;
+  RemoveLayer();
   std::erase(Canvases().enabled, this);
   if (registeredOn_ && registeredOn_->canvas_ == this) registeredOn_->canvas_ = nullptr;
   registeredOn_ = nullptr;

@@ -83,6 +83,9 @@ class Canvas : public Behaviour {
     float alpha;
     bool blocksRaycasts;
   };
+  /// Puts its drawing on the renderer's layers at its sorting order, over those added before.
+  void AddLayer();
+  void RemoveLayer();
   void Walk(RectTransform* node, float alpha, bool interactable, bool blocks);
   float ComputeScale() const;
 

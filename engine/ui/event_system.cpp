@@ -1,39 +1,52 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/core/frame_systems.h"
 #include "engine/core/game_object.h"
 #include "engine/core/statics.h"
-#include "engine/core/world.h"
 #include "engine/platform/input.h"
 
 namespace engine {
 namespace {
 
-Ref<EventSystem>& CurrentRef() {
-  static Ref<EventSystem> current;
-  return current;
+struct Registry {
+  Ref<EventSystem> current;
+  std::vector<Ref<EventSystem>> enabled;  // in the order they were enabled
+};
+
+Registry& Systems() {
+  static Registry registry;
+  return registry;
 }
 
-const StaticReset kReset("EventSystem", [] { CurrentRef() = nullptr; });
+const StaticReset kReset("EventSystem", [] { Systems() = Registry{}; });
 
 }  // namespace
 
 EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 
-EventSystem* EventSystem::Current() { return CurrentRef().Get(); }
+EventSystem* EventSystem::Current() { return Systems().current.Get(); }
+
+void EventSystem::ReadAllPlatformInput() {
+  // A copy: a click may enable or disable event systems.
+  const std::vector<Ref<EventSystem>> systems = Systems().enabled;
+  for (const Ref<EventSystem>& ref : systems) {
+    if (EventSystem* system = ref.Get(); system && system->IsActiveAndEnabled()) system->ReadPlatformInput();
+  }
+}
 
 void EventSystem::OnEnable() {
-  CurrentRef() = this;
-  // The physics phase follows every input-phase hook, so the platform has polled by then, and
-  // clicks still land before the frame's Update.
-  hookId_ = FrameHooks::Add(FramePhase::Physics, [self = Ref<EventSystem>(this)] {
-    if (self && self->IsActiveAndEnabled()) self->ReadPlatformInput();
-  });
+  auto& registry = Systems();
+  registry.current = this;
+  registry.enabled.emplace_back(this);
+  // Its place follows the platform's input, so the platform has polled by then, and clicks still
+  // land before the frame's Update.
+  FrameSystems::Set(FrameSystem::PointerEvents, ReadAllPlatformInput);
 }
 
 void EventSystem::OnDisable() {
-  if (hookId_ != 0) FrameHooks::Remove(hookId_);
-  hookId_ = 0;
+  const Ref<EventSystem> self(this);
+  std::erase_if(Systems().enabled, [&](const Ref<EventSystem>& s) { return s == self || !s; });
   for (auto& [id, pointer] : pointers_) {
     if (pointer.down) {
       pointer.down = false;
@@ -43,7 +56,7 @@ void EventSystem::OnDisable() {
     }
   }
   pointers_.clear();
-  if (CurrentRef().Get() == this) CurrentRef() = nullptr;
+  if (Systems().current == self) Systems().current = nullptr;
 }
 
 void EventSystem::ReadPlatformInput() {

@@ -56,6 +56,8 @@ class EventSystem : public Behaviour {
     Ref<Component> pressTarget;  // the handler that took the press
   };
   void ReadPlatformInput();
+  /// The pointer-events work of the frame: every enabled event system reads the platform.
+  static void ReadAllPlatformInput();
   /// The top-most hit's object, or null.
   static GameObject* TopHit(Vec2 screenPoint);
   /// The nearest enabled PointerHandler component on `object` or above it.
@@ -63,7 +65,6 @@ class EventSystem : public Behaviour {
 
   std::map<int, Pointer> pointers_;
   bool readsInput_ = true;
-  int hookId_ = 0;
 };
 
 }  // namespace engine

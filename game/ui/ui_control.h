@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object.h"
 
 class UIControl : public engine::Behaviour {
  public:
-  /// The one live interface, set when it starts.
-  static inline UIControl* Instance = nullptr;
+  /// The one live interface, set when it starts; a handle, so that it reads as none once the
+  /// interface is destroyed.
+  static inline engine::Ref<UIControl> Instance;
   /// "LogoPage", "MainMenu", "InGame", "FailedGame" or "FinishGame".
   static inline std::string UIState = "LogoPage";
   static inline std::string UIWanna = "MainMenu";

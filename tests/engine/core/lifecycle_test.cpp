@@ -118,6 +118,55 @@ TEST_F(LifecycleTest, ChangesDuringAFrameTakeEffectAsDocumented) {
   EXPECT_EQ(Take(), (Events{"n.Start", "a.Update", "n.Update", "a.LateUpdate", "n.LateUpdate"}));
 }
 
+Coroutine CountFrames(int& frames) {
+  for (;;) {
+    ++frames;
+    co_await NextFrame();
+  }
+}
+
+TEST_F(LifecycleTest, SetUpRunsBeforeTheFirstCallbackAndLeavesTheOtherBehavioursAlone) {
+  // Switching the object off and on to configure a component would send the neighbour OnDisable
+  // and OnEnable and stop its sequence.
+  GameObject* go = world.Create("x");
+  auto* neighbour = go->AddComponent<Recorder>();
+  int frames = 0;
+  neighbour->StartCoroutine(CountFrames(frames));
+  Take();
+  bool configuredInAwake = false;
+  auto* added = go->AddComponent<Recorder>([&](Recorder& r) {
+    gEvents.push_back(r.GetGameObject() == go ? "setup on x" : "setup elsewhere");
+    r.onAwake = [&](Recorder&) { configuredInAwake = true; };
+  });
+  EXPECT_EQ(Take(), (Events{"setup on x", "x.Awake", "x.OnEnable"}));
+  EXPECT_TRUE(configuredInAwake);
+  EXPECT_EQ(go->GetComponents<Recorder>(), (std::vector<Recorder*>{neighbour, added}));
+  world.StepFrames(2);
+  EXPECT_EQ(frames, 3) << "the neighbour's sequence kept running";
+  Take();
+
+  // Disabled by its set-up: awake, but never enabled.
+  auto* off = world.Create("off")->AddComponent<Recorder>([](Recorder& r) { r.SetEnabled(false); });
+  EXPECT_EQ(Take(), (Events{"off.Awake"}));
+  EXPECT_FALSE(off->Enabled());
+  // On an inactive object, the callbacks wait for its activation as usual.
+  GameObject* hidden = world.Create("h");
+  hidden->SetActive(false);
+  hidden->AddComponent<Recorder>([](Recorder&) { gEvents.push_back("setup"); });
+  EXPECT_EQ(Take(), (Events{"setup"}));
+  hidden->SetActive(true);
+  EXPECT_EQ(Take(), (Events{"h.Awake", "h.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ASetUpThatDestroysItsComponentGetsNoCallbacks) {
+  Recorder* added =
+      world.Create("z")->AddComponent<Recorder>([](Recorder& r) { DestroyImmediate(r.GetGameObject()); });
+  EXPECT_EQ(added, nullptr);
+  EXPECT_TRUE(Take().empty());
+  world.StepFrames(1);
+  EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(LifecycleTest, DestroyImmediateMakesEveryReferenceNone) {
   GameObject* parent = world.Create("p");
   GameObject* child = world.Create("c", parent->GetTransform());

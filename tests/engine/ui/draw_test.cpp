@@ -218,5 +218,40 @@ TEST_F(DrawTest, TheRendererDrawsRootCanvasesBySortingOrderAndNestedOnesWithinTh
   EXPECT_EQ(Canvas::RootCanvases().size(), 2u);
 }
 
+TEST_F(DrawTest, ANewSortingOrderTakesEffectWithoutTheCanvasLifecycle) {
+  // Behaviours derived from a canvas see only the scene's callbacks, never a re-sort.
+  class CountingCanvas : public Canvas {
+   public:
+    int enables = 0, disables = 0;
+    void OnEnable() override {
+      ++enables;
+      Canvas::OnEnable();
+    }
+    void OnDisable() override {
+      ++disables;
+      Canvas::OnDisable();
+    }
+  };
+  MakeCanvas();
+  MakeImage("Base", {10, 10}, {0, 0}, Color::Red());
+  GameObject* popupRoot = GameObject::CreateWith<RectTransform>("Popup");
+  auto* popup = popupRoot->AddComponent<CountingCanvas>();
+  popup->SetSortingOrder(1);
+  MakeImage("Over", {10, 10}, {0, 0}, Color::Green(), popupRoot->GetTransform());
+  UiDrawList list;
+  UiLayers::Build(list);
+  ASSERT_EQ(list.vertices.size(), 8u);
+  EXPECT_EQ(list.vertices[4].color, Color::Green());
+
+  popup->SetSortingOrder(-1);
+  list.Clear();
+  UiLayers::Build(list);
+  ASSERT_EQ(list.vertices.size(), 8u);
+  EXPECT_EQ(list.vertices[0].color, Color::Green());
+  EXPECT_EQ(Canvas::RootCanvases().back(), popup);
+  EXPECT_EQ(popup->enables, 1);
+  EXPECT_EQ(popup->disables, 0);
+}
+
 }  // namespace
 }  // namespace engine::testing
