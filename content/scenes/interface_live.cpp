@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/state/panel_layout.h"
 
 namespace content {
 
@@ -73,7 +74,7 @@ LiveInterface BuildLiveInterface() {
   GameObject* root = GameObject::CreateWith<RectTransform>("MainCanvas");
   ui.canvas = root->AddComponent<Canvas>();
   ui.scaler = root->AddComponent<CanvasScaler>();
-  ui.scaler->SetReferenceResolution({1080, 1920});
+  ui.scaler->SetReferenceResolution({kDesignWidth, kDesignHeight});
   ui.scaler->SetScreenMatchMode(ScreenMatchMode::Expand);
   ui.MainCanvas = RectTransform::Of(root->GetTransform());
   if (Camera* camera = Camera::Main()) ui.canvas->SetWorldCamera(camera);

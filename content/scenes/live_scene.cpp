@@ -3,9 +3,9 @@
 #include "content/scenes/interface_stage.h"
 #include "content/scenes/live_wiring.h"
 #include "content/templates/models.h"
-#include "engine/core/screen.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/resources/object_template.h"
 #include "game/painting/game_root.h"
 #include "game/state/data.h"
@@ -54,7 +54,8 @@ LiveScene BuildLiveScene() {
   WireServices(scene);
   // The interface opens on the main menu as it rests after the logo. The screen state machine,
   // once it runs the interface, plays the logo and parks the screens itself, and this goes.
-  StageInterface(scene.ui, InterfaceStage::Menu, TallOffset(engine::Screen::Width(), engine::Screen::Height()));
+  StageInterface(scene.ui, InterfaceStage::Menu,
+                 UIPosOffsetOf(engine::Screen::Width(), engine::Screen::Height()));
   return scene;
 }
 
