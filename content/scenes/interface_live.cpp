@@ -36,6 +36,8 @@ GameObject* Holder(const char* name, Transform* canvas) {
   return ui::Element(name, canvas, anchor::kCentre, {0, 0}, {0, 0})->GetGameObject();
 }
 
+}  // namespace
+
 GameObject* FindBelow(Transform* node, std::string_view name) {
   for (Transform* child : node->Children()) {
     if (child->GetGameObject()->Name() == name) return child->GetGameObject();
@@ -43,8 +45,6 @@ GameObject* FindBelow(Transform* node, std::string_view name) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 namespace sections {
 
