@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/generator/motifs.h"
+#include "game/state/play_field.h"  // the level counts
 
 namespace contentgen {
 
@@ -57,11 +58,6 @@ struct Look {
 
   bool IsAccent(int finger) const { return (accents >> (finger - 1)) & 1; }
 };
-
-/// Level counts of the seasons: 44 normal levels, then four themes of six.
-inline constexpr int kNormalLevels = 44;
-inline constexpr int kThemeCount = 4;
-inline constexpr int kThemeLevels = 6;
 
 /// Looks of season 0 (44 of them, level order).
 const std::vector<Look>& NormalLooks();

@@ -130,10 +130,10 @@ HandModel BuildHand(const HandShape& shape, const std::array<View, 5>& views) {
   ModelMesh palm;
   for (int f = 0; f < 5; ++f) {
     const FingerSpec& layout = kFingers[f];
+    const FingerToolField& tool = kFingerToolFields[f];
     const std::string n = std::to_string(f + 1);
     // The nail lies where the camera of this finger's view sees the tool's working point at the start.
-    const Vec3 start =
-        layout.toolStart + engine::math::Euler(kToolStartRotation) * (layout.toolScale * kToolPoint);
+    const Vec3 start = tool.start + engine::math::Euler(kToolStartRotation) * (tool.scale * kToolPoint);
     const Vec3 centre = OntoPlane(views[f].position, start, layout.nailTop) + layout.nailShift;
 
     Tip tip;

@@ -56,11 +56,11 @@ bool WriteMeshes(const fs::path& root, const std::vector<NamedMesh>& meshes, con
 std::array<View, 5> FingerViews() {
   std::array<View, 5> views;
   for (int f = 0; f < 5; ++f) {
-    const FingerSpec& s = kFingers[f];
-    const float y = s.toolStart.y;
+    const FingerToolField& s = kFingerToolFields[f];
+    const float y = s.start.y;
     const std::vector<Vec3> corners = {
         {s.minX, y, s.minZ}, {s.maxX, y, s.minZ}, {s.minX, y, s.maxZ}, {s.maxX, y, s.maxZ}};
-    views[f] = FitView(corners, Vec3{s.cameraPitch, 0, 0}, kFieldOfView, kAspect,
+    views[f] = FitView(corners, Vec3{kFingers[f].cameraPitch, 0, 0}, kFieldOfView, kAspect,
                        ScreenBox{-0.8f, 0.8f, -0.62f, 0.62f});
   }
   return views;

@@ -29,10 +29,10 @@ ModelMesh Bar(std::vector<Vec3> path, Vec2 radii, bool capStart = true, bool cap
 PropModel BuildToolRig() {
   PropModel rig;
   rig.root.name = "mousePosiont";
-  rig.root.position = kFingers[0].toolStart;
+  rig.root.position = kFingerToolFields[0].start;
   LayoutNode& tool = rig.root.Add({"Tool"});
   tool.rotation = kToolStartRotation;
-  tool.scale = kFingers[0].toolScale;
+  tool.scale = kFingerToolFields[0].scale;
   const float tipX = -1.2f, low = 0.35f;
 
   // Nail clippers: two blades meeting at the jaws, a lever on top and the pin through them.

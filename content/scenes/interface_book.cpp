@@ -143,8 +143,8 @@ void BuildBook(LiveInterface& ui, RectTransform* panel) {
   ui::AddImage(footer, art::Gradient("BookFooter", palette::kBlush, palette::kBlushDeep), Color::White(),
                true);
 
-  RectTransform* group =
-      ui::Element("UI_SpecialBtnGroup", panel, anchor::kBottom, {0, 16}, {1000, 170}, {0.5f, 0});
+  RectTransform* group = ui::Element("UI_SpecialBtnGroup", panel, anchor::kBottom,
+                                     InPlace("UI_SpecialBtnGroup"), {1000, 170}, {0.5f, 0});
   ui.UI_SpecialBtnGroup = group;
   widgets::PillSpec unlock{palette::kGold, palette::kGoldDeep, "3000", 56, "Sprites/UI/Like", true};
   Image* unlockBtn =

@@ -156,8 +156,8 @@ void BuildFailure(LiveInterface& ui, Transform* canvas) {
   });
 
   widgets::PillSpec again{palette::kRose, palette::kRoseDeep, "Try again", 56, "Sprites/UI/Replay"};
-  ui.UI_TryAgainBtn =
-      widgets::PillButton("UI_TryAgainBtn", canvas, anchor::kBottom, {0, 335}, {540, 160}, again);
+  ui.UI_TryAgainBtn = widgets::PillButton("UI_TryAgainBtn", canvas, anchor::kBottom,
+                                          InPlace("UI_TryAgainBtn"), {540, 160}, again);
 }
 
 void BuildFinish(LiveInterface& ui, Transform* canvas) {
@@ -178,12 +178,13 @@ void BuildFinish(LiveInterface& ui, Transform* canvas) {
                    Color::White(), false);
 
   widgets::PillSpec twice{palette::kSky, palette::kSkyDeep, "Likes x2", 54, "Sprites/UI/Video"};
-  ui.UI_LikeNumX2Btn =
-      widgets::PillButton("UI_LikeNumX2Btn", canvas, anchor::kBottom, {0, 310}, {500, 150}, twice);
+  ui.UI_LikeNumX2Btn = widgets::PillButton("UI_LikeNumX2Btn", canvas, anchor::kBottom,
+                                           InPlace("UI_LikeNumX2Btn"), {500, 150}, twice);
   ui.UI_LikeNumX2Btn->GetGameObject()->AddComponent<UIBreathEffect>();
 
-  ui.UI_NextLevelBtn = widgets::IconButton("UI_NextLevelBtn", canvas, anchor::kBottom, {376, 310}, 170,
-                                           "Sprites/UI/Next", palette::kMint);
+  ui.UI_NextLevelBtn =
+      widgets::IconButton("UI_NextLevelBtn", canvas, anchor::kBottom, InPlace("UI_NextLevelBtn"), 170,
+                          "Sprites/UI/Next", palette::kMint);
   widgets::Caption("NextLabel", ui.UI_NextLevelBtn->GetTransform(), "Next", 36, palette::kMintDeep, 108,
                    {200, 44});
 

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/state/panel_layout.h"
 
 namespace content {
 
@@ -35,6 +36,8 @@ GameObject* Holder(const char* name, Transform* canvas) {
   return ui::Element(name, canvas, anchor::kCentre, {0, 0}, {0, 0})->GetGameObject();
 }
 
+}  // namespace
+
 GameObject* FindBelow(Transform* node, std::string_view name) {
   for (Transform* child : node->Children()) {
     if (child->GetGameObject()->Name() == name) return child->GetGameObject();
@@ -42,8 +45,6 @@ GameObject* FindBelow(Transform* node, std::string_view name) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 namespace sections {
 
@@ -73,7 +74,7 @@ LiveInterface BuildLiveInterface() {
   GameObject* root = GameObject::CreateWith<RectTransform>("MainCanvas");
   ui.canvas = root->AddComponent<Canvas>();
   ui.scaler = root->AddComponent<CanvasScaler>();
-  ui.scaler->SetReferenceResolution({1080, 1920});
+  ui.scaler->SetReferenceResolution({kDesignWidth, kDesignHeight});
   ui.scaler->SetScreenMatchMode(ScreenMatchMode::Expand);
   ui.MainCanvas = RectTransform::Of(root->GetTransform());
   if (Camera* camera = Camera::Main()) ui.canvas->SetWorldCamera(camera);

@@ -9,68 +9,12 @@
 // height ratios). A 1080 x 2340 phone gets a 1080 x 2340 canvas (the extra height goes between the
 // top and bottom rows, which are anchored to their edges), a 1536 x 2048 tablet a 1440 x 1920 one
 // (the extra width goes to the sides). No single width-or-height match does both: matching the
-// width squeezes the tablet's height to 1440, matching the height narrows a tall phone to 886. The
-// canvas is thus exactly the "true" size that AdjustScreenControl computes, and the top and bottom
-// groups already sit on their screen edges through their anchors, so TopViewAdjustPos and
-// BottomAdjustPos must not be added to this interface (they would move the groups twice).
+// width squeezes the tablet's height to 1440, matching the height narrows a tall phone to 886.
+// The canvas's camera mode (the finish celebration) is set here when a main camera exists at
+// build time, otherwise by the scene once it has one.
 //
-// Where each subsystem's components go (every name below is an object of this interface, found
-// with FindInterfaceElement or through LiveInterface):
-//
-// - UIControl: on the holder "UIControl". Its element fields are the LiveInterface fields of the
-//   same names (`canvas` is LiveInterface::canvas, `MainCanvas` its rect); `settingView` is the
-//   SetView on "UI_SettingBG". Its positions are relative to these anchors: top-right
-//   (UI_Setting, UI_ResetBtn), top-left (UI_LikeNumBG, UI_HomeBtn), top centre (UI_Title,
-//   UI_Level), right middle (UI_ColorBtn1..3), bottom centre (UI_NextFingerBtn, UI_ShotBtn,
-//   UI_TryAgainBtn, UI_NextLevelBtn, UI_LikeNumX2Btn, UI_SpecialBtnGroup inside the book), a
-//   quarter up from the bottom (UIText_StartBtn), the whole canvas (UI_Book, UI_FinishBG; BookPanel
-//   fills UI_Book and is parked one canvas width to its right) and the right edge (UI_SettingBG,
-//   1080 wide, full height). Buttons to bind: UI_Setting -> Btn_Option; SettingCloseBtn ->
-//   Btn_OptionBack; UI_BookBtn -> Btn_Collection; BookHomeBtn -> Btn_Collection_Home;
-//   UI_ColorBtn1..3 -> Btn_HandColor_Select1..3; UIText_StartBtn -> Btn_StartGame, then
-//   GameManger.BackToPlay; UI_HomeBtn -> Btn_BackHome, then GameManger.BackToMenu; UI_SkipBtn ->
-//   Btn_JumpLevel; UI_NextFingerBtn -> Btn_NextFinger, then GameManger.NextFinger; UI_ShotBtn ->
-//   Btn_Shot, then GameManger.TakePitrue; UI_NextLevelBtn -> Btn_NextLevel, then
-//   GameManger.NextLevel; UI_LikeNumX2Btn -> Btn_NextLevelX2; UI_TryAgainBtn -> Btn_TryAgain, then
-//   GameManger.RePlay. The layout has no buttons for Btn_Collection_Select1..4: theme titles open
-//   their pages through SpecialJump.
-// - BubbleControl: on "UI_BubbleBundle" (it reads its own object's rotation); Bubble1..4 are
-//   UI_Bubble1..4. The wheel is centred on UI_BigBubble, and each bubble sits where the wheel's
-//   angle a(i) (180, 146, 112, 78) brings it below the big bubble, upright.
-// - GameManger (wherever the level controller lives): canvasGroup = treasureGroup, rawImage,
-//   PreMaskImg, preImage (the same raw image as UI_PreImg), txt_Poster. UI_ResetBtn -> RePlay;
-//   UI_Tips -> LoadNextStype.
-// - Paint: contact. Under this screen-space canvas a world position is in screen pixels, so the
-//   marker goes to a screen point p with `contact->GetTransform()->SetPosition({p.x, p.y, 0})`.
-// - Decal: on the holder "Decal"; treasure ("Treasure", which also takes the Treasure component),
-//   EmojiHappy; canvasGroup is the CanvasGroup on "Treasure". "Treasure"'s button -> ClickTreasure.
-// - UIDailyControl: on the holder "UIDailyControl"; UI_DailyModel, UI_OfflineModel, UI_DRGetBtn,
-//   UI_ORGetBtn, UIText_ORCanGet, UI_D1_L..UI_D9_D (UI_D_L[n-1], UI_D_D[n-1]). Buttons:
-//   UI_DRGetBtn -> Btn_GetDailyReward, UI_DRDoubleBtn -> Btn_GetDailyRewardDouble, UI_ORGetBtn ->
-//   Btn_GetOfflineRewark, UI_ORDoubleBtn -> Btn_GetOfflineRewarkDouble.
-// - BookScript: on the holder "BookScript"; UI_SpecialBtnGroup, UI_NormalBtn_Light,
-//   UI_SpecialBtn_Light, UIText_NormalBtnText, UIText_SpecialBtnText, BookBox,
-//   FatherPanelTransform, PanelTransform, content; the templates "LevelView" and "SpecialView".
-//   NormalTab -> Btn_Normal, SpecialTab -> Btn_Special, UnlockSpecialBtn -> Btn_UnlockSpecial,
-//   ADGetLikeBtn -> Btn_ADGetLike. LevelJump goes on each "LevelView" cell, SpecialJump on each
-//   "SpecialView" cell, BoxScript on both, bound to the cell's own button. There is no scroll view
-//   in the engine yet: a drag component scrolling `content` belongs on FatherPanelTransform. Cells
-//   scrolled past the viewport pass under the book's header and bottom bar, which are drawn over it.
-// - SetView: on "UI_SettingBG"; SettingLang, SoundToggle, VibrationToggle, PrivacyButton,
-//   FacebookButton, YutoButton, InsButton, TwitterButton, CorvaneButton; CommentButton is a rate
-//   button for OnClickComment.
-// - GDPRView: on "GDPRView" (the dialog root, hidden until shown); View1..View4 (View[0..3]),
-//   BtnSdkObj, BtnSdkUnObj, BtnAdsObj, BtnAdsUnObj (each look is a button: the on look ->
-//   OnClickSdk(false) / OnClickAds(false), the off look -> OnClickSdk(true) / OnClickAds(true)),
-//   TextEventHandler on "GDPR_PolicyText" (its links are the addresses they open). Page buttons in
-//   ConsentButtons: accept1 and save3 -> OnClickAgree; manage1 -> OnClickNext(3); more1, more3 ->
-//   OnClickNext(2); back2 -> OnClickNext(3); confirm4 -> OnForceAgree; back4 -> OnClickNext(3).
-// - ADSDK: GdprView = GDPRView, GDPRTipObj (a small button under the settings button, hidden;
-//   -> OnClickGDPRTip), GDPRBtnObj (the settings panel's privacy button), experiment_group_Debug.
-// - TempAdBtnAdjust goes on the rewarded-video buttons, each of which already breathes
-//   (UIBreathEffect): UI_LikeNumX2Btn, UI_SkipBtn, UI_DRDoubleBtn, UI_ORDoubleBtn, ADGetLikeBtn.
-// - The canvas's camera mode (the finish celebration) needs `canvas->SetWorldCamera`: done here
-//   when a main camera exists at build time, otherwise by the scene once it has one.
+// Each subsystem's components go onto these objects in its Wire function (live_wiring.h), which
+// lists its holders and notes what is still to bind.
 //
 // Effects already in place (their fields set before they start): UIBreathEffect on the start
 // button, the next-finger, tip and video buttons; BreathEffect on the shot button; UIShakeEffect on
@@ -94,14 +38,15 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace content {
 
 template <class T>
 using Ref = engine::Ref<T>;
 
-/// The consent dialog's page buttons (see the header comment for what each calls).
+/// The consent dialog's page buttons (what each calls: WireServices).
 struct ConsentButtons {
   Ref<engine::Button> accept1, manage1, more1, back2, save3, more3, confirm4, back4;
 };
@@ -183,5 +128,9 @@ void RegisterBookCellTemplates();
 /// The interface object named exactly `name`, active or not, searched depth first under the
 /// canvas; null when there is none (or the interface is gone).
 engine::GameObject* FindInterfaceElement(const LiveInterface& ui, std::string_view name);
+
+/// The object named exactly `name` below `node` (not `node` itself), active or not, depth first;
+/// null when there is none.
+engine::GameObject* FindBelow(engine::Transform* node, std::string_view name);
 
 }  // namespace content

@@ -20,11 +20,10 @@ namespace anchor = ui::anchor;
 namespace {
 
 // The start button hangs from a point a quarter up the screen, so it keeps the same place under
-// the hand on every phone; its table position (-4, -154) is from there.
+// the hand on every phone; its shown place is from there.
 constexpr Vec2 kStartAnchor{0.5f, 0.25f};
-// The skin swatches' y on the right edge, 139 apart: room for a 112-unit swatch in its 134-unit
-// ring, which the x of -74.5 keeps inside the 149 units that the Out position moves them by.
-constexpr float kSwatchY[3] = {46, -93, -233};
+// The skin swatches' shown places on the right edge are 139 apart: room for a 112-unit swatch in
+// its 134-unit ring, which their x of -74.5 keeps inside the 149 units that parking moves them by.
 
 std::shared_ptr<Sprite> TitleArt() {
   return art::Cached("Title", [] {
@@ -98,7 +97,8 @@ std::shared_ptr<Sprite> ConsentTipArt() {
 }
 
 void BuildLikeBadge(LiveInterface& ui, Transform* canvas) {
-  RectTransform* badge = ui::Element("UI_LikeNumBG", canvas, anchor::kTopLeft, {156, -101}, {290, 100});
+  RectTransform* badge =
+      ui::Element("UI_LikeNumBG", canvas, anchor::kTopLeft, InPlace("UI_LikeNumBG"), {290, 100});
   ui.UI_LikeNumBG = ui::AddSlicedImage(badge, art::Plate(draw::BadgePlate(100)), Color::White(), false);
   RectTransform* heart = ui::Element("LikeIcon", badge, anchor::kLeft, {54, 5}, {78, 78});
   ui::AddImage(heart, art::Icon("Sprites/UI/Like", palette::kRose), Color::White(), false);
@@ -113,7 +113,7 @@ void BuildSkinButtons(LiveInterface& ui, Transform* canvas) {
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
     RectTransform* rect =
-        ui::Element("UI_ColorBtn" + n, canvas, anchor::kRight, {-74.5f, kSwatchY[i]}, {112, 112});
+        ui::Element("UI_ColorBtn" + n, canvas, anchor::kRight, InPlace("UI_ColorBtn" + n), {112, 112});
     ui.UI_ColorBtn[i] = ui::AddImage(rect, SwatchArt(i));
     ui::AddButton(ui.UI_ColorBtn[i].Get());
     RectTransform* mark = ui::Element("UI_ColorBtnS" + n, rect, anchor::kCentre, {0, 3}, {134, 134});
@@ -141,17 +141,18 @@ void BuildBookStrip(LiveInterface& ui, Transform* canvas, float canvasWidth) {
 }  // namespace
 
 void BuildMenu(LiveInterface& ui, Transform* canvas, float canvasWidth) {
-  RectTransform* title = ui::Element("UI_Title", canvas, anchor::kTop, {0, -386}, {900, 330});
+  RectTransform* title = ui::Element("UI_Title", canvas, anchor::kTop, InPlace("UI_Title"), {900, 330});
   ui.UI_Title = ui::AddImage(title, TitleArt(), Color::White(), false);
 
-  RectTransform* start = ui::Element("UIText_StartBtn", canvas, kStartAnchor, {-4, -154}, {580, 180});
+  RectTransform* start =
+      ui::Element("UIText_StartBtn", canvas, kStartAnchor, InPlace("UIText_StartBtn"), {580, 180});
   ui.UIText_StartBtn = ui::AddImage(start, StartArt());
   ui::AddButton(ui.UIText_StartBtn.Get());
   start->GetGameObject()->AddComponent<UIBreathEffect>([](UIBreathEffect& e) { e.Intensity = 4; });
 
   BuildSkinButtons(ui, canvas);
 
-  ui.UI_Setting = widgets::IconButton("UI_Setting", canvas, anchor::kTopRight, {-100, -100}, 130,
+  ui.UI_Setting = widgets::IconButton("UI_Setting", canvas, anchor::kTopRight, InPlace("UI_Setting"), 130,
                                       "Sprites/UI/Settings", palette::kLilac);
   // The consent tip hangs under the settings button and leaves with it; the advertising front
   // shows it when the player's consent is incomplete.

@@ -2,8 +2,6 @@
 // the skip button under it (right); below them on the left the design bubble with the step wheel
 // around it. Bottom centre: the next-step tip, the next-finger and the shot buttons, which take
 // turns. The middle stays clear for the finger being worked on.
-#include <cmath>
-
 #include "content/draw/interface_plates.h"
 #include "content/draw/palette.h"
 #include "content/scenes/interface_art.h"
@@ -17,6 +15,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/state/bubble_wheel.h"
 #include "game/ui/oscillating_effects.h"
 #include "game/ui/pe_destory_timed.h"
 #include "game/ui/rotate_always.h"
@@ -29,14 +28,11 @@ namespace anchor = ui::anchor;
 
 namespace {
 
-constexpr Vec2 kBubbleCentre{200, -400};  // from the top-left corner, under the home button
 constexpr float kBigBubble = 300;
 // The step bubbles: full size 320, shown at most at 0.38 of it (about 120 units), on a circle
 // around the design bubble just clear of its rim.
 constexpr float kStepBubble = 320;
 constexpr float kWheelRadius = 228;
-// The wheel angle that brings each step's bubble to the front.
-constexpr float kStepAngles[4] = {180, 146, 112, 78};
 
 std::shared_ptr<Sprite> BigBubbleArt() {
   return art::Cached("BigBubble", [] {
@@ -102,7 +98,7 @@ void BuildDesignBubble(LiveInterface& ui, Transform* canvas) {
                                         {place.x, place.y}, {kStepBubble, kStepBubble});
     bubble->SetLocalRotation(back);
     // As the wheel shows step 1: the front bubble largest, the others smaller by their distance.
-    const float s = (1 - std::abs((kStepAngles[i] - kStepAngles[0]) * 0.007f)) * 0.38f;
+    const float s = StepBubbleScale(kStepAngles[i], kStepAngles[0]);
     bubble->SetLocalScale({s, s, 1});
     const std::string sprite = "Sprites/game_bubble_" + std::to_string(i + 1);
     ui.UI_Bubble[i] = ui::AddImage(bubble, art::Icon(sprite, palette::kBlush), Color::White(), false);
@@ -110,7 +106,7 @@ void BuildDesignBubble(LiveInterface& ui, Transform* canvas) {
 }
 
 void BuildLevelPlate(LiveInterface& ui, Transform* canvas) {
-  RectTransform* plate = ui::Element("UI_Level", canvas, anchor::kTop, {0, -118}, {440, 150});
+  RectTransform* plate = ui::Element("UI_Level", canvas, anchor::kTop, InPlace("UI_Level"), {440, 150});
   ui.UI_Level = ui::AddSlicedImage(plate, art::Plate(draw::BadgePlate(150)), Color::White(), false);
   ui::TextStyle title;
   title.size = 54;
@@ -134,9 +130,9 @@ void BuildLevelPlate(LiveInterface& ui, Transform* canvas) {
 }
 
 void BuildCornerButtons(LiveInterface& ui, Transform* canvas) {
-  ui.UI_HomeBtn = widgets::IconButton("UI_HomeBtn", canvas, anchor::kTopLeft, {105, -105}, 130,
+  ui.UI_HomeBtn = widgets::IconButton("UI_HomeBtn", canvas, anchor::kTopLeft, InPlace("UI_HomeBtn"), 130,
                                       "Sprites/UI/Home", palette::kLilac);
-  ui.UI_ResetBtn = widgets::IconButton("UI_ResetBtn", canvas, anchor::kTopRight, {-105, -105}, 130,
+  ui.UI_ResetBtn = widgets::IconButton("UI_ResetBtn", canvas, anchor::kTopRight, InPlace("UI_ResetBtn"), 130,
                                        "Sprites/UI/Replay", palette::kGold);
   // The skip offer rides under the reset button, so it comes and goes with the play screen (and
   // stays away on special levels, where the reset button's object is switched off).
@@ -176,11 +172,11 @@ void BuildBottomButtons(LiveInterface& ui, Transform* canvas) {
   tips->GetGameObject()->AddComponent<UIBreathEffect>();
 
   widgets::PillSpec next{palette::kMint, palette::kMintDeep, "Next finger", 54, "Sprites/UI/Next"};
-  ui.UI_NextFingerBtn =
-      widgets::PillButton("UI_NextFingerBtn", canvas, anchor::kBottom, {0, 310}, {520, 150}, next);
+  ui.UI_NextFingerBtn = widgets::PillButton("UI_NextFingerBtn", canvas, anchor::kBottom,
+                                            InPlace("UI_NextFingerBtn"), {520, 150}, next);
   ui.UI_NextFingerBtn->GetGameObject()->AddComponent<UIBreathEffect>();
 
-  ui.UI_ShotBtn = widgets::IconButton("UI_ShotBtn", canvas, anchor::kBottom, {0, 340}, 230,
+  ui.UI_ShotBtn = widgets::IconButton("UI_ShotBtn", canvas, anchor::kBottom, InPlace("UI_ShotBtn"), 230,
                                       "Sprites/UI/Camera", palette::kRose);
   widgets::Caption("ShotLabel", ui.UI_ShotBtn->GetTransform(), "Take a photo!", 40, palette::kRoseDeep, 142,
                    {420, 50});

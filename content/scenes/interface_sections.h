@@ -1,7 +1,10 @@
 #pragma once
 // The parts of the live interface, each built onto the canvas in drawing order by
 // BuildLiveInterface (content/scenes/interface_live.cpp): what is built later is drawn on top.
+#include <string_view>
+
 #include "content/scenes/interface_live.h"
+#include "engine/math/math.h"
 
 namespace engine {
 class Transform;
@@ -9,6 +12,14 @@ class RectTransform;
 }  // namespace engine
 
 namespace content::sections {
+
+/// The centre of the design bubble and of the step wheel around it, from the canvas's top-left
+/// corner (under the home button). Tall screens move both down by the tall offset at start-up.
+inline constexpr engine::Vec2 kBubbleCentre{200, -400};
+
+/// The shown place of the moving element `element` on a 9:16 screen, where it is built (the scene
+/// is left with every moving element shown). Asserts that the element is one.
+engine::Vec2 InPlace(std::string_view element);
 
 /// Play screen: contact marker, design bubble and step wheel, level plate with finger tags, home,
 /// reset and skip buttons, treasure, next-step tip, next-finger and shot buttons, emoji burst.

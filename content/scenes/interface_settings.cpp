@@ -164,7 +164,8 @@ void BuildSettingsPanel(LiveInterface& ui, Transform* canvas) {
   // The right 1080 units of the canvas, full height, taking touches so that the menu behind the
   // card does not react while the panel is open. Its veil fades in from its left edge: on a
   // tablet the panel covers only the right of the screen, and a hard edge there would look torn.
-  RectTransform* panel = ui::Element("UI_SettingBG", canvas, anchor::kRight, {-540, 0}, {1080, 0});
+  RectTransform* panel =
+      ui::Element("UI_SettingBG", canvas, anchor::kRight, InPlace("UI_SettingBG"), {1080, 0});
   panel->SetAnchorMin({1, 0});
   panel->SetAnchorMax({1, 1});
   ui.UI_SettingBG = ui::AddImage(panel, VeilArt(), Color::White(), true);

@@ -1,61 +1,56 @@
 #include "content/scenes/interface_stage.h"
 
-#include <cmath>
+#include <cassert>
 #include <string_view>
 
+#include "content/scenes/interface_sections.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/state/bubble_wheel.h"
 
 namespace content {
 
 using namespace engine;
 
 const std::vector<Motion>& Motions() {
-  // The shown and parked places the screen state machine moves the elements between.
-  static const std::vector<Motion> motions = {
-      {"UI_Setting", {-100, -100}, Vec2{-100, 200}, TallRule::Up},
-      {"UI_Book", {0, 0}, Vec2{182, 0}, TallRule::None, "UI_BookBtn"},
-      {"UI_LikeNumBG", {156, -101}, Vec2{156, 200}, TallRule::Up},
-      {"UI_SettingBG", {-540, 0}, Vec2{540, 0}, TallRule::None},
-      {"UI_ColorBtn1", {-74.5f, 46}, Vec2{74.5f, 46}, TallRule::None},
-      {"UI_ColorBtn2", {-74.5f, -93}, Vec2{74.5f, -93}, TallRule::None},
-      {"UI_ColorBtn3", {-74.5f, -233}, Vec2{74.5f, -233}, TallRule::None},
-      {"UI_Title", {0, -386}, std::nullopt, TallRule::Up},
-      {"UIText_StartBtn", {-4, -154}, std::nullopt, TallRule::DownStart},
-      {"UI_Level", {0, -118}, Vec2{0, 260}, TallRule::Up},
-      {"UI_ResetBtn", {-105, -105}, Vec2{-105, 260}, TallRule::Up},
-      {"UI_HomeBtn", {105, -105}, Vec2{105, 260}, TallRule::Up},
-      {"UI_NextFingerBtn", {0, 310}, Vec2{0, -300}, TallRule::Down},
-      {"UI_ShotBtn", {0, 340}, Vec2{0, -300}, TallRule::Down},
-      {"UI_TryAgainBtn", {0, 335}, Vec2{0, -300}, TallRule::Down},
-      {"UI_NextLevelBtn", {376, 310}, Vec2{376, -300}, TallRule::Down},
-      {"UI_LikeNumX2Btn", {0, 310}, Vec2{0, -300}, TallRule::Down},
-      {"UI_FinishBG", {0, 0}, Vec2{-2000, 0}, TallRule::None, "", true},
-  };
+  static const std::vector<Motion> motions = [] {
+    const PanelLayout layout;
+    std::vector<Motion> rows;
+    for (const PanelMotion& p : kPanelMotions) {
+      if (p.element == "UI_SpecialBtnGroup") continue;
+      const Vec3 in = layout.*p.in;
+      Motion m{p.element.data(), {in.x, in.y}, std::nullopt, p.rule};
+      if (p.out) m.out = Vec2{(layout.*p.out).x, (layout.*p.out).y};
+      // The book strip is mostly its panel, parked to its right: what shows is its button. The
+      // finish background's rays reach past the screen by design.
+      if (p.element == "UI_Book") m.probe = "UI_BookBtn";
+      if (p.element == "UI_FinishBG") m.ownOnly = true;
+      rows.push_back(m);
+    }
+    return rows;
+  }();
   return motions;
 }
 
-float TallOffset(int width, int height) {
-  return static_cast<float>(width) / static_cast<float>(height) <= 0.5f ? 90.0f : 0.0f;
+Vec2 ShownPlace(const Motion& m, float offset) {
+  const Vec3 shown = TallShifted({m.in.x, m.in.y, 0}, m.rule, offset);
+  return {shown.x, shown.y};
 }
 
-Vec2 ShownPlace(const Motion& m, float offset) {
-  switch (m.rule) {
-    case TallRule::Up:
-      return m.in - Vec2{0, offset};
-    case TallRule::Down:
-      return m.in + Vec2{0, offset};
-    case TallRule::DownStart:
-      return m.in + Vec2{0, 1.4f * offset};
-    case TallRule::None:
-      break;
-  }
-  return m.in;
+namespace sections {
+
+Vec2 InPlace(std::string_view element) {
+  const PanelMotion* m = PanelMotionOf(element);
+  assert(m && "not a moving element");
+  const Vec3 in = PanelLayout{}.*m->in;
+  return {in.x, in.y};
 }
+
+}  // namespace sections
 
 namespace {
 
@@ -70,42 +65,39 @@ void SetAlpha(Graphic* g, float alpha) {
 void StageInterface(LiveInterface& ui_, InterfaceStage stage, float offset_) {
   auto Place = [&](std::string_view name, Vec2 position) {
     if (GameObject* object = FindInterfaceElement(ui_, name)) {
-      if (RectTransform* rect = RectTransform::Of(object->GetTransform())) rect->SetAnchoredPosition(position);
+      if (RectTransform* rect = RectTransform::Of(object->GetTransform()))
+        rect->SetAnchoredPosition(position);
     }
   };
-  auto park = [&](const char* name) {
-    for (const Motion& m : Motions())
-      if (std::string_view(m.name) == name && m.out) Place(name, *m.out);
-  };
-  auto show = [&](const char* name) {
-    for (const Motion& m : Motions())
-      if (std::string_view(m.name) == name) Place(name, ShownPlace(m, offset_));
+  // The places as the screen state machine holds them after its start-up.
+  PanelLayout layout;
+  layout.ApplyTallOffset(offset_);
+  auto at = [&](const Vec3 PanelLayout::*place) { return Vec2{(layout.*place).x, (layout.*place).y}; };
+  auto show = [&](std::string_view name) {
+    if (const PanelMotion* m = PanelMotionOf(name)) Place(name, at(m->in));
   };
   const float w = ui_.MainCanvas->GetRect().width;
 
   // As the start-up leaves the interface: the logo faded, every screen parked.
   SetAlpha(ui_.LOGO.Get(), 0);
   SetAlpha(ui_.LOGO_BG.Get(), 0);
-  for (const char* n :
-       {"UI_Setting", "UI_Book", "UI_LikeNumBG", "UI_SettingBG", "UI_ColorBtn1", "UI_ColorBtn2",
-        "UI_ColorBtn3", "UI_Level", "UI_HomeBtn", "UI_ResetBtn", "UI_NextFingerBtn", "UI_ShotBtn",
-        "UI_TryAgainBtn", "UI_FinishBG", "UI_NextLevelBtn", "UI_LikeNumX2Btn"})
-    park(n);
+  for (const PanelMotion& m : kPanelMotions)
+    if (m.out) Place(m.element, at(m.out));
   SetAlpha(ui_.UI_Title.Get(), 0);
   SetAlpha(ui_.UIText_StartBtn.Get(), 0);
   ui_.UIText_StartBtn->SetEnabled(false);
   Place("BookPanel", {w, 0});
-  Place("UI_SpecialBtnGroup", Vec2{0, 16} + Vec2{0, offset_});
+  show("UI_SpecialBtnGroup");
   SetAlpha(ui_.UI_Tips.Get(), 0);
   for (auto& tag : ui_.UI_LevelTag) tag->SetEnabled(false);
   // The design bubble and the wheel, moved down once on tall screens, then parked small.
-  Place("UI_BigBubble", Vec2{200, -400 - offset_});
-  Place("UI_BubbleBundle", Vec2{200, -400 - offset_});
-  ui_.UI_BigBubble->GetTransform()->SetLocalScale({0.4f, 0.4f, 1});
+  Place("UI_BigBubble", sections::kBubbleCentre - Vec2{0, offset_});
+  Place("UI_BubbleBundle", sections::kBubbleCentre - Vec2{0, offset_});
+  ui_.UI_BigBubble->GetTransform()->SetLocalScale({kWheelParkedScale, kWheelParkedScale, 1});
   SetAlpha(ui_.UI_BigBubble.Get(), 0);
   SetAlpha(ui_.UI_PreImg.Get(), 0);
-  ui_.UI_BubbleBundle->GetTransform()->SetLocalScale({0.4f, 0.4f, 1});
-  ui_.UI_BubbleBundle->GetTransform()->SetLocalEulerAngles({0, 0, 350});
+  ui_.UI_BubbleBundle->GetTransform()->SetLocalScale({kWheelParkedScale, kWheelParkedScale, 1});
+  ui_.UI_BubbleBundle->GetTransform()->SetLocalEulerAngles({0, 0, kWheelParkedAngle});
   for (auto& b : ui_.UI_Bubble) SetAlpha(b.Get(), 0);
   ui_.FailedBG->SetEnabled(false);
   ui_.UI_BrokenFinger->SetEnabled(false);
@@ -130,13 +122,13 @@ void StageInterface(LiveInterface& ui_, InterfaceStage stage, float offset_) {
       SetAlpha(ui_.UI_BigBubble.Get(), 1);
       SetAlpha(ui_.UI_PreImg.Get(), 1);
       ui_.UI_BubbleBundle->GetTransform()->SetLocalScale({1, 1, 1});
-      ui_.UI_BubbleBundle->GetTransform()->SetLocalEulerAngles({0, 0, 146});  // on the second step
-      const float angles[4] = {180, 146, 112, 78};
-      for (int i = 0; i < 3; ++i) {  // a finger of three steps, as the wheel shows them
-        const float d = std::abs(angles[i] - 146);
-        const float s = (1 - d * 0.007f) * 0.38f;
+      // On the second step of a finger of three steps, as the wheel shows them.
+      const float wheel = kStepAngles[1];
+      ui_.UI_BubbleBundle->GetTransform()->SetLocalEulerAngles({0, 0, wheel});
+      for (size_t i = 0; i < 3; ++i) {
+        const float s = StepBubbleScale(kStepAngles[i], wheel);
         ui_.UI_Bubble[i]->GetTransform()->SetLocalScale({s, s, 1});
-        SetAlpha(ui_.UI_Bubble[i].Get(), 1 - d * 0.009f);
+        SetAlpha(ui_.UI_Bubble[i].Get(), StepBubbleAlpha(kStepAngles[i], wheel));
       }
       ui_.UI_LevelTag[1]->SetEnabled(true);
       if (stage == InterfaceStage::Play) {

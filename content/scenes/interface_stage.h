@@ -1,22 +1,20 @@
 #pragma once
-// The interface's screens at rest: the shown ("In") and parked ("Out") places of the moving
-// elements, the tall-screen rule, and a staging of each screen as the screen state machine leaves
-// it once its entry has played. The layout tests look at the screens through it, and the live scene
+// The interface's screens at rest: the moving elements with their shown ("In") and parked ("Out")
+// places, and a staging of each screen as the screen state machine leaves it once its entry has
+// played. The layout tests look at the screens through it, and the live scene
 // opens on the menu with it until the screen state machine runs the interface.
 #include <optional>
 #include <vector>
 
 #include "content/scenes/interface_live.h"
 #include "engine/math/math.h"
+#include "game/state/panel_layout.h"
 
 namespace content {
 
-/// How the tall-screen offset (90 on screens of 1:2 or taller) changes a shown place.
-enum class TallRule { None, Up, Down, DownStart };
-
-/// A moving element's shown and parked anchored positions. What must be seen when it is shown:
-/// `probe`'s subtree, or the element's own (with `ownOnly`, for a background whose decorations
-/// reach past the screen) or whole subtree.
+/// A moving element (its places and tall rule in game/state/panel_layout.h) and what must be seen
+/// when it is shown: `probe`'s subtree, or the element's own (with `ownOnly`, for a background
+/// whose decorations reach past the screen) or whole subtree.
 struct Motion {
   const char* name;
   engine::Vec2 in;
@@ -25,10 +23,10 @@ struct Motion {
   const char* probe = "";
   bool ownOnly = false;
 };
+/// Every moving element that shows on a screen of its own (the theme-unlock buttons show only
+/// inside the open book).
 const std::vector<Motion>& Motions();
-/// The tall-screen offset of a screen: 90 when width / height <= 0.5, else 0.
-float TallOffset(int width, int height);
-/// `m.in` adjusted by the rule for `offset`.
+/// `m.in` adjusted by its tall rule for `offset`.
 engine::Vec2 ShownPlace(const Motion& m, float offset);
 
 enum class InterfaceStage { Menu, Play, Failure, Finish };

@@ -3,11 +3,10 @@
 #include "content/scenes/interface_stage.h"
 #include "content/scenes/live_wiring.h"
 #include "content/templates/models.h"
-#include "engine/core/screen.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/resources/object_template.h"
-#include "game/painting/game_root.h"
 #include "game/state/data.h"
 #include "game/state/load_and_parse_xml.h"
 #include "game/state/object_data.h"
@@ -41,9 +40,7 @@ LiveScene BuildLiveScene() {
     engine::Log::Error("Scene: the level configuration has no level {}; no hand model placed", level);
   }
 
-  engine::GameObject* root = engine::GameObject::Create("GameRoot");
-  root->AddComponent<GameRoot>();
-  scene.gameRoot = root;
+  scene.gameRoot = engine::GameObject::Create("GameRoot");
   scene.gameManager = engine::GameObject::Create("GameManager");
 
   scene.ui = BuildLiveInterface();
@@ -54,13 +51,9 @@ LiveScene BuildLiveScene() {
   WireServices(scene);
   // The interface opens on the main menu as it rests after the logo. The screen state machine,
   // once it runs the interface, plays the logo and parks the screens itself, and this goes.
-  StageInterface(scene.ui, InterfaceStage::Menu, TallOffset(engine::Screen::Width(), engine::Screen::Height()));
+  StageInterface(scene.ui, InterfaceStage::Menu,
+                 UIPosOffsetOf(engine::Screen::Width(), engine::Screen::Height()));
   return scene;
-}
-
-void WireState(LiveScene& scene) {
-  scene.state->AddComponent<Data>();
-  scene.state->AddComponent<LoadAndParseXML>();
 }
 
 }  // namespace content

@@ -1,17 +1,85 @@
 #pragma once
 // The live scene's components, attached subsystem by subsystem to the objects that the scene
-// set-up (live_scene.h) and the interface (interface_live.h) create. BuildLiveScene calls these in
-// the order below, once the objects exist; each attaches its own subsystem's components and sets
-// their references, as a scene editor would.
+// set-up (live_scene.h) and the interface (interface_live.h) create. BuildLiveScene calls the
+// Wire functions in the order below, once the objects exist; each attaches its own subsystem's
+// components and sets their references, as a scene editor would.
+//
+// Beside each Wire function, in its file, is the list of holdings it leaves: which object carries
+// which component. A subsystem adds its rows when its components land; the live scene's test
+// checks every row of every list.
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+
 namespace content {
 
 struct LiveScene;
 
-void WireState(LiveScene& scene);      // Data and LoadAndParseXML, before anything else starts
-void WirePainting(LiveScene& scene);   // the tool, painting, nail tips, decals, movement limits
-void WireFlow(LiveScene& scene);       // the level controller, hand animation, clean-up
-void WireInterface(LiveScene& scene);  // the screen state machine, the step wheel, panels
-void WireRewards(LiveScene& scene);    // daily and offline rewards, the book, the reward applier
-void WireServices(LiveScene& scene);   // advertising front, consent, settings, analytics
+/// One holder and the component it must carry once its subsystem is wired, exactly once.
+/// `holder` is a path of object names, "Parent/Child": the first segment is the first object of
+/// that name in the scene (inactive ones too), each next one the first of its name below the
+/// previous, at any depth.
+struct Holding {
+  std::string_view holder;
+  std::string_view component;
+  size_t (*count)(const engine::GameObject& holder);
+};
+
+/// The row "`holder` carries one `T`", `component` being T's name for messages.
+template <class T>
+Holding Holds(std::string_view holder, std::string_view component) {
+  return {holder, component, [](const engine::GameObject& o) { return o.GetComponents<T>().size(); }};
+}
+
+// Data and LoadAndParseXML, before anything else starts.
+void WireState(LiveScene& scene);
+std::vector<Holding> StateHoldings();
+
+// The tool, painting, nail tips, decals, movement limits. Still to bind here:
+// - Paint: `contact` is LiveInterface::contact. Under the screen-space canvas a world position is
+//   in screen pixels, so the marker goes to a screen point p with
+//   `contact->GetTransform()->SetPosition({p.x, p.y, 0})`.
+// - Decal: on the holder "Decal"; treasure = "Treasure" (which also takes the Treasure
+//   component), EmojiHappy; canvasGroup = the CanvasGroup on "Treasure". "Treasure"'s button ->
+//   ClickTreasure.
+void WirePainting(LiveScene& scene);
+std::vector<Holding> PaintingHoldings();
+
+// The level controller, hand animation, clean-up. Still to bind here: GameManger on
+// "GameManager" with canvasGroup = treasureGroup, rawImage, PreMaskImg, preImage (the same raw
+// image as UI_PreImg) and txt_Poster; UI_ResetBtn -> RePlay; UI_Tips -> LoadNextStype.
+void WireFlow(LiveScene& scene);
+std::vector<Holding> FlowHoldings();
+
+// The screen state machine, the step wheel, panels.
+void WireInterface(LiveScene& scene);
+std::vector<Holding> InterfaceHoldings();
+
+// Daily and offline rewards, the book, the reward applier.
+void WireRewards(LiveScene& scene);
+std::vector<Holding> RewardsHoldings();
+
+// Advertising front, consent, settings, analytics.
+void WireServices(LiveScene& scene);
+std::vector<Holding> ServicesHoldings();
+
+/// The subsystems in wiring order, with the holdings each leaves.
+struct WiredSubsystem {
+  std::string_view name;
+  std::vector<Holding> (*holdings)();
+};
+inline constexpr std::array<WiredSubsystem, 6> kWiredSubsystems = {{
+    {"state", StateHoldings},
+    {"painting", PaintingHoldings},
+    {"flow", FlowHoldings},
+    {"interface", InterfaceHoldings},
+    {"rewards", RewardsHoldings},
+    {"services", ServicesHoldings},
+}};
+
+/// The object at `path` (see Holding) in the active scene; null when there is none.
+engine::GameObject* FindHolder(std::string_view path);
 
 }  // namespace content

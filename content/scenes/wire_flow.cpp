@@ -3,6 +3,8 @@
 
 namespace content {
 
+std::vector<Holding> FlowHoldings() { return {}; }
+
 void WireFlow(LiveScene& scene) {}
 
 }  // namespace content

@@ -1,8 +1,11 @@
 #include "content/scenes/live_scene.h"
 #include "content/scenes/live_wiring.h"
+#include "game/painting/game_root.h"
 
 namespace content {
 
-void WirePainting(LiveScene& scene) {}
+std::vector<Holding> PaintingHoldings() { return {Holds<GameRoot>("GameRoot", "GameRoot")}; }
+
+void WirePainting(LiveScene& scene) { scene.gameRoot->AddComponent<GameRoot>(); }
 
 }  // namespace content

@@ -67,8 +67,8 @@ TEST(ContentPictures, MenuAndFingerViewsShowTheHand) {
   }
   cw.world.Step(2.0);
   GameObject* tool = GameObject::Find("Tool");
-  tool->GetTransform()->SetPosition(content_testing::kToolStarts[2].position);
-  tool->GetTransform()->SetLocalScale(content_testing::kToolStarts[2].scale);
+  tool->GetTransform()->SetPosition(FingerToolFieldOf(3).start);
+  tool->GetTransform()->SetLocalScale(FingerToolFieldOf(3).scale);
   tool->GetTransform()->LookAt(GameObject::Find("Nail3")->GetTransform()->Position(), Vec3{0, 0, 1});
   const Vec3 e = tool->GetTransform()->EulerAngles();
   tool->GetTransform()->SetEulerAngles(Vec3{e.x, e.y, 0});

@@ -21,7 +21,6 @@
 namespace {
 
 using content_testing::ContentWorld;
-using content_testing::kToolStarts;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
@@ -56,7 +55,7 @@ class PlayGeometry : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     f_ = GetParam().finger;
-    start_ = kToolStarts[f_ - 1];
+    start_ = FingerToolFieldOf(f_);
     hand_ = engine::Instantiate(engine::Resources::Load<engine::ObjectTemplate>("Model/" + GetParam().shape));
     ASSERT_NE(hand_, nullptr);
     // As the finger sequence leaves it: finger f's parts carry the play tags.
@@ -107,7 +106,7 @@ class PlayGeometry : public ::testing::TestWithParam<Case> {
   // A tool position at the start height whose ray meets `target`, found by walking the tool until
   // the ray crosses the target's height at the target; none when the walk does not settle.
   std::optional<Vec3> Aim(Vec3 target) {
-    Vec3 p{target.x, start_.position.y, target.z};
+    Vec3 p{target.x, start_.start.y, target.z};
     const Vec3 from = camera_->GetTransform()->Position();
     for (int i = 0; i < 40; ++i) {
       const Vec3 q = PointAt(p);
@@ -153,7 +152,7 @@ class PlayGeometry : public ::testing::TestWithParam<Case> {
 
   ContentWorld cw_;
   int f_ = 0;
-  content_testing::ToolStart start_{};
+  FingerToolField start_{};
   GameObject* hand_ = nullptr;
   GameObject* nail_ = nullptr;
   GameObject* shells_ = nullptr;
@@ -163,8 +162,8 @@ class PlayGeometry : public ::testing::TestWithParam<Case> {
 };
 
 TEST_P(PlayGeometry, StartRayHitsTheNailOrAShellPiece) {
-  tool_->SetPosition(start_.position);
-  tool_->SetEulerAngles(Vec3{0, -20, 0});
+  tool_->SetPosition(start_.start);
+  tool_->SetEulerAngles(kToolStartRotation);
   const auto hit = Cast(point_->Position());
   ASSERT_TRUE(hit.has_value()) << "the ray at the start meets nothing";
   GameObject* o = hit->GetGameObject();
@@ -176,7 +175,7 @@ TEST_P(PlayGeometry, StartRayHitsTheNailOrAShellPiece) {
 TEST_P(PlayGeometry, ClampRectangleCornersLieOnTheScreen) {
   for (float x : {start_.minX, start_.maxX}) {
     for (float z : {start_.minZ, start_.maxZ}) {
-      const Vec3 s = camera_->WorldToScreenPoint(Vec3{x, start_.position.y, z});
+      const Vec3 s = camera_->WorldToScreenPoint(Vec3{x, start_.start.y, z});
       EXPECT_GT(s.z, 0) << "corner " << x << ", " << z << " is behind the camera";
       EXPECT_TRUE(s.x >= 0 && s.x <= content_testing::kScreenWidth && s.y >= 0 &&
                   s.y <= content_testing::kScreenHeight)
@@ -192,7 +191,7 @@ TEST_P(PlayGeometry, SweepOverTheRectangleNeverMeetsAnotherFinger) {
     int rays = 0, own = 0;
     for (float x = start_.minX; x <= start_.maxX + 1e-4f; x += step) {
       for (float z = start_.minZ; z <= start_.maxZ + 1e-4f; z += step) {
-        const Vec3 point = PointAt(Vec3{x, start_.position.y, z});
+        const Vec3 point = PointAt(Vec3{x, start_.start.y, z});
         const auto hit = Cast(point);
         ++rays;
         if (!hit) continue;

@@ -55,7 +55,9 @@ TEST_P(LayoutTest, TheBookPanelParksOneCanvasWidthRightAndTheStripBringsItOverTh
   EXPECT_NEAR(panel.height, height_, 0.5f);
   EXPECT_FALSE(DrawnExtent("UI_BookBtn").Overlaps(ScreenRect()));
   // The theme-unlock buttons at their place inside the open book.
-  Place("UI_SpecialBtnGroup", {0, 16 + offset_});
+  PanelLayout layout;
+  layout.ApplyTallOffset(offset_);
+  Place("UI_SpecialBtnGroup", {layout.V3_SpecialBtnGroup_In.x, layout.V3_SpecialBtnGroup_In.y});
   EXPECT_GE(ShareInside(DrawnExtent("UI_SpecialBtnGroup"), ScreenRect()), 0.99f);
 }
 

@@ -26,7 +26,7 @@ float ShareInside(const engine::Rect& a, const engine::Rect& b) {
 void InterfaceFixture::Build(int width, int height) {
   width_ = width;
   height_ = height;
-  offset_ = TallOffset(width, height);
+  offset_ = UIPosOffsetOf(width, height);
   Screen::SetSize(width, height);
   ui_ = BuildLiveInterface();
   Layout();

@@ -1,0 +1,55 @@
+// The live scene, built headless as the game builds it, leaves every holder that a subsystem's
+// wiring lists carrying its component exactly once; holder paths find the objects they name.
+#include "content/scenes/live_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include "content/scenes/live_scene.h"
+#include "content/templates/models.h"
+#include "engine/core/game_object.h"
+#include "tests/support/test_world.h"
+
+namespace content {
+namespace {
+
+TEST(LiveWiringTest, EveryListedHolderCarriesItsComponentOnce) {
+  engine::testing::TestWorld world;
+  RegisterContentKinds();
+  BuildLiveScene();
+  size_t rows = 0;
+  for (const WiredSubsystem& subsystem : kWiredSubsystems) {
+    for (const Holding& h : subsystem.holdings()) {
+      SCOPED_TRACE(std::string(subsystem.name) + ": " + std::string(h.holder) + " / " +
+                   std::string(h.component));
+      ++rows;
+      engine::GameObject* holder = FindHolder(h.holder);
+      ASSERT_NE(holder, nullptr) << "the scene has no such holder";
+      EXPECT_EQ(h.count(*holder), 1u);
+    }
+  }
+  EXPECT_GT(rows, 0u) << "no subsystem lists a holder";
+}
+
+TEST(LiveWiringTest, HolderPathsFindTheFirstObjectOfEachNameAtAnyDepthInactiveOnesToo) {
+  engine::testing::TestWorld world;
+  engine::GameObject* rig = world.Create("Rig");
+  engine::GameObject* arm = world.Create("Arm", rig->GetTransform());
+  engine::GameObject* tool = world.Create("Tool", arm->GetTransform());
+  engine::GameObject* hidden = world.Create("Hidden", rig->GetTransform());
+  hidden->SetActive(false);
+  engine::GameObject* deep = world.Create("Tool", hidden->GetTransform());
+  world.Create("Tool");  // a root of the same name, later than the rig's
+
+  struct Case {
+    const char* path;
+    engine::GameObject* found;
+  };
+  for (const Case& c : {Case{"Rig", rig}, Case{"Rig/Tool", tool}, Case{"Rig/Arm/Tool", tool},
+                        Case{"Rig/Hidden/Tool", deep}, Case{"Hidden", hidden}, Case{"Tool", tool},
+                        Case{"Rig/Missing", nullptr}, Case{"Missing/Tool", nullptr}, Case{"", nullptr}}) {
+    EXPECT_EQ(FindHolder(c.path), c.found) << '"' << c.path << '"';
+  }
+}
+
+}  // namespace
+}  // namespace content
