@@ -13,9 +13,6 @@
 namespace engine {
 namespace {
 
-// A header may claim any size; refuse what would need gigabytes before allocating it.
-constexpr png_uint_32 kMaxSide = 16384;
-
 std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, std::string& error) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
     error = "not a PNG file";
@@ -29,8 +26,17 @@ std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, std::string& e
     png_image_free(&image);
     return nullptr;
   }
-  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
-    error = "unsupported size " + std::to_string(image.width) + "x" + std::to_string(image.height);
+  // A header may claim any size; what is refused here is never allocated.
+  const auto side = static_cast<png_uint_32>(Texture2D::kMaxPngSide);
+  const std::string size = std::to_string(image.width) + " x " + std::to_string(image.height);
+  if (image.width == 0 || image.height == 0 || image.width > side || image.height > side) {
+    error = "unsupported size " + size;
+    png_image_free(&image);
+    return nullptr;
+  }
+  if (static_cast<int64_t>(image.width) * image.height > Texture2D::kMaxPngPixels) {
+    error = size + " pixels is beyond the budget of " + std::to_string(Texture2D::kMaxPngPixels) +
+            " pixels a picture may hold";
     png_image_free(&image);
     return nullptr;
   }
