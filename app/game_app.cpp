@@ -34,7 +34,8 @@ fs::path ExecutableDir() {
 fs::path FindContent(const fs::path& given) {
   if (!given.empty()) return given;
   std::error_code ec;
-  for (const fs::path& candidate : {ExecutableDir() / "resources", ExecutableDir().parent_path() / "resources"}) {
+  for (const fs::path& candidate :
+       {ExecutableDir() / "resources", ExecutableDir().parent_path() / "resources"}) {
     if (fs::is_directory(candidate, ec)) return candidate;
   }
   return NAIL_BUILD_CONTENT_DIR;
@@ -61,7 +62,8 @@ void GameApp::StartPlatform() {
     // A portrait window that fits a desktop screen; the interface scales to whatever it gets.
     desc.width = options_.width / 2;
     desc.height = options_.height / 2;
-    if (engine::Platform::InitWindow(desc) && engine::InstallWindowRenderer(engine::Platform::GetSdlWindow())) {
+    if (engine::Platform::InitWindow(desc) &&
+        engine::InstallWindowRenderer(engine::Platform::GetSdlWindow())) {
       engine::Audio::OpenDevice();
       return;
     }
