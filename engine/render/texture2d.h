@@ -88,7 +88,8 @@ class Texture2D : public Asset {
   static std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> bytes);
   /// Encodes as PNG (RGBA, 8 bits per channel).
   std::vector<uint8_t> EncodeToPng() const;
-  /// Writes a PNG file; false (after logging) when it cannot.
+  /// Writes a PNG file whole (see WriteFileWhole): only over a regular file or to a free name, never
+  /// through a link or over a device, FIFO or folder. False (after logging) when it cannot.
   bool WritePng(const std::filesystem::path& file) const;
 
  protected:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/file_target.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {
@@ -103,27 +104,8 @@ std::vector<uint8_t> Texture2D::EncodeToPng() const {
 bool Texture2D::WritePng(const std::filesystem::path& file) const {
   std::vector<uint8_t> bytes = EncodeToPng();
   if (bytes.empty()) return false;
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  // Written beside the target and renamed, so that a reader never sees half a picture.
-  std::filesystem::path temp = file;
-  temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out ||
-        !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-      Log::Error("Texture2D: cannot write {}", file.string());
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    Log::Error("Texture2D: cannot write {}: {}", file.string(), ec.message());
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  // Renamed into place, so that a reader never sees half a picture.
+  return WriteFileWhole(file, bytes, "Texture2D");
 }
 
 }  // namespace engine
