@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/live_scene.h"
@@ -15,6 +17,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/stop_signals.h"
+#include "engine/render/file_target.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
@@ -77,8 +81,20 @@ void GameApp::StartPlatform() {
 }
 
 int GameApp::Run() {
+  // First of all, so that a stop asked for during start-up is a clean quit too; gone again however
+  // the run ends, so that a process that runs the game more than once starts each afresh.
+  engine::StopSignals::Install();
+  struct Uninstall {
+    ~Uninstall() { engine::StopSignals::Uninstall(); }
+  } uninstall;
   engine::Application::SetContentPath(FindContent(options_.contentDir));
-  engine::Resources::SetRoot(engine::Application::ContentPath());
+  // A folder that cannot serve the game stops the run here, before its absence is reported once
+  // per resource and the game plays on blank.
+  constexpr std::string_view kRequired[] = {"Config/Nail"};
+  if (!engine::Resources::OpenRoot(engine::Application::ContentPath(), kRequired)) return kExitFault;
+  // Refused before the run rather than after it, where it would throw the run away.
+  if (!options_.screenshot.empty() && !engine::AcceptsFileTarget(options_.screenshot, "Game"))
+    return kExitFault;
   content::RegisterContentKinds();
   if (!options_.dataDir.empty()) engine::Application::SetDataPath(options_.dataDir);
   if (options_.seed) engine::Random::InitState(*options_.seed);
@@ -87,6 +103,7 @@ int GameApp::Run() {
   engine::Prefs::Open(engine::Application::DataPath());
   StartPlatform();
 
+  int status = kExitDone;
   {
     engine::World world;
     if (options_.scene == "demo") {
@@ -101,8 +118,12 @@ int GameApp::Run() {
     } else {
       RunWindowLoop(world);
     }
-    if (!options_.screenshot.empty() && engine::SaveScreenshot(options_.screenshot)) {
-      engine::Log::Info("Game: wrote {}", options_.screenshot.string());
+    if (!options_.screenshot.empty()) {
+      if (engine::SaveScreenshot(options_.screenshot)) {
+        engine::Log::Info("Game: wrote {}", options_.screenshot.string());
+      } else {
+        status = kExitFault;
+      }
     }
     world.Shutdown();
   }
@@ -110,7 +131,7 @@ int GameApp::Run() {
   engine::Renderer::Install(nullptr);
   engine::Platform::Shutdown();
   engine::Prefs::Close();
-  return 0;
+  return status;
 }
 
 void GameApp::RunWindowLoop(engine::World& world) {
