@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/live_scene.h"
@@ -15,6 +17,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/stop_signals.h"
+#include "engine/render/file_target.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
@@ -34,7 +38,8 @@ fs::path ExecutableDir() {
 fs::path FindContent(const fs::path& given) {
   if (!given.empty()) return given;
   std::error_code ec;
-  for (const fs::path& candidate : {ExecutableDir() / "resources", ExecutableDir().parent_path() / "resources"}) {
+  for (const fs::path& candidate :
+       {ExecutableDir() / "resources", ExecutableDir().parent_path() / "resources"}) {
     if (fs::is_directory(candidate, ec)) return candidate;
   }
   return NAIL_BUILD_CONTENT_DIR;
@@ -61,7 +66,8 @@ void GameApp::StartPlatform() {
     // A portrait window that fits a desktop screen; the interface scales to whatever it gets.
     desc.width = options_.width / 2;
     desc.height = options_.height / 2;
-    if (engine::Platform::InitWindow(desc) && engine::InstallWindowRenderer(engine::Platform::GetSdlWindow())) {
+    if (engine::Platform::InitWindow(desc) &&
+        engine::InstallWindowRenderer(engine::Platform::GetSdlWindow())) {
       engine::Audio::OpenDevice();
       return;
     }
@@ -75,8 +81,20 @@ void GameApp::StartPlatform() {
 }
 
 int GameApp::Run() {
+  // First of all, so that a stop asked for during start-up is a clean quit too; gone again however
+  // the run ends, so that a process that runs the game more than once starts each afresh.
+  engine::StopSignals::Install();
+  struct Uninstall {
+    ~Uninstall() { engine::StopSignals::Uninstall(); }
+  } uninstall;
   engine::Application::SetContentPath(FindContent(options_.contentDir));
-  engine::Resources::SetRoot(engine::Application::ContentPath());
+  // A folder that cannot serve the game stops the run here, before its absence is reported once
+  // per resource and the game plays on blank.
+  constexpr std::string_view kRequired[] = {"Config/Nail"};
+  if (!engine::Resources::OpenRoot(engine::Application::ContentPath(), kRequired)) return kExitFault;
+  // Refused before the run rather than after it, where it would throw the run away.
+  if (!options_.screenshot.empty() && !engine::AcceptsFileTarget(options_.screenshot, "Game"))
+    return kExitFault;
   content::RegisterContentKinds();
   if (!options_.dataDir.empty()) engine::Application::SetDataPath(options_.dataDir);
   if (options_.seed) engine::Random::InitState(*options_.seed);
@@ -85,6 +103,7 @@ int GameApp::Run() {
   engine::Prefs::Open(engine::Application::DataPath());
   StartPlatform();
 
+  int status = kExitDone;
   {
     engine::World world;
     if (options_.scene == "demo") {
@@ -99,8 +118,12 @@ int GameApp::Run() {
     } else {
       RunWindowLoop(world);
     }
-    if (!options_.screenshot.empty() && engine::SaveScreenshot(options_.screenshot)) {
-      engine::Log::Info("Game: wrote {}", options_.screenshot.string());
+    if (!options_.screenshot.empty()) {
+      if (engine::SaveScreenshot(options_.screenshot)) {
+        engine::Log::Info("Game: wrote {}", options_.screenshot.string());
+      } else {
+        status = kExitFault;
+      }
     }
     world.Shutdown();
   }
@@ -108,7 +131,7 @@ int GameApp::Run() {
   engine::Renderer::Install(nullptr);
   engine::Platform::Shutdown();
   engine::Prefs::Close();
-  return 0;
+  return status;
 }
 
 void GameApp::RunWindowLoop(engine::World& world) {

@@ -8,6 +8,7 @@
 #include "engine/core/statics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_script.h"
+#include "engine/platform/stop_signals.h"
 #include "engine/platform/window.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ PlatformState& State() {
 }
 
 void InputPhase() {
+  StopSignals::Poll();
   if (auto& w = State().window) w->PumpEvents();
   InputScript::Feed();
   Input::Poll();
@@ -73,6 +75,7 @@ void Platform::PumpEvents() {
 }
 
 void Platform::WaitEvents(int timeoutMs) {
+  StopSignals::Poll();
   if (auto& w = State().window) w->WaitEvents(timeoutMs);
 }
 

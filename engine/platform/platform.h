@@ -3,8 +3,9 @@
 // the input phase of every frame. The services (Haptics, Browser, SystemInfo, AppFocus) ask it
 // which twin to be: the window's does the real thing, the headless one records for tests.
 //
-// The input phase (FrameSystem::PlatformInput, first in every frame) runs, in order: the window's event
-// pump (window only), the due events of a replayed input script, Input::Poll, and the recorder.
+// The input phase (FrameSystem::PlatformInput, first in every frame) runs, in order: a stop signal
+// that came (StopSignals), the window's event pump (window only), the due events of a replayed
+// input script, Input::Poll, and the recorder.
 #include <functional>
 #include <string>
 
@@ -25,6 +26,9 @@ struct WindowDesc {
   /// Runs after SDL's video starts and before the window is created: the renderer's GL
   /// attributes go here. When empty, the platform asks for OpenGL ES 3.0 itself.
   std::function<void()> beforeCreate;
+  /// Allows SDL's offscreen and dummy video drivers, which show nothing; tests that need no display
+  /// ask for the dummy driver on purpose. Otherwise a run that found no display gets no window.
+  bool acceptHiddenDriver = false;
 };
 
 enum class PlatformKind { None, Headless, Window };
@@ -33,8 +37,9 @@ class Platform {
  public:
   /// No window and no sound device; the screen is `width` x `height` pixels (from --size).
   static void InitHeadless(int width, int height);
-  /// Opens the window (Screen takes its pixel size) and installs the input phase. False, after
-  /// logging SDL's reason, when no window can be opened; the platform is then left as it was.
+  /// Opens the window (Screen takes its pixel size), installs the input phase and watches for the
+  /// display going away (DisplayLoss). False, after logging SDL's reason, when no window can be
+  /// opened, or only on a driver that shows nothing; the platform is then left as it was.
   static bool InitWindow(const WindowDesc& desc);
   /// Closes the window and removes the input phase. Also run by the class-wide reset.
   static void Shutdown();

@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/platform/app_focus.h"
+#include "engine/platform/display_loss.h"
 #include "engine/platform/input.h"
 
 namespace engine {
@@ -58,6 +60,15 @@ std::unique_ptr<Window> Window::Create(const WindowDesc& desc) {
     Log::Error("Platform: cannot start SDL video: {}", SDL_GetError());
     return nullptr;
   }
+  // Without a display SDL falls back to a driver that draws into memory and shows nothing; a game
+  // that ran on it would play on with no window and not say so.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && !desc.acceptHiddenDriver &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    Log::Error("Platform: no display to open a window on (SDL's video fell back to its {} driver)", driver);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (desc.opengl) {
@@ -77,6 +88,7 @@ std::unique_ptr<Window> Window::Create(const WindowDesc& desc) {
   }
   auto result = std::unique_ptr<Window>(new Window(window));
   result->RefreshSize();
+  DisplayLoss::Watch();
   return result;
 }
 

@@ -1,5 +1,6 @@
 // Wavefront OBJ: enough of the format for our generated meshes (v, vt, vn, f; the rest ignored).
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -41,6 +42,25 @@ std::optional<float> ParseFloat(std::string_view token) {
   auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
   if (ec != std::errc() || ptr != token.data() + token.size()) return std::nullopt;
   return value;
+}
+
+// from_chars reads "nan" and "inf" as numbers; one such coordinate would poison the bounding
+// volumes that ray casts rely on, so it is refused with its own reason.
+bool ReadNumbers(std::string_view& line, float* out, int count, std::string& error) {
+  for (int i = 0; i < count; ++i) {
+    const std::string_view token = NextToken(line);
+    auto f = ParseFloat(token);
+    if (!f) {
+      error = "bad number";
+      return false;
+    }
+    if (!std::isfinite(*f)) {
+      error = "'" + std::string(token) + "' is not a finite number";
+      return false;
+    }
+    out[i] = *f;
+  }
+  return true;
 }
 
 std::optional<int64_t> ParseIndex(std::string_view token) {
@@ -89,22 +109,18 @@ class ObjParser {
   bool ParseLine(std::string_view line) {
     if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     std::string_view keyword = NextToken(line);
-    if (keyword == "v" || keyword == "vn") {
-      Vec3 p;
-      for (int i = 0; i < 3; ++i) {
-        auto f = ParseFloat(NextToken(line));
-        if (!f) return FailLine("bad number in '" + std::string(keyword) + "'");
-        p[i] = *f;
+    if (keyword == "v" || keyword == "vn" || keyword == "vt") {
+      float n[3] = {};
+      if (std::string error; !ReadNumbers(line, n, keyword == "vt" ? 2 : 3, error)) {
+        return FailLine(error + " in '" + std::string(keyword) + "'");
       }
-      (keyword == "v" ? positions_ : normals_).push_back(p);
-    } else if (keyword == "vt") {
-      Vec2 uv;
-      for (int i = 0; i < 2; ++i) {
-        auto f = ParseFloat(NextToken(line));
-        if (!f) return FailLine("bad number in 'vt'");
-        uv[i] = *f;
+      if (keyword == "v") {
+        positions_.push_back({n[0], n[1], n[2]});
+      } else if (keyword == "vn") {
+        normals_.push_back({n[0], n[1], n[2]});
+      } else {
+        uvs_.push_back({n[0], n[1]});
       }
-      uvs_.push_back(uv);
     } else if (keyword == "f") {
       return ParseFace(line);
     }

@@ -73,13 +73,23 @@ class Texture2D : public Asset {
     ++version_;
   }
 
-  /// Decodes a PNG file; null (after logging the path and the reason) when it is missing or damaged.
+  /// The most pixels a decoded PNG may hold: 16 Mi (4096 x 4096, 64 MiB of RGBA). The game's
+  /// largest pictures are a few megapixels (the contact sheet, a 1080 x 2340 screenshot at about
+  /// 2.5 MP), so a header that claims more is damaged or hostile; it is refused before anything is
+  /// allocated, since a 69-byte file may claim 16384 x 16384 (a gigabyte).
+  static constexpr int64_t kMaxPngPixels = int64_t{16} * 1024 * 1024;
+  /// The longest side a decoded PNG may have (a common GPU texture limit).
+  static constexpr int kMaxPngSide = 16384;
+
+  /// Decodes a PNG file; null (after logging the path and the reason) when it is missing, damaged,
+  /// or beyond kMaxPngSide or kMaxPngPixels.
   static std::shared_ptr<Texture2D> LoadPng(const std::filesystem::path& file);
-  /// Decodes PNG bytes; null when they are not a valid PNG.
+  /// Decodes PNG bytes; null when they are not a valid PNG or are beyond the limits above.
   static std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> bytes);
   /// Encodes as PNG (RGBA, 8 bits per channel).
   std::vector<uint8_t> EncodeToPng() const;
-  /// Writes a PNG file; false (after logging) when it cannot.
+  /// Writes a PNG file whole (see WriteFileWhole): only over a regular file or to a free name, never
+  /// through a link or over a device, FIFO or folder. False (after logging) when it cannot.
   bool WritePng(const std::filesystem::path& file) const;
 
  protected:

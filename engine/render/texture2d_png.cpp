@@ -8,13 +8,11 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/file_target.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {
 namespace {
-
-// A header may claim any size; refuse what would need gigabytes before allocating it.
-constexpr png_uint_32 kMaxSide = 16384;
 
 std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, std::string& error) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
@@ -29,8 +27,17 @@ std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, std::string& e
     png_image_free(&image);
     return nullptr;
   }
-  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
-    error = "unsupported size " + std::to_string(image.width) + "x" + std::to_string(image.height);
+  // A header may claim any size; what is refused here is never allocated.
+  const auto side = static_cast<png_uint_32>(Texture2D::kMaxPngSide);
+  const std::string size = std::to_string(image.width) + " x " + std::to_string(image.height);
+  if (image.width == 0 || image.height == 0 || image.width > side || image.height > side) {
+    error = "unsupported size " + size;
+    png_image_free(&image);
+    return nullptr;
+  }
+  if (static_cast<int64_t>(image.width) * image.height > Texture2D::kMaxPngPixels) {
+    error = size + " pixels is beyond the budget of " + std::to_string(Texture2D::kMaxPngPixels) +
+            " pixels a picture may hold";
     png_image_free(&image);
     return nullptr;
   }
@@ -97,27 +104,8 @@ std::vector<uint8_t> Texture2D::EncodeToPng() const {
 bool Texture2D::WritePng(const std::filesystem::path& file) const {
   std::vector<uint8_t> bytes = EncodeToPng();
   if (bytes.empty()) return false;
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  // Written beside the target and renamed, so that a reader never sees half a picture.
-  std::filesystem::path temp = file;
-  temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out ||
-        !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-      Log::Error("Texture2D: cannot write {}", file.string());
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    Log::Error("Texture2D: cannot write {}: {}", file.string(), ec.message());
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  // Renamed into place, so that a reader never sees half a picture.
+  return WriteFileWhole(file, bytes, "Texture2D");
 }
 
 }  // namespace engine

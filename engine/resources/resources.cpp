@@ -23,9 +23,7 @@ struct KindLoader {
 struct CacheKey {
   std::string path;
   std::type_index kind;
-  bool operator<(const CacheKey& o) const {
-    return path != o.path ? path < o.path : kind < o.kind;
-  }
+  bool operator<(const CacheKey& o) const { return path != o.path ? path < o.path : kind < o.kind; }
 };
 
 struct Store {
@@ -145,6 +143,36 @@ void Resources::Add(std::type_index kind, std::string_view path, std::shared_ptr
 void Resources::SetRoot(fs::path root) {
   kReset.Run();
   TheStore().root = std::move(root);
+}
+
+bool Resources::OpenRoot(fs::path root, std::span<const std::string_view> required) {
+  SetRoot(std::move(root));
+  auto& s = TheStore();
+  const std::string folder = s.root.string();
+  // Said once here: the loads that follow find an empty index rather than repeat it.
+  s.indexed = true;
+  std::error_code ec;
+  const fs::file_status status = fs::status(s.root, ec);
+  if (!fs::exists(status)) {
+    Log::Error("Resources: content folder {} does not exist", folder);
+    return false;
+  }
+  if (!fs::is_directory(status)) {
+    Log::Error("Resources: content folder {} is not a folder", folder);
+    return false;
+  }
+  BuildIndex(s);
+  if (s.index.empty()) {
+    Log::Error("Resources: content folder {} holds no files the game can read", folder);
+    return false;
+  }
+  for (std::string_view path : required) {
+    if (!s.index.contains(Normalize(path))) {
+      Log::Error("Resources: content folder {} lacks {}", folder, path);
+      return false;
+    }
+  }
+  return true;
 }
 
 const fs::path& Resources::Root() {

@@ -18,7 +18,8 @@ namespace engine {
 class Resources {
  public:
   /// Turns a file into an asset of one kind; null (after logging why) when the file is bad.
-  using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& path)>;
+  using Loader =
+      std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& path)>;
 
   /// Registers how files with one of `extensions` (with the dot, lower case) load as kind T.
   /// A later registration for the same kind and extension replaces the earlier one.
@@ -43,6 +44,10 @@ class Resources {
   /// The folder searched; defaults to Application::ContentPath(). Changing it forgets the index
   /// and every cached asset.
   static void SetRoot(std::filesystem::path root);
+  /// SetRoot, then checks that `root` can serve a game: a folder holding files, among them one for
+  /// each of `required` (paths without extension, such as "Config/Nail"). False after one error line
+  /// naming the folder (and the first missing path), so that a run stops before it loads anything.
+  static bool OpenRoot(std::filesystem::path root, std::span<const std::string_view> required);
   static const std::filesystem::path& Root();
   /// Forgets cached assets (those added in code too); the next Load reads files again.
   static void Clear();

@@ -98,6 +98,7 @@ TEST(BrowserWindowTest, TheAddressIsOneArgumentOfXdgOpen) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   WindowDesc desc;
   desc.opengl = false;
+  desc.acceptHiddenDriver = true;
   ASSERT_TRUE(Platform::InitWindow(desc));
 
   // Accepted (no quotes, no spaces), and harmless because no shell ever reads it.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/platform/app_focus.h"
 #include "engine/platform/haptics.h"
@@ -27,6 +28,7 @@ class WindowTest : public ::testing::Test {
     desc.width = 400;
     desc.height = 300;
     desc.opengl = false;
+    desc.acceptHiddenDriver = true;
     ASSERT_TRUE(Platform::InitWindow(desc));
   }
   void TearDown() override { Platform::Shutdown(); }
@@ -143,6 +145,20 @@ TEST_F(WindowTest, KeepScreenOnTurnsTheScreenSaverOff) {
   EXPECT_FALSE(SDL_IsScreenSaverEnabled());
   SystemInfo::SetKeepScreenOn(false);
   EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
+// Without a display SDL falls back to a driver that shows nothing; the game must not play on it
+// as though it had a window.
+TEST(WindowDriverTest, ADriverThatShowsNoWindowOpensNone) {
+  testing::TestWorld world;
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  WindowDesc desc;
+  desc.opengl = false;
+  Log::Clear();
+  EXPECT_FALSE(Platform::InitWindow(desc));
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_TRUE(Log::Contains("no display to open a window on", LogLevel::Error));
+  EXPECT_NE(Platform::Kind(), PlatformKind::Window);
 }
 
 TEST(HeadlessPlatformTest, PulsesAreRecordedAndNothingShakes) {

@@ -80,6 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadObj{"NormalPastTheEnd", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1//1 2//1 3//1\n", "normal index"},
         BadObj{"IndexBeforeItsVertex", "v 0 0 0\nv 1 0 0\nf 1 2 3\nv 0 1 0\n", "line 3"},
         BadObj{"BadNumber", "v 0 zero 0\n", "bad number"},
+        // Not-a-number and infinite coordinates would poison the ray casts' bounding volumes.
+        BadObj{"NanPosition", "v 0 nan 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n",
+               "'nan' is not a finite number in 'v'"},
+        BadObj{"InfinitePosition", "v 0 0 0\nv -inf 0 0\nv 0 1 0\nf 1 2 3\n",
+               "line 2: '-inf' is not a finite"},
+        BadObj{"InfiniteNormal", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 infinity 0\nf 1//1 2//1 3//1\n",
+               "not a finite number in 'vn'"},
+        BadObj{"NanUv", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt NaN 0\nf 1/1 2/1 3/1\n",
+               "not a finite number in 'vt'"},
         BadObj{"TwoCornerFace", "v 0 0 0\nv 1 0 0\nf 1 2\n", "three corners"},
         BadObj{"NoFaces", "v 0 0 0\n", "no faces"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -62,9 +62,23 @@ uint32_t Crc32(const uint8_t* p, size_t n) {
   return c ^ 0xffffffffu;
 }
 
+// A consistent header (its CRC recomputed) that claims `width` x `height` over the data of the
+// picture it came from.
+std::vector<uint8_t> ClaimSize(std::vector<uint8_t> d, uint32_t width, uint32_t height) {
+  for (int i = 0; i < 4; ++i) {
+    d[16 + i] = static_cast<uint8_t>(width >> (24 - 8 * i));
+    d[20 + i] = static_cast<uint8_t>(height >> (24 - 8 * i));
+  }
+  const uint32_t crc = Crc32(&d[12], 17);
+  for (int i = 0; i < 4; ++i) d[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+  return d;
+}
+
 struct DamagedPng {
   const char* name;
   std::vector<uint8_t> (*make)(const std::vector<uint8_t>& valid);
+  /// What the error line must say besides the path, where the reason matters.
+  const char* reason = "";
 };
 
 class DamagedPngTest : public ::testing::TestWithParam<DamagedPng> {};
@@ -80,50 +94,46 @@ TEST_P(DamagedPngTest, LogsThePathAndLoadsAsNone) {
   EXPECT_EQ(Resources::Load<Texture2D>("Textrue/Bad"), nullptr);
   EXPECT_EQ(Resources::Load<Sprite>("Textrue/Bad"), nullptr);
   EXPECT_TRUE(Log::Contains("Bad.png", LogLevel::Error));
+  EXPECT_TRUE(Log::Contains(GetParam().reason, LogLevel::Error)) << Log::Entries().back().text;
   // Reported once, not on every load.
   EXPECT_EQ(Log::Count(LogLevel::Error), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedPngTest,
-    ::testing::Values(DamagedPng{"Empty", [](const std::vector<uint8_t>&) { return std::vector<uint8_t>{}; }},
-                      DamagedPng{"NotPng",
-                                 [](const std::vector<uint8_t>&) {
-                                   std::string text = "this is not a picture at all";
-                                   return std::vector<uint8_t>(text.begin(), text.end());
-                                 }},
-                      DamagedPng{"SignatureOnly",
-                                 [](const std::vector<uint8_t>& v) {
-                                   return std::vector<uint8_t>(v.begin(), v.begin() + 8);
-                                 }},
-                      DamagedPng{"Truncated",
-                                 [](const std::vector<uint8_t>& v) {
-                                   return std::vector<uint8_t>(v.begin(),
-                                                               v.begin() + static_cast<long>(v.size() / 2));
-                                 }},
-                      DamagedPng{"CorruptData",
-                                 [](const std::vector<uint8_t>& v) {
-                                   auto d = v;
-                                   for (size_t i = 60; i < d.size() - 20; i += 7) d[i] ^= 0x5a;
-                                   return d;
-                                 }},
-                      DamagedPng{"HeaderCrcWrong",
-                                 [](const std::vector<uint8_t>& v) {
-                                   auto d = v;
-                                   d[19] ^= 0x01;  // width changed, CRC left as it was
-                                   return d;
-                                 }},
-                      DamagedPng{"HugeSize",
-                                 [](const std::vector<uint8_t>& v) {
-                                   // A consistent header that claims 20000 x 32 pixels with the data of 32
-                                   // x 32.
-                                   auto d = v;
-                                   d[16] = 0, d[17] = 0, d[18] = 0x4e, d[19] = 0x20;
-                                   const uint32_t crc = Crc32(&d[12], 17);
-                                   for (int i = 0; i < 4; ++i)
-                                     d[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
-                                   return d;
-                                 }}),
+    ::testing::Values(
+        DamagedPng{"Empty", [](const std::vector<uint8_t>&) { return std::vector<uint8_t>{}; }},
+        DamagedPng{"NotPng",
+                   [](const std::vector<uint8_t>&) {
+                     std::string text = "this is not a picture at all";
+                     return std::vector<uint8_t>(text.begin(), text.end());
+                   }},
+        DamagedPng{
+            "SignatureOnly",
+            [](const std::vector<uint8_t>& v) { return std::vector<uint8_t>(v.begin(), v.begin() + 8); }},
+        DamagedPng{"Truncated",
+                   [](const std::vector<uint8_t>& v) {
+                     return std::vector<uint8_t>(v.begin(), v.begin() + static_cast<long>(v.size() / 2));
+                   }},
+        DamagedPng{"CorruptData",
+                   [](const std::vector<uint8_t>& v) {
+                     auto d = v;
+                     for (size_t i = 60; i < d.size() - 20; i += 7) d[i] ^= 0x5a;
+                     return d;
+                   }},
+        DamagedPng{"HeaderCrcWrong",
+                   [](const std::vector<uint8_t>& v) {
+                     auto d = v;
+                     d[19] ^= 0x01;  // width changed, CRC left as it was
+                     return d;
+                   }},
+        DamagedPng{"SideTooLong", [](const std::vector<uint8_t>& v) { return ClaimSize(v, 20000, 32); },
+                   "20000 x 32"},
+        // Within the longest side but a gigabyte of pixels: refused before allocating.
+        DamagedPng{"BeyondPixelBudget",
+                   [](const std::vector<uint8_t>& v) { return ClaimSize(v, 16384, 16384); }, "budget"},
+        DamagedPng{"JustBeyondPixelBudget",
+                   [](const std::vector<uint8_t>& v) { return ClaimSize(v, 4097, 4096); }, "budget"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Texture2DTest, MissingFileIsAnErrorNamingIt) {

@@ -1,10 +1,11 @@
+#include "engine/resources/resources.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/resources/object_template.h"
-#include "engine/resources/resources.h"
 #include "tests/support/test_world.h"
 
 namespace engine {
@@ -80,6 +81,66 @@ TEST_F(ResourcesTest, TemplatesBuildFreshTrees) {
   EXPECT_EQ(first->GetTransform()->GetChild(0)->GetGameObject()->Name(), "Piece");
   EXPECT_EQ(Instantiate(Resources::Load<ObjectTemplate>("HandModel/Z/NailShell1")), nullptr);
 }
+
+constexpr std::string_view kRequired[] = {"Config/Nail"};
+
+TEST_F(ResourcesTest, ContentFolderThatServesTheGameOpensQuietly) {
+  Log::Clear();
+  EXPECT_TRUE(Resources::OpenRoot(dir.Path(), kRequired));
+  EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+  EXPECT_EQ(Resources::Root(), dir.Path());
+}
+
+struct UnusableFolder {
+  const char* name;
+  /// Makes the folder to open below `base`; returns it.
+  std::filesystem::path (*make)(const std::filesystem::path& base);
+  const char* says;
+};
+
+class UnusableContentTest : public ::testing::TestWithParam<UnusableFolder> {};
+
+TEST_P(UnusableContentTest, IsOneLineNamingTheFolder) {
+  testing::TestWorld world;
+  testing::TempDir base;
+  const std::filesystem::path folder = GetParam().make(base.Path());
+  Log::Clear();
+  EXPECT_FALSE(Resources::OpenRoot(folder, kRequired));
+  ASSERT_EQ(Log::Count(LogLevel::Error), 1);
+  EXPECT_TRUE(Log::Contains(folder.string(), LogLevel::Error));
+  EXPECT_TRUE(Log::Contains(GetParam().says, LogLevel::Error)) << Log::Entries().back().text;
+  // Loads that follow find nothing and say no more.
+  EXPECT_FALSE(Resources::Load<TextAsset>("Config/Nail"));
+  EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnusableContentTest,
+    ::testing::Values(UnusableFolder{"Missing", [](const auto& base) { return base / "nowhere"; },
+                                     "does not exist"},
+                      UnusableFolder{"AFile",
+                                     [](const auto& base) {
+                                       std::ofstream(base / "content") << "not a folder";
+                                       return base / "content";
+                                     },
+                                     "is not a folder"},
+                      UnusableFolder{"Empty",
+                                     [](const auto& base) {
+                                       std::filesystem::create_directories(base / "content" / "Config");
+                                       return base / "content";
+                                     },
+                                     "holds no files"},
+                      UnusableFolder{"WithoutTheLevelConfiguration",
+                                     [](const auto& base) {
+                                       std::filesystem::create_directories(base / "content" / "Icon");
+                                       std::ofstream(base / "content" / "Icon" / "Star.png") << "x";
+                                       // A folder where the file should be is no file.
+                                       std::filesystem::create_directories(base / "content" / "Config" /
+                                                                           "Nail.xml");
+                                       return base / "content";
+                                     },
+                                     "lacks Config/Nail"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,106 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 8192;
+
+// Numbers are read with from_chars, which takes no sign, space or base prefix that the option's
+// words do not promise, and must consume the whole text.
+template <class T>
+std::optional<T> ReadWhole(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ReadSeconds(std::string_view text) {
+  auto value = ReadWhole<double>(text);
+  if (!value || !std::isfinite(*value) || *value <= 0 || *value > kMaxRunSeconds) return std::nullopt;
+  return value;
+}
+
+std::optional<std::pair<int, int>> ReadSize(std::string_view text) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return std::nullopt;
+  auto w = ReadWhole<int>(text.substr(0, x));
+  auto h = ReadWhole<int>(text.substr(x + 1));
+  if (!w || !h || *w < kMinSide || *h < kMinSide || *w > kMaxSide || *h > kMaxSide) return std::nullopt;
+  return std::pair{*w, *h};
+}
+
+std::optional<std::string> ReadNonEmpty(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return std::string(text);
+}
+
+// The refused text is echoed so that a typo is easy to see, but cut short: it came from outside.
+std::string Shown(const std::string& text) {
+  constexpr size_t kShown = 40;
+  return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
+// An option whose text `read` takes whole; a text it refuses stops the parse with `range`, the
+// values it accepts in words.
+template <class Read, class Store>
+CLI::Option* AddRead(CLI::App& cli, const std::string& name, const std::string& help,
+                     const std::string& range, Read read, Store store) {
+  return cli.add_option_function<std::string>(
+      name,
+      [name, range, read, store](const std::string& text) {
+        auto value = read(text);
+        if (!value) throw CLI::ValidationError(name, "expected " + range + ", got '" + Shown(text) + "'");
+        store(std::move(*value));
+      },
+      help + "; " + range);
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App cli{"nailgame - clip, paint and photograph five fingernails"};
+  GameOptions options;
+  const std::string folder = "a folder (not an empty text)";
+  cli.add_flag("--headless", options.headless, "Run without a window or sound");
+  AddRead(cli, "--data-dir", "Folder of the stored progress (default: the user's data folder)", folder,
+          ReadNonEmpty, [&](std::string v) { options.dataDir = v; })
+      ->type_name("DIR");
+  AddRead(cli, "--content-dir", "Folder of the game's content (default: found beside the game)", folder,
+          ReadNonEmpty, [&](std::string v) { options.contentDir = v; })
+      ->type_name("DIR");
+  AddRead(cli, "--seed", "Seed of the random source, for repeatable runs",
+          "a whole number from 0 to 18446744073709551615", ReadWhole<uint64_t>,
+          [&](uint64_t v) { options.seed = v; })
+      ->type_name("N");
+  AddRead(cli, "--seconds", "Run this many seconds of game time, then quit",
+          "a number of seconds above 0 and at most " + std::to_string(static_cast<int>(kMaxRunSeconds)) +
+              " (one day)",
+          ReadSeconds, [&](double v) { options.seconds = v; })
+      ->type_name("S");
+  AddRead(cli, "--screenshot", "Write the last frame as a PNG file when the run ends",
+          "a new file or a regular file to replace (not an empty text)", ReadNonEmpty,
+          [&](std::string v) { options.screenshot = v; })
+      ->type_name("FILE");
+  AddRead(cli, "--size", "Screen size in pixels (default 1080x1920)",
+          "WxH, two whole numbers of pixels from 16 to 8192 each, such as 1080x1920", ReadSize,
+          [&](std::pair<int, int> v) { std::tie(options.width, options.height) = v; })
+      ->type_name("WxH");
+  cli.add_option("--scene", options.scene, "Scene to play: live (the game) or demo")
+      ->check(CLI::IsMember({"live", "demo"}));
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int status = cli.exit(e, out, err);
+    return {std::nullopt, status == 0 ? kExitDone : kExitUsage};
+  }
+  return {std::move(options), kExitDone};
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The game's command line: what each option means and the range it accepts, read whole, so that a
+// run never starts on a value half understood ("200x300abc", "nan").
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+struct GameOptions {
+  bool headless = false;
+  std::filesystem::path dataDir;     // empty: the user's data folder
+  std::filesystem::path contentDir;  // empty: found beside the executable
+  std::optional<uint64_t> seed;
+  /// Game time to run before quitting; none: until the window closes (headless: 5 s).
+  std::optional<double> seconds;
+  /// Where to write the last frame as a PNG when the run ends; empty: nowhere.
+  std::filesystem::path screenshot;
+  /// Pixel size of the headless screen, or of the window's drawing area.
+  int width = 1080;
+  int height = 1920;
+  /// "live" (the game) or "demo" (a small scene of the drawing and interface layers).
+  std::string scene = "live";
+};
+
+/// The process's exit status: a run that ended as asked (also when stopped by SIGINT or SIGTERM),
+/// a fault that stopped it (logged in one line), or a command line that was refused.
+enum ExitStatus : int { kExitDone = 0, kExitFault = 1, kExitUsage = 2 };
+
+/// The longest run --seconds may ask for: one day of game time.
+inline constexpr double kMaxRunSeconds = 86400;
+
+/// The outcome of reading the command line: the options to run with, or, when there is nothing to
+/// run (help was asked for, or the line was refused), the exit status.
+struct CommandLine {
+  std::optional<GameOptions> options;
+  int exitStatus = kExitDone;
+};
+
+/// Reads `argv` (argv[0] is the program). Help goes to `out`; a refused option goes to `err` as a
+/// line naming it and what it accepts, and ends in kExitUsage.
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

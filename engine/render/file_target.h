@@ -1,0 +1,26 @@
+#pragma once
+// Where the engine writes a picture of its own (a screenshot, a photo, a generated picture), it
+// writes only to a regular file or to a name that is free. Anything else at the path (a device, a
+// FIFO, a symbolic link, a folder) would be replaced by the rename that makes the write whole, or
+// would be written through, so it is refused.
+#include <filesystem>
+#include <span>
+#include <string>
+
+namespace engine {
+
+/// Why `file` must not be written: empty when it names a regular file or nothing yet (its folder
+/// may still be missing); otherwise the reason as words for a log line ("it is a symbolic link",
+/// "it is a device", "it is a FIFO", "it is a folder", "it names no file", ...).
+std::string RefusedFileTarget(const std::filesystem::path& file);
+
+/// True when `file` may be written (RefusedFileTarget is empty); otherwise false after one error
+/// line with `subsystem` as its prefix, naming the file and the reason.
+bool AcceptsFileTarget(const std::filesystem::path& file, const char* subsystem);
+
+/// Writes `bytes` to `file` whole or not at all: into a fresh file beside it (created exclusively,
+/// never through a link) that is then renamed over it. Creates missing folders. False after one
+/// error line with `subsystem` as its prefix, naming the file and the reason.
+bool WriteFileWhole(const std::filesystem::path& file, std::span<const uint8_t> bytes, const char* subsystem);
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct Parsed {
+  CommandLine line;
+  std::string out, err;
+};
+
+Parsed Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "nailgame");
+  std::ostringstream out, err;
+  CommandLine line = ParseCommandLine(static_cast<int>(args.size()), args.data(), out, err);
+  return {std::move(line), out.str(), err.str()};
+}
+
+TEST(OptionsTest, EachOptionIsReadWhole) {
+  Parsed p = Parse({"--headless", "--seconds", "2.5", "--size", "720X1280", "--seed", "18446744073709551615",
+                    "--data-dir", "d", "--content-dir", "c", "--screenshot", "s.png", "--scene", "demo"});
+  ASSERT_TRUE(p.line.options) << p.err;
+  const GameOptions& o = *p.line.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.seconds, 2.5);
+  EXPECT_EQ(o.width, 720);
+  EXPECT_EQ(o.height, 1280);
+  EXPECT_EQ(o.seed, 18446744073709551615u);
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(o.contentDir, "c");
+  EXPECT_EQ(o.screenshot, "s.png");
+  EXPECT_EQ(o.scene, "demo");
+}
+
+TEST(OptionsTest, DefaultsLeaveTheRunToTheGame) {
+  Parsed p = Parse({});
+  ASSERT_TRUE(p.line.options);
+  EXPECT_FALSE(p.line.options->seconds);
+  EXPECT_FALSE(p.line.options->seed);
+  EXPECT_TRUE(p.line.options->dataDir.empty());
+  EXPECT_EQ(p.line.options->width, 1080);
+  EXPECT_EQ(p.line.options->height, 1920);
+}
+
+TEST(OptionsTest, HelpNamesEachRangeAndRunsNothing) {
+  Parsed p = Parse({"--help"});
+  EXPECT_FALSE(p.line.options);
+  EXPECT_EQ(p.line.exitStatus, kExitDone);
+  EXPECT_NE(p.out.find("at most 86400 (one day)"), std::string::npos) << p.out;
+  EXPECT_NE(p.out.find("from 16 to 8192"), std::string::npos) << p.out;
+}
+
+struct Refused {
+  const char* name;
+  std::vector<const char*> args;
+  /// The words of the error line that say what the option accepts.
+  const char* says;
+};
+
+class RefusedOptionTest : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedOptionTest, StopsWithTheRangeInWords) {
+  Parsed p = Parse(GetParam().args);
+  EXPECT_FALSE(p.line.options);
+  EXPECT_EQ(p.line.exitStatus, kExitUsage);
+  EXPECT_NE(p.err.find(GetParam().args[0]), std::string::npos) << p.err;
+  EXPECT_NE(p.err.find(GetParam().says), std::string::npos) << p.err;
+  // The limit reads as a number a person can take in, not as the largest double's 309 digits.
+  EXPECT_LT(p.err.size(), 400u) << p.err;
+}
+
+const char* const kSeconds = "above 0 and at most 86400 (one day)";
+const char* const kSize = "two whole numbers of pixels from 16 to 8192";
+const char* const kFolder = "not an empty text";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RefusedOptionTest,
+    ::testing::Values(Refused{"SecondsNan", {"--seconds", "nan"}, kSeconds},
+                      Refused{"SecondsInfinite", {"--seconds", "inf"}, kSeconds},
+                      Refused{"SecondsZero", {"--seconds", "0"}, kSeconds},
+                      Refused{"SecondsNegative", {"--seconds", "-3"}, kSeconds},
+                      Refused{"SecondsHuge", {"--seconds", "1e308"}, kSeconds},
+                      Refused{"SecondsBeyondADay", {"--seconds", "86401"}, kSeconds},
+                      Refused{"SecondsTrailingText", {"--seconds", "5s"}, kSeconds},
+                      Refused{"SizeTrailingText", {"--size", "200x300abc"}, kSize},
+                      Refused{"SizeThreeNumbers", {"--size", "1080x1920x3"}, kSize},
+                      Refused{"SizeOneNumber", {"--size", "1080"}, kSize},
+                      Refused{"SizeSigned", {"--size", "+1080x1920"}, kSize},
+                      Refused{"SizeTooSmall", {"--size", "15x1920"}, kSize},
+                      Refused{"SizeTooLarge", {"--size", "1080x8193"}, kSize},
+                      Refused{"SeedNegative", {"--seed", "-1"}, "from 0 to 18446744073709551615"},
+                      Refused{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "from 0 to"},
+                      Refused{"SeedTrailingText", {"--seed", "12abc"}, "from 0 to"},
+                      Refused{"EmptyDataDir", {"--data-dir", ""}, kFolder},
+                      Refused{"EmptyContentDir", {"--content-dir", ""}, kFolder},
+                      Refused{"EmptyScreenshot", {"--screenshot", ""}, kFolder},
+                      Refused{"UnknownScene", {"--scene", "menu"}, "live"},
+                      Refused{"UnknownOption", {"--fullscreen"}, "fullscreen"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
