@@ -32,6 +32,8 @@ class Prefs {
   static float GetFloat(std::string_view key, float fallback = 0.0f);
   static std::string GetString(std::string_view key, std::string_view fallback = {});
   static bool HasKey(std::string_view key);
+  /// What `key` holds; see SettingsStore::KindOf.
+  static SettingKind KindOf(std::string_view key);
   static bool DeleteKey(std::string_view key);
   static bool DeleteAll();
   /// Every set is already kept; this folds the write-ahead log into the file (a few disk syncs), as

@@ -76,6 +76,26 @@ StoreOpenResult Failed(StoreFailure failure, std::string reason) {
 
 StoreOpenResult Failed(sqlite3* db, int rc) { return Failed(Classify(rc), sqlite3_errmsg(db)); }
 
+// Columns 0 and 1 of a row of kGet. The game only writes rows whose value matches their mark; the
+// check is for files edited from outside, where a text marked as an integer would read as 0.
+SettingKind RowKind(sqlite3_stmt* s) {
+  if (sqlite3_column_type(s, 0) != SQLITE_INTEGER) return SettingKind::Malformed;
+  const int value = sqlite3_column_type(s, 1);
+  switch (sqlite3_column_int64(s, 0)) {
+    case 1: {
+      if (value != SQLITE_INTEGER) return SettingKind::Malformed;
+      const sqlite3_int64 v = sqlite3_column_int64(s, 1);
+      return v < INT_MIN || v > INT_MAX ? SettingKind::Malformed : SettingKind::Int;
+    }
+    case 2:
+      return value == SQLITE_FLOAT ? SettingKind::Float : SettingKind::Malformed;
+    case 3:
+      return value == SQLITE_TEXT ? SettingKind::String : SettingKind::Malformed;
+    default:
+      return SettingKind::Malformed;
+  }
+}
+
 }  // namespace
 
 void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -200,13 +220,13 @@ bool SettingsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 template <class T, class Read>
-T SettingsStore::Lookup(std::string_view key, Type type, T fallback, Read read) const {
+T SettingsStore::Lookup(std::string_view key, T fallback, Read read) const {
   sqlite3_stmt* s = get_.get();
   BindText(s, 1, key);
   int rc = sqlite3_step(s);
   T result = fallback;
   if (rc == SQLITE_ROW) {
-    if (type == Type::Any || sqlite3_column_int(s, 0) == static_cast<int>(type)) result = read(s);
+    result = read(s, RowKind(s));
   } else if (rc != SQLITE_DONE) {
     Log::Error("settings: could not read \"{}\" from {}: {}", key, Where(), sqlite3_errmsg(db_));
   }
@@ -215,26 +235,31 @@ T SettingsStore::Lookup(std::string_view key, Type type, T fallback, Read read) 
 }
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
-  return Lookup(key, Type::Int, fallback, [fallback](sqlite3_stmt* s) {
-    sqlite3_int64 v = sqlite3_column_int64(s, 1);
-    return v < INT_MIN || v > INT_MAX ? fallback : static_cast<int>(v);  // only an outside edit
+  return Lookup(key, fallback, [fallback](sqlite3_stmt* s, SettingKind kind) {
+    return kind == SettingKind::Int ? sqlite3_column_int(s, 1) : fallback;
   });
 }
 
 float SettingsStore::GetFloat(std::string_view key, float fallback) const {
-  return Lookup(key, Type::Float, fallback,
-                [](sqlite3_stmt* s) { return static_cast<float>(sqlite3_column_double(s, 1)); });
+  return Lookup(key, fallback, [fallback](sqlite3_stmt* s, SettingKind kind) {
+    return kind == SettingKind::Float ? static_cast<float>(sqlite3_column_double(s, 1)) : fallback;
+  });
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
-  return Lookup(key, Type::String, std::string(fallback), [](sqlite3_stmt* s) {
+  return Lookup(key, std::string(fallback), [fallback](sqlite3_stmt* s, SettingKind kind) {
+    if (kind != SettingKind::String) return std::string(fallback);
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
     return text ? std::string(text, sqlite3_column_bytes(s, 1)) : std::string();
   });
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
-  return Lookup(key, Type::Any, false, [](sqlite3_stmt*) { return true; });
+  return Lookup(key, false, [](sqlite3_stmt*, SettingKind) { return true; });
+}
+
+SettingKind SettingsStore::KindOf(std::string_view key) const {
+  return Lookup(key, SettingKind::None, [](sqlite3_stmt*, SettingKind kind) { return kind; });
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {

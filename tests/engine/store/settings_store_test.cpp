@@ -1,5 +1,6 @@
 #include "engine/store/settings_store.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <climits>
@@ -140,6 +141,41 @@ TEST_F(SettingsStoreTest, MissingKeysHaveDefaultsAndDeletesRemove) {
   store.reset();
   store = OpenOrFail(File());
   EXPECT_FALSE(store->HasKey("LikeNum"));
+}
+
+// Rows the game never writes, as an outside edit of the file leaves them: each reads as the reader's
+// default (never as 0 or a cut-down number) and says that it is malformed.
+TEST_F(SettingsStoreTest, MalformedRowsReadAsTheDefault) {
+  const char* rows[] = {
+      "('textMarkedInt', 1, 'twelve')", "('nullMarkedInt', 1, NULL)",  "('hugeInt', 1, 1099511627776)",
+      "('realMarkedInt', 1, 2.5)",      "('textMarkedFloat', 2, 'x')", "('intMarkedString', 3, 7)",
+      "('unknownMark', 9, 1)",          "('textualMark', 'Int', 1)",   "('blobMarkedString', 3, x'00ff')",
+  };
+  OpenOrFail(File());  // creates the table
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+  for (const char* row : rows) {
+    std::string sql = std::string("INSERT INTO settings(key, type, value) VALUES ") + row;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << row;
+  }
+  sqlite3_close(db);
+  auto store = OpenOrFail(File());
+  for (const char* row : rows) {
+    std::string key(row + 2, std::strchr(row + 2, '\'') - (row + 2));
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(store->HasKey(key));
+    EXPECT_EQ(store->KindOf(key), SettingKind::Malformed);
+    EXPECT_EQ(store->GetInt(key, 77), 77);
+    EXPECT_EQ(store->GetFloat(key, 0.25f), 0.25f);
+    EXPECT_EQ(store->GetString(key, "d"), "d");
+  }
+  EXPECT_EQ(store->KindOf("missing"), SettingKind::None);
+  store->SetInt("i", 1);
+  store->SetFloat("f", 1);
+  store->SetString("s", "1");
+  EXPECT_EQ(store->KindOf("i"), SettingKind::Int);
+  EXPECT_EQ(store->KindOf("f"), SettingKind::Float);
+  EXPECT_EQ(store->KindOf("s"), SettingKind::String);
 }
 
 TEST_F(SettingsStoreTest, NaNIsRefusedAndTheOldValueKept) {
