@@ -13,14 +13,15 @@ namespace engine {
 class Prefs {
  public:
   /// Opens `<dir>/settings.db`, creating `dir` when needed; closes any store opened before. A damaged
-  /// file is kept aside and replaced by the last good copy; a place where no file can be kept leaves
-  /// an in-memory store (both logged). Checkpoints when the application pauses; checkpoints and
-  /// refreshes the last good copy when it quits.
+  /// file is kept aside and replaced by the last good copy; a file that cannot be written or a folder
+  /// another running game holds gives an in-memory copy of its progress, and a place where no file can
+  /// be kept an empty in-memory store (each logged; see SettingsFile). Checkpoints when the application
+  /// pauses; checkpoints and refreshes the last good copy when it quits.
   static void Open(const std::filesystem::path& dir);
   /// Closes the store (the file then holds every set) and stops listening to the application. Later
   /// calls run on a fresh in-memory store until the next Open.
   static void Close();
-  /// True when sets reach a file (an Open succeeded on a usable place).
+  /// True when sets reach a file (an Open succeeded on a usable place that no other game holds).
   static bool IsPersistent();
 
   /// Sets commit at once; false (with one error line in the log) when the write failed.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/folder_lock.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -38,6 +40,9 @@ class SettingsStore {
   static StoreOpenResult Open(const std::filesystem::path& file);
   /// A store that lives in memory only and is lost with the object. Null only when out of memory.
   static std::unique_ptr<SettingsStore> OpenInMemory();
+  /// An in-memory store holding a copy of the store at `file`, which is only read (it may be
+  /// read-only, or held by another process that goes on writing it). Checked as Open checks.
+  static StoreOpenResult OpenCopyInMemory(const std::filesystem::path& file);
 
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
@@ -76,6 +81,9 @@ class SettingsStore {
   /// false; `file` may then hold a partial copy.
   bool BackupTo(const std::filesystem::path& file);
 
+  /// Keeps `lock` (on the store's folder) until the store closes.
+  void HoldLock(FolderLock lock) { lock_ = std::move(lock); }
+
   /// The file behind the store; empty for an in-memory store.
   const std::filesystem::path& Path() const { return path_; }
   bool IsInMemory() const { return path_.empty(); }
@@ -101,6 +109,7 @@ class SettingsStore {
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
   Statement set_, get_, delete_, deleteAll_;
+  FolderLock lock_;  // declared last: released after the destructor has closed the file
 };
 
 }  // namespace engine

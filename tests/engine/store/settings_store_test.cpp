@@ -1,7 +1,6 @@
 #include "engine/store/settings_store.h"
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <climits>
 #include <cmath>
@@ -178,6 +177,26 @@ TEST_F(SettingsStoreTest, MalformedRowsReadAsTheDefault) {
   EXPECT_EQ(store->KindOf("s"), SettingKind::String);
 }
 
+// Several games started at once on a fresh folder all create the table; none may fail for finding
+// it made by another, or for the moment the others hold the file.
+TEST_F(SettingsStoreTest, ProcessesOpeningAFreshFileAtOnceAllGetTheStore) {
+  constexpr int kProcesses = 8;
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempDir dir;
+    const auto file = dir.Path() / "settings.db";
+    const std::string outcomes = RunAtOnce(kProcesses, [&](int i) {
+      StoreOpenResult opened = SettingsStore::Open(file);
+      if (!opened.store) std::fprintf(stderr, "process %d: %s\n", i, opened.reason.c_str());
+      return opened.store && opened.store->SetInt("k" + std::to_string(i), i) ? 'y' : 'n';
+    });
+    EXPECT_EQ(outcomes, std::string(kProcesses, 'y'));
+    auto store = OpenOrFail(file);
+    ASSERT_TRUE(store);
+    for (int i = 0; i < kProcesses; ++i) EXPECT_EQ(store->GetInt("k" + std::to_string(i), -1), i);
+  }
+}
+
 TEST_F(SettingsStoreTest, NaNIsRefusedAndTheOldValueKept) {
   auto store = OpenOrFail(File());
   store->SetFloat("Volume", 0.75f);
@@ -225,16 +244,12 @@ TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndKeepsTheOldValues) {
   store->SetString("Name", "kept");
   ASSERT_TRUE(store->Checkpoint());  // the log is empty, so the next commit writes from its start
 
-  struct rlimit saved {};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit tight = saved;
-  tight.rlim_cur = 2048;
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const bool stored = store->SetString("Name", std::string(64 * 1024, 'x'));
-  const bool deleted = store->DeleteKey("Level");
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, oldHandler);
+  bool stored, deleted;
+  {
+    FileSizeLimit full(2048);
+    stored = store->SetString("Name", std::string(64 * 1024, 'x'));
+    deleted = store->DeleteKey("Level");
+  }
 
   EXPECT_FALSE(stored);
   EXPECT_FALSE(deleted);
