@@ -31,16 +31,17 @@ void ReportOnce(std::string_view key, std::string_view what) {
       "settings: stored \"{}\" holds {}; playing with its default until the game next stores it", key, what);
 }
 
-const char* KindName(SettingKind kind) {
+// How a value of `kind` read as `wanted` is described in the log.
+std::string Mismatch(SettingKind kind, std::string_view wanted) {
   switch (kind) {
     case SettingKind::Int:
-      return "a whole number";
+      return fmt::format("a whole number, not {}", wanted);
     case SettingKind::Float:
-      return "a decimal number";
+      return fmt::format("a decimal number, not {}", wanted);
     case SettingKind::String:
-      return "a text";
+      return fmt::format("a text, not {}", wanted);
     default:
-      return "a value that does not match its type mark";
+      return "a malformed value (its row's type mark and value disagree)";
   }
 }
 
@@ -48,7 +49,7 @@ const char* KindName(SettingKind kind) {
 bool Holds(std::string_view key, SettingKind wanted, std::string_view wantedName) {
   const SettingKind kind = Prefs::KindOf(key);
   if (kind == SettingKind::None || kind == wanted) return kind == wanted;
-  ReportOnce(key, fmt::format("{}, not {}", KindName(kind), wantedName));
+  ReportOnce(key, Mismatch(kind, wantedName));
   return false;
 }
 
