@@ -31,6 +31,9 @@ constexpr const char* kTables =
     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'";
 constexpr const char* kColumns = "SELECT name || ' ' || pk FROM pragma_table_info('settings')";
 
+// The type mark stored beside each value.
+enum class Mark { Int = 1, Float = 2, String = 3 };
+
 // A second copy of the game holding the file should stall a set briefly, not fail it at once.
 constexpr int kBusyTimeoutMs = 250;
 // Opening may wait for another process that is creating or checking the same file (a few
@@ -96,24 +99,25 @@ StoreOpenResult Failed(StoreFailure failure, std::string reason) {
   return {nullptr, failure, std::move(reason)};
 }
 
-StoreOpenResult Failed(sqlite3* db, int rc) {
-  return Failed(Classify(rc), std::string(sqlite3_errmsg(db)) + " @" + std::to_string(__builtin_LINE()));
-}
+StoreOpenResult Failed(sqlite3* db, int rc) { return Failed(Classify(rc), sqlite3_errmsg(db)); }
 
 // Columns 0 and 1 of a row of kGet. The game only writes rows whose value matches their mark; the
 // check is for files edited from outside, where a text marked as an integer would read as 0.
 SettingKind RowKind(sqlite3_stmt* s) {
-  if (sqlite3_column_type(s, 0) != SQLITE_INTEGER) return SettingKind::Malformed;
+  // Types first: reading a column as a number may convert it, after which its type says nothing.
+  const int markType = sqlite3_column_type(s, 0);
   const int value = sqlite3_column_type(s, 1);
-  switch (sqlite3_column_int64(s, 0)) {
-    case 1: {
+  const sqlite3_int64 mark = sqlite3_column_int64(s, 0);
+  if (markType != SQLITE_INTEGER || mark < 1 || mark > 3) return SettingKind::Malformed;
+  switch (static_cast<Mark>(mark)) {
+    case Mark::Int: {
       if (value != SQLITE_INTEGER) return SettingKind::Malformed;
       const sqlite3_int64 v = sqlite3_column_int64(s, 1);
       return v < INT_MIN || v > INT_MAX ? SettingKind::Malformed : SettingKind::Int;
     }
-    case 2:
+    case Mark::Float:
       return value == SQLITE_FLOAT ? SettingKind::Float : SettingKind::Malformed;
-    case 3:
+    case Mark::String:
       return value == SQLITE_TEXT ? SettingKind::String : SettingKind::Malformed;
     default:
       return SettingKind::Malformed;
@@ -205,23 +209,24 @@ StoreOpenResult SettingsStore::OpenCopyInMemory(const std::filesystem::path& fil
   if (!std::filesystem::exists(file, ec)) return Failed(StoreFailure::Unavailable, "there is no such file");
   // Read-only, SQLite still needs the log's index beside the file. Where it cannot be made (a
   // read-only disk), a file without a log can be read as unchangeable, which needs no index.
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(FileUri(file, "mode=ro").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                           nullptr);
-  DbHandle source(raw);
+  DbHandle source;
   // Opening is lazy: the first read shows whether the file can be read this way.
-  if (rc == SQLITE_OK) rc = Query(raw, "SELECT count(*) FROM sqlite_master", nullptr);
-  const auto walBytes = std::filesystem::file_size(std::filesystem::path(file.string() + "-wal"), ec);
-  if (rc != SQLITE_OK && (ec || walBytes == 0)) {
-    source.reset();
-    raw = nullptr;
-    rc = sqlite3_open_v2(FileUri(file, "immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                         nullptr);
+  auto openAs = [&](const char* parameters) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(FileUri(file, parameters).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
     source.reset(raw);
-  }
-  if (rc != SQLITE_OK) return Failed(StoreFailure::Unavailable, raw ? sqlite3_errmsg(raw) : "out of memory");
-  sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (!raw) return SQLITE_NOMEM;
+    // The holder of the file may be writing it; a read waits for it as a set would.
+    sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return rc == SQLITE_OK ? Query(raw, "SELECT count(*) FROM sqlite_master", nullptr) : rc;
+  };
+  int rc = openAs("mode=ro");
+  const auto walBytes = std::filesystem::file_size(std::filesystem::path(file.string() + "-wal"), ec);
+  if (rc != SQLITE_OK && (ec || walBytes == 0)) rc = openAs("immutable=1");
+  sqlite3* raw = source.get();
+  if (rc != SQLITE_OK) return raw ? Failed(raw, rc) : Failed(StoreFailure::Unavailable, "out of memory");
 
   sqlite3* copy = nullptr;
   sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -233,8 +238,9 @@ StoreOpenResult SettingsStore::OpenCopyInMemory(const std::filesystem::path& fil
   sqlite3_backup_finish(backup);
   if (rc != SQLITE_DONE) return Failed(raw, rc);
   bool empty = false;
-  if (StoreOpenResult failed = CheckContents(copy, &empty); failed.failure != StoreFailure::None)
+  if (StoreOpenResult failed = CheckContents(copy, &empty); failed.failure != StoreFailure::None) {
     return failed;
+  }
   return Init(memory.release(), {}, empty);
 }
 
@@ -284,7 +290,7 @@ bool SettingsStore::RunWrite(sqlite3_stmt* s, std::string_view key, std::string_
 
 bool SettingsStore::SetInt(std::string_view key, int value) {
   BindText(set_.get(), 1, key);
-  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Type::Int));
+  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Mark::Int));
   sqlite3_bind_int64(set_.get(), 3, value);
   return RunWrite(set_.get(), key, "store");
 }
@@ -296,14 +302,14 @@ bool SettingsStore::SetFloat(std::string_view key, float value) {
     return false;
   }
   BindText(set_.get(), 1, key);
-  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Type::Float));
+  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Mark::Float));
   sqlite3_bind_double(set_.get(), 3, value);
   return RunWrite(set_.get(), key, "store");
 }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
   BindText(set_.get(), 1, key);
-  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Type::String));
+  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Mark::String));
   BindText(set_.get(), 3, value);
   return RunWrite(set_.get(), key, "store");
 }

@@ -93,7 +93,6 @@ class SettingsStore {
     void operator()(sqlite3_stmt* s) const;
   };
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-  enum class Type { Int = 1, Float = 2, String = 3 };  // tags stored per key
 
   SettingsStore(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
   // Creates the schema when asked and prepares the statements of a checked connection. Takes
