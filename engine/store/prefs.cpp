@@ -75,6 +75,7 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
   return Store().GetString(key, fallback);
 }
 bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+SettingKind Prefs::KindOf(std::string_view key) { return Store().KindOf(key); }
 bool Prefs::DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
 bool Prefs::DeleteAll() { return Store().DeleteAll(); }
 bool Prefs::Save() { return Store().Checkpoint(); }

@@ -1,8 +1,10 @@
 #pragma once
 // The settings file on disk and what happens when it goes wrong. A damaged file is moved aside under
-// a name of its own and replaced by the last good copy (<file>.bak) when that copy checks out; a
-// place where no file can be kept leaves the game on an in-memory store. Each case logs one clear
-// line naming the file; nothing is deleted.
+// a name of its own and replaced by the last good copy (<file>.bak) when that copy checks out; a log
+// that lost committed changes to damage is copied aside with its file. A file that cannot be
+// written, or whose folder another running game holds, is played from an in-memory copy; a place
+// where no file can be kept leaves the game on an empty in-memory store. Each case logs one clear
+// line naming the file; nothing the player made is deleted, only half-made copies of our own.
 #include <filesystem>
 #include <memory>
 
@@ -12,8 +14,9 @@ namespace engine {
 
 class SettingsFile {
  public:
-  /// Opens `file`, recovering as above, and refreshes the last good copy once the file has opened and
-  /// passed its check. Always returns a store; an in-memory one when `file` cannot be used.
+  /// Holds the folder of `file` (see FolderLock) for the life of the store, opens `file`, recovering
+  /// as above, and refreshes the last good copy once the file has opened and passed its check.
+  /// Always returns a store; an in-memory one when `file` cannot be written or is held elsewhere.
   static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
 
   /// Replaces the last good copy of `store` (beside its file) by a fresh one: written under a

@@ -1,20 +1,26 @@
 #include "engine/store/settings_store.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/store/log_excerpt.h"
 
 namespace engine {
 namespace {
 
-// WITHOUT ROWID: the key is the only lookup, so the table is its own index.
+// WITHOUT ROWID: the key is the only lookup, so the table is its own index. IF NOT EXISTS: another
+// process opening the same fresh file may have made it since this one looked.
 constexpr const char* kSchema =
-    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+    "WITHOUT ROWID";
 constexpr const char* kSet =
     "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
@@ -25,8 +31,14 @@ constexpr const char* kTables =
     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'";
 constexpr const char* kColumns = "SELECT name || ' ' || pk FROM pragma_table_info('settings')";
 
+// The type mark stored beside each value.
+enum class Mark { Int = 1, Float = 2, String = 3 };
+
 // A second copy of the game holding the file should stall a set briefly, not fail it at once.
 constexpr int kBusyTimeoutMs = 250;
+// Opening may wait for another process that is creating or checking the same file (a few
+// milliseconds each, but several may queue up at once); start-up can afford the wait.
+constexpr int kOpenBusyTimeoutMs = 5000;
 
 struct DbCloser {
   void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -56,6 +68,19 @@ int Query(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// As Query, trying again while another process holds the file. SQLite's busy handler covers most
+// waits, but not a switch of journal mode or a lock it sees as a deadlock: those fail at once, and
+// several games opening one fresh file at the same moment meet exactly them.
+int QueryWhileBusy(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenBusyTimeoutMs);
+  for (;;) {
+    if (rows) rows->clear();
+    const int rc = Query(db, sql, rows);
+    if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() > deadline) return rc;
+    sqlite3_sleep(2);
+  }
+}
+
 // "Not a database" and "malformed" are facts about the file; anything else (locked, no space,
 // no permission) is about the place it is in, and moving the file aside would not help.
 // SQLite's integrity reports span lines; the log keeps one line per event.
@@ -76,6 +101,62 @@ StoreOpenResult Failed(StoreFailure failure, std::string reason) {
 
 StoreOpenResult Failed(sqlite3* db, int rc) { return Failed(Classify(rc), sqlite3_errmsg(db)); }
 
+// Columns 0 and 1 of a row of kGet. The game only writes rows whose value matches their mark; the
+// check is for files edited from outside, where a text marked as an integer would read as 0.
+SettingKind RowKind(sqlite3_stmt* s) {
+  // Types first: reading a column as a number may convert it, after which its type says nothing.
+  const int markType = sqlite3_column_type(s, 0);
+  const int value = sqlite3_column_type(s, 1);
+  const sqlite3_int64 mark = sqlite3_column_int64(s, 0);
+  if (markType != SQLITE_INTEGER || mark < 1 || mark > 3) return SettingKind::Malformed;
+  switch (static_cast<Mark>(mark)) {
+    case Mark::Int: {
+      if (value != SQLITE_INTEGER) return SettingKind::Malformed;
+      const sqlite3_int64 v = sqlite3_column_int64(s, 1);
+      return v < INT_MIN || v > INT_MAX ? SettingKind::Malformed : SettingKind::Int;
+    }
+    case Mark::Float:
+      return value == SQLITE_FLOAT ? SettingKind::Float : SettingKind::Malformed;
+    case Mark::String:
+      return value == SQLITE_TEXT ? SettingKind::String : SettingKind::Malformed;
+    default:
+      return SettingKind::Malformed;
+  }
+}
+
+// The checks a store passes before use: SQLite's own, and our one table in its shape. Only reads.
+// Sets `*empty` when the file has no table yet.
+StoreOpenResult CheckContents(sqlite3* db, bool* empty) {
+  std::vector<std::string> check;
+  if (int rc = Query(db, "PRAGMA quick_check", &check); rc != SQLITE_OK) return Failed(db, rc);
+  if (check.size() != 1 || check[0] != "ok") {
+    return Failed(StoreFailure::Damaged,
+                  "integrity check: " + (check.empty() ? "no answer" : OneLine(check[0])));
+  }
+  std::vector<std::string> tables, columns;
+  int rc = Query(db, kTables, &tables);
+  if (rc == SQLITE_OK) rc = Query(db, kColumns, &columns);
+  if (rc != SQLITE_OK) return Failed(db, rc);
+  if (!tables.empty() && columns != std::vector<std::string>{"key 1", "type 0", "value 0"}) {
+    return Failed(StoreFailure::Damaged, "wrong schema: no settings(key, type, value) table");
+  }
+  *empty = tables.empty();
+  return {};
+}
+
+// A file name as an SQLite URI, for opening with parameters.
+std::string FileUri(const std::filesystem::path& file, const char* parameters) {
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += fmt::format("%{:02X}", c);
+    }
+  }
+  return uri + "?" + parameters;
+}
+
 }  // namespace
 
 void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -92,34 +173,25 @@ StoreOpenResult SettingsStore::Open(const std::filesystem::path& file) {
   if (sqlite3_db_readonly(raw, "main") == 1) {
     return Failed(StoreFailure::Unavailable, "the file is read-only");
   }
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
   // Until the file has passed its checks nothing may write to it, so that a damaged file is kept
   // exactly as it was found: the checks only read, and closing must not checkpoint its log into it.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  std::vector<std::string> check;
-  if ((rc = Query(raw, "PRAGMA quick_check", &check)) != SQLITE_OK) return Failed(raw, rc);
-  if (check.size() != 1 || check[0] != "ok") {
-    return Failed(StoreFailure::Damaged,
-                  "integrity check: " + (check.empty() ? "no answer" : OneLine(check[0])));
-  }
-  std::vector<std::string> tables, columns;
-  if ((rc = Query(raw, kTables, &tables)) != SQLITE_OK ||
-      (rc = Query(raw, kColumns, &columns)) != SQLITE_OK) {
-    return Failed(raw, rc);
-  }
-  if (!tables.empty() && columns != std::vector<std::string>{"key 1", "type 0", "value 0"}) {
-    return Failed(StoreFailure::Damaged, "wrong schema: no settings(key, type, value) table");
-  }
+  bool empty = false;
+  if (StoreOpenResult failed = CheckContents(raw, &empty); failed.failure != StoreFailure::None)
+    return failed;
   // WAL plus synchronous=NORMAL: a commit is a write into the log without a sync, which the OS keeps
   // even when the process is killed. Only a power cut can lose the latest sets.
   std::vector<std::string> mode;
-  if ((rc = Query(raw, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return Failed(raw, rc);
+  if ((rc = QueryWhileBusy(raw, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return Failed(raw, rc);
   if (mode.empty() || mode[0] != "wal") {
     return Failed(StoreFailure::Unavailable, "cannot keep a write-ahead log here");
   }
   if ((rc = Query(raw, "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) return Failed(raw, rc);
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return Init(db.release(), file, tables.empty());
+  StoreOpenResult result = Init(db.release(), file, empty);
+  if (result.store) sqlite3_busy_timeout(result.store->db_, kBusyTimeoutMs);
+  return result;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
@@ -131,11 +203,52 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
   return std::move(result.store);
 }
 
+StoreOpenResult SettingsStore::OpenCopyInMemory(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return Failed(StoreFailure::Unavailable, "it is a folder");
+  if (!std::filesystem::exists(file, ec)) return Failed(StoreFailure::Unavailable, "there is no such file");
+  // Read-only, SQLite still needs the log's index beside the file. Where it cannot be made (a
+  // read-only disk), a file without a log can be read as unchangeable, which needs no index.
+  DbHandle source;
+  // Opening is lazy: the first read shows whether the file can be read this way.
+  auto openAs = [&](const char* parameters) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(FileUri(file, parameters).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
+    source.reset(raw);
+    if (!raw) return SQLITE_NOMEM;
+    // The holder of the file may be writing it; a read waits for it as a set would.
+    sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return rc == SQLITE_OK ? Query(raw, "SELECT count(*) FROM sqlite_master", nullptr) : rc;
+  };
+  int rc = openAs("mode=ro");
+  const auto walBytes = std::filesystem::file_size(std::filesystem::path(file.string() + "-wal"), ec);
+  if (rc != SQLITE_OK && (ec || walBytes == 0)) rc = openAs("immutable=1");
+  sqlite3* raw = source.get();
+  if (rc != SQLITE_OK) return raw ? Failed(raw, rc) : Failed(StoreFailure::Unavailable, "out of memory");
+
+  sqlite3* copy = nullptr;
+  sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  DbHandle memory(copy);
+  if (!copy) return Failed(StoreFailure::Unavailable, "out of memory");
+  sqlite3_backup* backup = sqlite3_backup_init(copy, "main", raw, "main");
+  if (!backup) return Failed(copy, sqlite3_errcode(copy));
+  rc = sqlite3_backup_step(backup, -1);
+  sqlite3_backup_finish(backup);
+  if (rc != SQLITE_DONE) return Failed(raw, rc);
+  bool empty = false;
+  if (StoreOpenResult failed = CheckContents(copy, &empty); failed.failure != StoreFailure::None) {
+    return failed;
+  }
+  return Init(memory.release(), {}, empty);
+}
+
 StoreOpenResult SettingsStore::Init(sqlite3* raw, std::filesystem::path path, bool createSchema) {
   DbHandle db(raw);
   if (!raw) return Failed(StoreFailure::Unavailable, "out of memory");
   if (createSchema) {
-    if (int rc = Query(raw, kSchema, nullptr); rc != SQLITE_OK) return Failed(raw, rc);
+    if (int rc = QueryWhileBusy(raw, kSchema, nullptr); rc != SQLITE_OK) return Failed(raw, rc);
   }
   std::unique_ptr<SettingsStore> store(new SettingsStore(db.release(), std::move(path)));
   std::pair<Statement*, const char*> statements[] = {{&store->set_, kSet},
@@ -168,7 +281,8 @@ bool SettingsStore::RunWrite(sqlite3_stmt* s, std::string_view key, std::string_
   int rc = sqlite3_step(s);
   if (rc != SQLITE_DONE) {
     // The value is not logged: a setting may hold a token.
-    Log::Error("settings: could not {} \"{}\" in {}: {}", what, key, Where(), sqlite3_errmsg(db_));
+    Log::Error("settings: could not {} \"{}\" in {}: {}", what, LogExcerpt(key), Where(),
+               sqlite3_errmsg(db_));
   }
   Done(s);
   return rc == SQLITE_DONE;
@@ -176,65 +290,71 @@ bool SettingsStore::RunWrite(sqlite3_stmt* s, std::string_view key, std::string_
 
 bool SettingsStore::SetInt(std::string_view key, int value) {
   BindText(set_.get(), 1, key);
-  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Type::Int));
+  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Mark::Int));
   sqlite3_bind_int64(set_.get(), 3, value);
   return RunWrite(set_.get(), key, "store");
 }
 
 bool SettingsStore::SetFloat(std::string_view key, float value) {
   if (std::isnan(value)) {
-    Log::Error("settings: refused to store NaN under \"{}\" in {}; the old value is kept", key, Where());
+    Log::Error("settings: refused to store NaN under \"{}\" in {}; the old value is kept", LogExcerpt(key),
+               Where());
     return false;
   }
   BindText(set_.get(), 1, key);
-  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Type::Float));
+  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Mark::Float));
   sqlite3_bind_double(set_.get(), 3, value);
   return RunWrite(set_.get(), key, "store");
 }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
   BindText(set_.get(), 1, key);
-  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Type::String));
+  sqlite3_bind_int(set_.get(), 2, static_cast<int>(Mark::String));
   BindText(set_.get(), 3, value);
   return RunWrite(set_.get(), key, "store");
 }
 
 template <class T, class Read>
-T SettingsStore::Lookup(std::string_view key, Type type, T fallback, Read read) const {
+T SettingsStore::Lookup(std::string_view key, T fallback, Read read) const {
   sqlite3_stmt* s = get_.get();
   BindText(s, 1, key);
   int rc = sqlite3_step(s);
   T result = fallback;
   if (rc == SQLITE_ROW) {
-    if (type == Type::Any || sqlite3_column_int(s, 0) == static_cast<int>(type)) result = read(s);
+    result = read(s, RowKind(s));
   } else if (rc != SQLITE_DONE) {
-    Log::Error("settings: could not read \"{}\" from {}: {}", key, Where(), sqlite3_errmsg(db_));
+    Log::Error("settings: could not read \"{}\" from {}: {}", LogExcerpt(key), Where(), sqlite3_errmsg(db_));
   }
   Done(s);
   return result;
 }
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
-  return Lookup(key, Type::Int, fallback, [fallback](sqlite3_stmt* s) {
-    sqlite3_int64 v = sqlite3_column_int64(s, 1);
-    return v < INT_MIN || v > INT_MAX ? fallback : static_cast<int>(v);  // only an outside edit
+  return Lookup(key, fallback, [fallback](sqlite3_stmt* s, SettingKind kind) {
+    return kind == SettingKind::Int ? sqlite3_column_int(s, 1) : fallback;
   });
 }
 
 float SettingsStore::GetFloat(std::string_view key, float fallback) const {
-  return Lookup(key, Type::Float, fallback,
-                [](sqlite3_stmt* s) { return static_cast<float>(sqlite3_column_double(s, 1)); });
+  return Lookup(key, fallback, [fallback](sqlite3_stmt* s, SettingKind kind) {
+    return kind == SettingKind::Float ? static_cast<float>(sqlite3_column_double(s, 1)) : fallback;
+  });
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
-  return Lookup(key, Type::String, std::string(fallback), [](sqlite3_stmt* s) {
+  return Lookup(key, std::string(fallback), [fallback](sqlite3_stmt* s, SettingKind kind) {
+    if (kind != SettingKind::String) return std::string(fallback);
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
     return text ? std::string(text, sqlite3_column_bytes(s, 1)) : std::string();
   });
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
-  return Lookup(key, Type::Any, false, [](sqlite3_stmt*) { return true; });
+  return Lookup(key, false, [](sqlite3_stmt*, SettingKind) { return true; });
+}
+
+SettingKind SettingsStore::KindOf(std::string_view key) const {
+  return Lookup(key, SettingKind::None, [](sqlite3_stmt*, SettingKind kind) { return kind; });
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/folder_lock.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -21,6 +23,10 @@ enum class StoreFailure {
   Unavailable,  // cannot be opened, created or written (a folder, a read-only place, an I/O error)
 };
 
+/// What a key holds. Malformed: the row's type mark and its value disagree (a text or NULL marked as
+/// an integer, an integer beyond 32 bits, an unknown mark); only an edit from outside the game makes one.
+enum class SettingKind { None, Int, Float, String, Malformed };
+
 struct StoreOpenResult {
   std::unique_ptr<SettingsStore> store;  // set exactly when failure is None
   StoreFailure failure = StoreFailure::None;
@@ -34,6 +40,9 @@ class SettingsStore {
   static StoreOpenResult Open(const std::filesystem::path& file);
   /// A store that lives in memory only and is lost with the object. Null only when out of memory.
   static std::unique_ptr<SettingsStore> OpenInMemory();
+  /// An in-memory store holding a copy of the store at `file`, which is only read (it may be
+  /// read-only, or held by another process that goes on writing it). Checked as Open checks.
+  static StoreOpenResult OpenCopyInMemory(const std::filesystem::path& file);
 
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
@@ -47,14 +56,17 @@ class SettingsStore {
   /// As SetInt. Any bytes are kept as they are; the game passes UTF-8.
   bool SetString(std::string_view key, std::string_view value);
 
-  /// The value under `key`, or `fallback` when the key is missing, was stored with another type,
-  /// or cannot be read (the read error is logged).
+  /// The value under `key`, or `fallback` when the key is missing, was stored with another type, is
+  /// malformed, or cannot be read (the read error is logged).
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
-  /// True when `key` holds a value of any type.
+  /// True when `key` holds a value of any type, malformed ones included.
   bool HasKey(std::string_view key) const;
+  /// What `key` holds (None when missing or unreadable), so that a reader can tell a missing key
+  /// from one that holds something it cannot use.
+  SettingKind KindOf(std::string_view key) const;
   /// Removes `key` if present; false only when the write failed (logged).
   bool DeleteKey(std::string_view key);
   /// Removes every key; false only when the write failed (logged).
@@ -69,6 +81,9 @@ class SettingsStore {
   /// false; `file` may then hold a partial copy.
   bool BackupTo(const std::filesystem::path& file);
 
+  /// Keeps `lock` (on the store's folder) until the store closes.
+  void HoldLock(FolderLock lock) { lock_ = std::move(lock); }
+
   /// The file behind the store; empty for an in-memory store.
   const std::filesystem::path& Path() const { return path_; }
   bool IsInMemory() const { return path_.empty(); }
@@ -78,7 +93,6 @@ class SettingsStore {
     void operator()(sqlite3_stmt* s) const;
   };
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-  enum class Type { Any = 0, Int = 1, Float = 2, String = 3 };  // tags stored per key
 
   SettingsStore(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
   // Creates the schema when asked and prepares the statements of a checked connection. Takes
@@ -86,14 +100,15 @@ class SettingsStore {
   static StoreOpenResult Init(sqlite3* db, std::filesystem::path path, bool createSchema);
   // Runs a cached write statement to its end and resets it; logs a failure naming `what`.
   bool RunWrite(sqlite3_stmt* statement, std::string_view key, std::string_view what);
-  // Looks `key` up and, when it holds a value of `type`, returns read(statement); else `fallback`.
+  // Looks `key` up and returns read(statement, kind of the row) when the key is there, else `fallback`.
   template <class T, class Read>
-  T Lookup(std::string_view key, Type type, T fallback, Read read) const;
+  T Lookup(std::string_view key, T fallback, Read read) const;
   std::string Where() const;
 
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
   Statement set_, get_, delete_, deleteAll_;
+  FolderLock lock_;  // declared last: released after the destructor has closed the file
 };
 
 }  // namespace engine

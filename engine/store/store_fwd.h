@@ -7,5 +7,6 @@ class SettingsStore;
 class SettingsFile;
 class Prefs;
 struct StoreOpenResult;
+enum class SettingKind;
 
 }  // namespace engine

@@ -3,38 +3,37 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
-#include "engine/store/prefs.h"
+#include "engine/store/log_excerpt.h"
+#include "game/state/stored_settings.h"
 #include "game/ui/ui_control.h"
-
-using engine::Prefs;
 
 namespace {
 const engine::StaticReset kReset("Data", [] { Data::ResetClassState(); });
 }  // namespace
 
 void Data::Awake() {
-  LEVEL = Prefs::GetInt("Level", 1);
-  SpecialLevel1 = Prefs::GetInt("SpecialLevel1", 0);
-  SpecialLevel2 = Prefs::GetInt("SpecialLevel2", 0);
-  SpecialLevel3 = Prefs::GetInt("SpecialLevel3", 0);
-  SpecialTheme1 = Prefs::GetInt("SpecialTheme1", 0);
-  SpecialTheme2 = Prefs::GetInt("SpecialTheme2", 0);
-  SpecialTheme3 = Prefs::GetInt("SpecialTheme3", 0);
-  LikeNum = Prefs::GetInt("LikeNum", 0);
-  HandSkinSelect = Prefs::GetInt("HandSkinSelect", 1);
-  DailyCount = Prefs::GetInt("DailyCount", 1);
-  if (!Prefs::HasKey("LastOfflineRewardTime")) {
-    Prefs::SetString("LastOfflineRewardTime", engine::Clock::Now().Format());
-  }
-  LastOfflineRewardTime = Prefs::GetString("LastOfflineRewardTime", engine::Clock::Now().Format());
-  engine::Log::Info("时间存档读到：" + LastOfflineRewardTime);
+  using S = StoredSettings;
+  LEVEL = S::Get(stored::kLevel);
+  SpecialLevel1 = S::Get(stored::kSpecialLevel[0]);
+  SpecialLevel2 = S::Get(stored::kSpecialLevel[1]);
+  SpecialLevel3 = S::Get(stored::kSpecialLevel[2]);
+  SpecialTheme1 = S::Get(stored::kSpecialTheme[0]);
+  SpecialTheme2 = S::Get(stored::kSpecialTheme[1]);
+  SpecialTheme3 = S::Get(stored::kSpecialTheme[2]);
+  LikeNum = S::Get(stored::kLikeNum);
+  HandSkinSelect = S::Get(stored::kHandSkinSelect);
+  DailyCount = S::Get(stored::kDailyCount);
+  const std::string now = engine::Clock::Now().Format();
+  if (!S::Has(stored::kLastOfflineRewardTime.key)) S::Set(stored::kLastOfflineRewardTime, now);
+  LastOfflineRewardTime = S::Get(stored::kLastOfflineRewardTime, now);
+  engine::Log::Info("时间存档读到：" + engine::LogExcerpt(LastOfflineRewardTime));
   UIControl::HandColor_Select = HandSkinSelect;
 }
 
-bool Data::Setting_Sound() { return Prefs::GetInt("Setting_Sound", 1) == 1; }
-void Data::Setting_Sound(bool on) { Prefs::SetInt("Setting_Sound", on ? 1 : 0); }
-bool Data::Setting_Vibration() { return Prefs::GetInt("Setting_Vibration", 1) == 1; }
-void Data::Setting_Vibration(bool on) { Prefs::SetInt("Setting_Vibration", on ? 1 : 0); }
+bool Data::Setting_Sound() { return StoredSettings::Get(stored::kSettingSound) == 1; }
+void Data::Setting_Sound(bool on) { StoredSettings::Set(stored::kSettingSound, on ? 1 : 0); }
+bool Data::Setting_Vibration() { return StoredSettings::Get(stored::kSettingVibration) == 1; }
+void Data::Setting_Vibration(bool on) { StoredSettings::Set(stored::kSettingVibration, on ? 1 : 0); }
 
 void Data::ResetClassState() {
   LEVEL = 1;

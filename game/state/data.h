@@ -1,7 +1,8 @@
 #pragma once
 // The live front end's blackboard: progress mirrored from the stored settings, the play state of
 // the level being played, tag names and tuning constants. Every live part reads and writes these
-// class-wide fields directly; a part that changes a mirrored field stores its key itself.
+// class-wide fields directly; a part that changes a mirrored field stores its key itself, through
+// StoredSettings with the key's entry in stored_keys.h.
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -76,7 +77,8 @@ class Data : public engine::Behaviour {
   static bool Setting_Vibration();
   static void Setting_Vibration(bool on);
 
-  /// Loads the stored progress (the scene creates this component before any other live part).
+  /// Loads the stored progress (the scene creates this component before any other live part). An
+  /// impossible stored value loads as its key's default (see StoredSettings).
   void Awake() override;
 
   static void ResetClassState();

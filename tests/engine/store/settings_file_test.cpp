@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/application.h"
 #include "engine/store/prefs.h"
@@ -28,6 +29,13 @@ void MakeDatabase(const fs::path& file, const char* sql) {
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(db);
+}
+
+// A store with progress in `dir`, closed, with the last good copy made when it opened (empty).
+fs::path ClosedStoreWithProgress(const TempDir& dir) {
+  const fs::path file = dir.Path() / "settings.db";
+  WriteProgress(*SettingsFile::Open(file));
+  return file;
 }
 
 struct Damage {
@@ -123,11 +131,7 @@ TEST_F(SettingsFileTest, WithoutAGoodCopyADamagedFileGivesAnEmptyStore) {
   for (const Damage& damage : Damages()) {
     SCOPED_TRACE(damage.name);
     TempDir dir;
-    const fs::path file = dir.Path() / "settings.db";
-    {
-      auto store = SettingsFile::Open(file);
-      WriteProgress(*store);
-    }
+    const fs::path file = ClosedStoreWithProgress(dir);
     fs::remove(SettingsFile::BackupPath(file));
     damage.apply(file);
     const std::string damagedBytes = ReadBytes(file);
@@ -265,34 +269,236 @@ TEST_F(SettingsFileTest, UnusablePlacesLeaveAnInMemoryStoreAndDeleteNothing) {
   }
 }
 
-TEST_F(SettingsFileTest, ImmutablePlacesLeaveAnInMemoryStore) {
-  // An immutable folder: nothing can be created in it.
-  {
-    TempDir root;
-    ImmutableFlag flag(root.Path());
-    if (!flag.ok()) GTEST_SKIP() << "this file system cannot mark files immutable";
-    Prefs::Open(root.Path());
-    EXPECT_FALSE(Prefs::IsPersistent());
-    EXPECT_TRUE(
-        Log::Contains("cannot keep settings in " + (root.Path() / "settings.db").string(), LogLevel::Error));
-    Prefs::Close();
+TEST_F(SettingsFileTest, AnImmutableEmptyFolderLeavesAnInMemoryStore) {
+  ImmutableFlag flag(dir_.Path());
+  if (!flag.ok()) GTEST_SKIP() << "this file system cannot mark files immutable";
+  Prefs::Open(dir_.Path());
+  EXPECT_FALSE(Prefs::IsPersistent());
+  EXPECT_TRUE(Log::Contains("cannot keep settings in " + File().string(), LogLevel::Error));
+  EXPECT_TRUE(Prefs::SetInt("Level", 3));
+}
+
+// A store that cannot be written (the file marked immutable, or the whole folder, as on a read-only
+// disk where not even SQLite's index beside the file can be made) is played from, not ignored.
+TEST_F(SettingsFileTest, AStoreThatCannotBeWrittenIsPlayedWithItsProgress) {
+  for (bool wholeFolder : {false, true}) {
+    SCOPED_TRACE(wholeFolder ? "immutable folder" : "immutable file");
+    TempDir dir;
+    const fs::path file = ClosedStoreWithProgress(dir);
+    const std::string before = ReadBytes(file);
+    const auto filesBefore = FilesStartingWith(dir.Path(), "");
+    {
+      ImmutableFlag fileFlag(file);
+      if (!fileFlag.ok()) GTEST_SKIP() << "this file system cannot mark files immutable";
+      std::optional<ImmutableFlag> folderFlag;
+      if (wholeFolder) {
+        ASSERT_TRUE(folderFlag.emplace(dir.Path()).ok());
+      }
+      Log::Clear();
+      Prefs::Open(dir.Path());
+      EXPECT_FALSE(Prefs::IsPersistent());
+      EXPECT_EQ(Prefs::GetInt("Level"), 12);
+      EXPECT_EQ(Prefs::GetString("LastOfflineRewardTime"), "2026-05-30 08:15:00");
+      EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+      EXPECT_TRUE(Log::Contains("settings: " + file.string() + " cannot be written (", LogLevel::Error));
+      EXPECT_TRUE(
+          Log::Contains("playing on a copy of the progress it holds in memory, progress will not be saved",
+                        LogLevel::Error));
+      EXPECT_TRUE(Prefs::SetInt("Level", 13));  // play goes on, in memory
+      Application::NotifyPause(true);
+      Application::NotifyQuit();
+      Prefs::Close();
+    }
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(FilesStartingWith(dir.Path(), ""), filesBefore);
   }
-  // An immutable store with progress: SQLite falls back to reading it, which is refused, and the
-  // file stays as it was.
-  MakeStoreWithBackup();
-  const std::string before = ReadBytes(File());
-  {
-    ImmutableFlag flag(File());
-    ASSERT_TRUE(flag.ok());
+}
+
+TEST_F(SettingsFileTest, ASecondGameOnAHeldFolderPlaysOnACopyAndTouchesNothing) {
+  auto first = SettingsFile::Open(File());
+  WriteProgress(*first);
+  Log::Clear();
+  auto second = SettingsFile::Open(File());
+  ASSERT_TRUE(second->IsInMemory());
+  EXPECT_EQ(second->GetInt("Level"), 12);
+  EXPECT_TRUE(Log::Contains("settings: " + File().string() +
+                                " is in use by another running copy of the game; playing on a copy of the "
+                                "progress it holds in memory, progress will not be saved",
+                            LogLevel::Error));
+  EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+  second->SetInt("Level", 20);
+  EXPECT_EQ(first->GetInt("Level"), 12);
+  second.reset();
+  first.reset();
+  // Closing the first game frees the folder.
+  Log::Clear();
+  auto third = SettingsFile::Open(File());
+  EXPECT_FALSE(third->IsInMemory());
+  EXPECT_EQ(third->GetInt("Level"), 12);
+  EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+}
+
+// Games started at the same moment on a fresh folder: one keeps the store, each other one says
+// that the folder is in use, and none fails on the race to create the store.
+TEST_F(SettingsFileTest, GamesStartedAtOnceOnAFreshFolderLeaveItToOne) {
+  constexpr int kGames = 6;
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempDir dir;
+    const std::string outcomes = RunAtOnce(kGames, [&](int) {
+      Log::Clear();
+      Prefs::Open(dir.Path());
+      // 'p' kept the store; 'c' plays on a copy and said so; anything else is a fault.
+      const int errors = Log::Count(LogLevel::Error);
+      if (Prefs::IsPersistent()) return errors == 0 ? 'p' : 'x';
+      return errors == 1 && Log::Contains("is in use by another running copy of the game", LogLevel::Error)
+                 ? 'c'
+                 : 'x';
+    });
+    EXPECT_EQ(outcomes, std::string(kGames - 1, 'c') + "p");
+  }
+}
+
+// What a crash leaves: the file and its log as they were while the store was open. The store is
+// checkpointed first, then takes `sets` sets of "k<i>" = i, one frame each.
+void LeaveACrashedStore(const fs::path& from, const fs::path& to, int sets) {
+  auto store = SettingsFile::Open(from);
+  ASSERT_TRUE(store->Checkpoint());
+  for (int i = 0; i < sets; ++i) ASSERT_TRUE(store->SetInt("k" + std::to_string(i), i));
+  fs::copy_file(from, to);
+  fs::copy_file(from.string() + "-wal", to.string() + "-wal");
+}
+
+constexpr size_t kFrame = 24 + 4096;  // one page and its header in the log
+size_t FrameAt(int n) { return 32 + n * kFrame; }
+
+TEST_F(SettingsFileTest, ADamagedLogIsKeptAsideWithItsFile) {
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> damage;
+    bool reported;
+    int kept;  // sets the store still holds
+  };
+  const std::vector<Case> cases = {
+      {"a sound log", [](std::string&) {}, false, 6},
+      {"a byte changed in the second frame", [](std::string& wal) { wal[FrameAt(1) + 24 + 1000] ^= 0x5a; },
+       true, 1},
+      {"the header overwritten", [](std::string& wal) { std::fill_n(wal.begin() + 4, 8, '\x11'); }, true, 0},
+      {"the last frame torn, as a killed writer leaves it",
+       [](std::string& wal) { wal.resize(FrameAt(5) + 24 + 1500); }, false, 5},
+      {"only a frame header of the last set", [](std::string& wal) { wal.resize(FrameAt(5) + 24); }, false,
+       5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir live, crashed;
+    const fs::path file = crashed.Path() / "settings.db";
+    LeaveACrashedStore(live.Path() / "settings.db", file, 6);
+    std::string wal = ReadBytes(file.string() + "-wal");
+    ASSERT_EQ(wal.size(), FrameAt(6));
+    c.damage(wal);
+    WriteBytes(file.string() + "-wal", wal);
+    const std::string fileBytes = ReadBytes(file);
     Log::Clear();
-    Prefs::Open(dir_.Path());
-    EXPECT_FALSE(Prefs::IsPersistent());
-    EXPECT_TRUE(Log::Contains("cannot keep settings in " + File().string() + " (the file is read-only)",
+
+    auto store = SettingsFile::Open(file);
+    ASSERT_FALSE(store->IsInMemory());
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(store->GetInt("k" + std::to_string(i), -1), i < c.kept ? i : -1) << i;
+    auto aside = FilesStartingWith(crashed.Path(), "settings.db.damaged-");
+    EXPECT_EQ(
+        Log::Contains("settings: the write-ahead log of " + file.string() + " is damaged", LogLevel::Error),
+        c.reported);
+    EXPECT_EQ(Log::Count(LogLevel::Error), c.reported ? 1 : 0);
+    EXPECT_EQ(aside.size(), c.reported ? 1u : 0u);
+    if (!c.reported || aside.size() != 1) continue;
+    EXPECT_TRUE(Log::Contains("the changes after the damage are lost; a copy is kept as " + aside[0].string(),
                               LogLevel::Error));
-    Prefs::Close();
+    EXPECT_TRUE(ReadBytes(aside[0]) == fileBytes);
+    EXPECT_TRUE(ReadBytes(aside[0].string() + "-wal") == wal) << "the damaged log was changed";
   }
-  EXPECT_EQ(ReadBytes(File()), before);
+}
+
+// The log restarts from its beginning after a checkpoint, leaving the earlier run's frames behind
+// the new ones: they end the log without being damage.
+TEST_F(SettingsFileTest, ALogThatRestartedIsNotDamaged) {
+  TempDir live;
+  // SQLite checkpoints by itself at 1000 frames; the sets after that restart the log.
+  LeaveACrashedStore(live.Path() / "settings.db", File(), 1100);
+  ASSERT_GT(fs::file_size(File().string() + "-wal"), FrameAt(500));
+  auto store = SettingsFile::Open(File());
+  EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+  EXPECT_EQ(store->GetInt("k1099", -1), 1099);
+  EXPECT_EQ(store->GetInt("k0", -1), 0);
   EXPECT_TRUE(FilesStartingWith(dir_.Path(), "settings.db.damaged-").empty());
+}
+
+TEST_F(SettingsFileTest, LeftoversOfInterruptedRecoveriesAreRemoved) {
+  MakeStoreWithBackup();
+  const fs::path leftovers[] = {File().string() + ".restoring", Backup().string() + ".tmp",
+                                Backup().string() + ".tmp-journal"};
+  for (const fs::path& f : leftovers) WriteBytes(f, "half a copy");
+  Log::Clear();
+  auto store = SettingsFile::Open(File());
+  EXPECT_EQ(store->GetInt("Level"), 12);
+  for (const fs::path& f : leftovers) EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_TRUE(Log::Contains("removed " + leftovers[0].string() + ", left by an interrupted restore"));
+  EXPECT_TRUE(Log::Contains("removed " + leftovers[1].string() + ", left by an interrupted refresh"));
+  EXPECT_EQ(Log::Count(LogLevel::Warning), 0);
+}
+
+// A disk that fills up during a restore or a refresh: the half-made copy goes, the last good copy
+// stays, and the lines say what was done instead.
+TEST_F(SettingsFileTest, AFailedRestoreOrRefreshLeavesNothingHalfMade) {
+  MakeStoreWithBackup();
+  const std::string goodCopy = ReadBytes(Backup());
+  ASSERT_GT(goodCopy.size(), 16384u);
+  WriteBytes(File(), "garbage");
+  {
+    FileSizeLimit full(8192);
+    Log::Clear();
+    auto store = SettingsFile::Open(File());
+    ASSERT_TRUE(store->IsInMemory());
+    EXPECT_EQ(store->GetInt("Level"), 12);
+    EXPECT_TRUE(
+        Log::Contains("playing on a copy of its last good copy " + Backup().string(), LogLevel::Error));
+    EXPECT_FALSE(Log::Contains("restored"));
+  }
+  EXPECT_FALSE(fs::exists(File().string() + ".restoring"));
+  EXPECT_TRUE(ReadBytes(Backup()) == goodCopy);
+
+  auto store = SettingsFile::Open(File());  // room again: the restore goes through
+  ASSERT_FALSE(store->IsInMemory());
+  store->SetString("big", std::string(32 * 1024, 'b'));
+  {
+    FileSizeLimit full(16384);
+    EXPECT_FALSE(SettingsFile::RefreshBackup(*store));
+  }
+  EXPECT_FALSE(fs::exists(Backup().string() + ".tmp"));
+  EXPECT_FALSE(fs::exists(Backup().string() + ".tmp-journal"));
+  EXPECT_TRUE(ReadBytes(Backup()) == goodCopy);
+}
+
+TEST_F(SettingsFileTest, AnEmptyLastGoodCopyIsNotReportedAsRestored) {
+  for (bool fileMissing : {false, true}) {
+    SCOPED_TRACE(fileMissing ? "file missing" : "file damaged");
+    TempDir dir;
+    const fs::path file = ClosedStoreWithProgress(dir);
+    WriteBytes(SettingsFile::BackupPath(file), "");
+    if (fileMissing) {
+      fs::remove(file);
+    } else {
+      WriteBytes(file, "garbage");
+    }
+    Log::Clear();
+    auto store = SettingsFile::Open(file);
+    ASSERT_FALSE(store->IsInMemory());
+    EXPECT_FALSE(store->HasKey("Level"));
+    EXPECT_FALSE(Log::Contains("restored"));
+    EXPECT_TRUE(Log::Contains("the last good copy " + SettingsFile::BackupPath(file).string() +
+                                  " is empty; starting with empty settings",
+                              LogLevel::Error));
+  }
 }
 
 // A file that goes bad under an open store (a failing disk, another program) must not replace the

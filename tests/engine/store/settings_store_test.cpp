@@ -1,6 +1,6 @@
 #include "engine/store/settings_store.h"
 
-#include <sys/resource.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <cmath>
@@ -142,6 +142,61 @@ TEST_F(SettingsStoreTest, MissingKeysHaveDefaultsAndDeletesRemove) {
   EXPECT_FALSE(store->HasKey("LikeNum"));
 }
 
+// Rows the game never writes, as an outside edit of the file leaves them: each reads as the reader's
+// default (never as 0 or a cut-down number) and says that it is malformed.
+TEST_F(SettingsStoreTest, MalformedRowsReadAsTheDefault) {
+  const char* rows[] = {
+      "('textMarkedInt', 1, 'twelve')", "('nullMarkedInt', 1, NULL)",  "('hugeInt', 1, 1099511627776)",
+      "('realMarkedInt', 1, 2.5)",      "('textMarkedFloat', 2, 'x')", "('intMarkedString', 3, 7)",
+      "('unknownMark', 9, 1)",          "('textualMark', 'Int', 1)",   "('blobMarkedString', 3, x'00ff')",
+  };
+  OpenOrFail(File());  // creates the table
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+  for (const char* row : rows) {
+    std::string sql = std::string("INSERT INTO settings(key, type, value) VALUES ") + row;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << row;
+  }
+  sqlite3_close(db);
+  auto store = OpenOrFail(File());
+  for (const char* row : rows) {
+    std::string key(row + 2, std::strchr(row + 2, '\'') - (row + 2));
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(store->HasKey(key));
+    EXPECT_EQ(store->KindOf(key), SettingKind::Malformed);
+    EXPECT_EQ(store->GetInt(key, 77), 77);
+    EXPECT_EQ(store->GetFloat(key, 0.25f), 0.25f);
+    EXPECT_EQ(store->GetString(key, "d"), "d");
+  }
+  EXPECT_EQ(store->KindOf("missing"), SettingKind::None);
+  store->SetInt("i", 1);
+  store->SetFloat("f", 1);
+  store->SetString("s", "1");
+  EXPECT_EQ(store->KindOf("i"), SettingKind::Int);
+  EXPECT_EQ(store->KindOf("f"), SettingKind::Float);
+  EXPECT_EQ(store->KindOf("s"), SettingKind::String);
+}
+
+// Several games started at once on a fresh folder all create the table; none may fail for finding
+// it made by another, or for the moment the others hold the file.
+TEST_F(SettingsStoreTest, ProcessesOpeningAFreshFileAtOnceAllGetTheStore) {
+  constexpr int kProcesses = 8;
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempDir dir;
+    const auto file = dir.Path() / "settings.db";
+    const std::string outcomes = RunAtOnce(kProcesses, [&](int i) {
+      StoreOpenResult opened = SettingsStore::Open(file);
+      if (!opened.store) std::fprintf(stderr, "process %d: %s\n", i, opened.reason.c_str());
+      return opened.store && opened.store->SetInt("k" + std::to_string(i), i) ? 'y' : 'n';
+    });
+    EXPECT_EQ(outcomes, std::string(kProcesses, 'y'));
+    auto store = OpenOrFail(file);
+    ASSERT_TRUE(store);
+    for (int i = 0; i < kProcesses; ++i) EXPECT_EQ(store->GetInt("k" + std::to_string(i), -1), i);
+  }
+}
+
 TEST_F(SettingsStoreTest, NaNIsRefusedAndTheOldValueKept) {
   auto store = OpenOrFail(File());
   store->SetFloat("Volume", 0.75f);
@@ -189,16 +244,12 @@ TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndKeepsTheOldValues) {
   store->SetString("Name", "kept");
   ASSERT_TRUE(store->Checkpoint());  // the log is empty, so the next commit writes from its start
 
-  struct rlimit saved {};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit tight = saved;
-  tight.rlim_cur = 2048;
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const bool stored = store->SetString("Name", std::string(64 * 1024, 'x'));
-  const bool deleted = store->DeleteKey("Level");
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, oldHandler);
+  bool stored, deleted;
+  {
+    FileSizeLimit full(2048);
+    stored = store->SetString("Name", std::string(64 * 1024, 'x'));
+    deleted = store->DeleteKey("Level");
+  }
 
   EXPECT_FALSE(stored);
   EXPECT_FALSE(deleted);

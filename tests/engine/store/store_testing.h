@@ -3,6 +3,7 @@
 // helpers, and the kill trial (a child writes keys until it is killed, then the parent checks).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -37,6 +39,65 @@ class SettingsStoreTest : public ::testing::Test {
 
   TempDir dir_;
 };
+
+/// A full disk, made real for root too: while the object lives, writes past `bytes` into any file
+/// fail (and SIGXFSZ is ignored, so the failure comes back as an error).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = saved_;
+    tight.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &tight);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  struct rlimit saved_ {};
+  sighandler_t oldHandler_ = SIG_DFL;
+};
+
+/// Forks `processes` children that run `body(i)` at the same moment, each one's result a single
+/// character, and keep running until every one has reported, so that none ends (and lets go of what
+/// it opened) while another is still starting. Returns the results, sorted.
+inline std::string RunAtOnce(int processes, const std::function<char(int)>& body) {
+  int start[2], results[2], done[2];
+  if (pipe(start) != 0 || pipe(results) != 0 || pipe(done) != 0) return "pipe failed";
+  std::vector<pid_t> children;
+  for (int i = 0; i < processes; ++i) {
+    pid_t pid = fork();
+    if (pid < 0) break;
+    if (pid == 0) {
+      close(start[1]);
+      close(results[0]);
+      close(done[1]);
+      char c;
+      (void)!read(start[0], &c, 1);  // returns when the parent closes its end: all start together
+      const char result = body(i);
+      (void)!write(results[1], &result, 1);
+      (void)!read(done[0], &c, 1);
+      _exit(0);
+    }
+    children.push_back(pid);
+  }
+  close(start[0]);
+  close(results[1]);
+  close(done[0]);
+  close(start[1]);
+  std::string outcomes;
+  for (char c; outcomes.size() < children.size() && read(results[0], &c, 1) == 1;) outcomes += c;
+  close(done[1]);
+  for (pid_t pid : children) waitpid(pid, nullptr, 0);
+  close(results[0]);
+  std::sort(outcomes.begin(), outcomes.end());
+  return outcomes;
+}
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

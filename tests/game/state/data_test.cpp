@@ -1,8 +1,9 @@
+#include "game/state/data.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
-#include "game/state/data.h"
 #include "game/ui/ui_control.h"
 #include "tests/support/test_world.h"
 
@@ -55,6 +56,40 @@ TEST_F(DataTest, StoredProgressIsLoadedBeforeAnyoneStarts) {
   EXPECT_EQ(Data::LastOfflineRewardTime, "yesterday-ish");
 }
 
+// A damaged or hand-edited store must still leave a playable game: every impossible value loads as
+// its default, and the lines name the keys but never carry what they held.
+TEST_F(DataTest, ImpossibleStoredProgressLoadsAsTheDefaults) {
+  Prefs::SetInt("Level", 0);
+  Prefs::SetString("LikeNum", "secret-token-1234");
+  Prefs::SetInt("HandSkinSelect", 7);
+  Prefs::SetInt("DailyCount", -3);
+  Prefs::SetInt("SpecialTheme2", 2);
+  Prefs::SetFloat("SpecialLevel1", 1.5f);
+  Prefs::SetString("LastOfflineRewardTime", std::string(1 << 20, 'x'));
+  CreateData();
+  EXPECT_EQ(Data::LEVEL, 1);
+  EXPECT_EQ(Data::LikeNum, 0);
+  EXPECT_EQ(Data::HandSkinSelect, 1);
+  EXPECT_EQ(UIControl::HandColor_Select, 1);
+  EXPECT_EQ(Data::DailyCount, 1);
+  EXPECT_EQ(Data::SpecialTheme2, 0);
+  EXPECT_EQ(Data::SpecialLevel1, 0);
+  EXPECT_EQ(Data::LastOfflineRewardTime, "2026-05-06 07:08:09");
+  EXPECT_TRUE(engine::Log::Contains("时间存档读到：2026-05-06 07:08:09"));
+  EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 7);
+  for (const char* key : {"Level", "LikeNum", "HandSkinSelect", "DailyCount", "SpecialTheme2",
+                          "SpecialLevel1", "LastOfflineRewardTime"}) {
+    EXPECT_TRUE(engine::Log::Contains(std::string("stored \"") + key + "\" holds", engine::LogLevel::Error))
+        << key;
+  }
+  for (const auto& entry : engine::Log::Entries()) {
+    EXPECT_EQ(entry.text.find("secret-token"), std::string::npos) << entry.text;
+    EXPECT_LT(entry.text.size(), 300u);
+  }
+  // The stored rows stay as they were until the parts that own them store again.
+  EXPECT_EQ(Prefs::GetInt("Level", 99), 0);
+}
+
 TEST_F(DataTest, SettingsAreTrueOnlyForAStoredOne) {
   struct Case {
     int stored;
@@ -70,9 +105,13 @@ TEST_F(DataTest, SettingsAreTrueOnlyForAStoredOne) {
   Data::Setting_Vibration(false);
   EXPECT_EQ(Prefs::GetInt("Setting_Sound"), 1);
   EXPECT_EQ(Prefs::GetInt("Setting_Vibration"), 0);
-  // A string under the key is another type: the reader's default, 1, applies.
+  // A string under the key is another type: the reader's default, 1, applies, and the key is named
+  // once however often the setting is read.
   Prefs::SetString("Setting_Sound", "0");
   EXPECT_TRUE(Data::Setting_Sound());
+  EXPECT_TRUE(Data::Setting_Sound());
+  EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(engine::Log::Contains("stored \"Setting_Sound\" holds a text", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "game/state/stored_settings.h"
+
+#include <fmt/format.h>
+
+#include <cassert>
+#include <climits>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/store/prefs.h"
+#include "engine/store/settings_store.h"
+
+using engine::Prefs;
+using engine::SettingKind;
+
+namespace {
+
+// Keys already reported in this run: a setting read on every access must not fill the log.
+std::set<std::string, std::less<>>& Reported() {
+  static std::set<std::string, std::less<>> reported;
+  return reported;
+}
+
+const engine::StaticReset kReset("StoredSettings", [] { Reported().clear(); });
+
+// `what` says how the value is impossible; the value itself stays out of the log.
+void ReportOnce(std::string_view key, std::string_view what) {
+  if (!Reported().emplace(key).second) return;
+  engine::Log::Error(
+      "settings: stored \"{}\" holds {}; playing with its default until the game next stores it", key, what);
+}
+
+// How a value of `kind` read as `wanted` is described in the log.
+std::string Mismatch(SettingKind kind, std::string_view wanted) {
+  switch (kind) {
+    case SettingKind::Int:
+      return fmt::format("a whole number, not {}", wanted);
+    case SettingKind::Float:
+      return fmt::format("a decimal number, not {}", wanted);
+    case SettingKind::String:
+      return fmt::format("a text, not {}", wanted);
+    default:
+      return "a malformed value (its row's type mark and value disagree)";
+  }
+}
+
+// True when `key` holds a value of `wanted`; reports the key when it holds something else.
+bool Holds(std::string_view key, SettingKind wanted, std::string_view wantedName) {
+  const SettingKind kind = Prefs::KindOf(key);
+  if (kind == SettingKind::None || kind == wanted) return kind == wanted;
+  ReportOnce(key, Mismatch(kind, wantedName));
+  return false;
+}
+
+}  // namespace
+
+int StoredSettings::Get(const StoredInt& key) { return Get(key, key.fallback); }
+
+int StoredSettings::Get(const StoredInt& key, int fallback) {
+  if (!Holds(key.key, SettingKind::Int, "a whole number")) return fallback;
+  const int value = Prefs::GetInt(key.key, fallback);
+  if (value >= key.min && value <= key.max) return value;
+  ReportOnce(key.key, key.max == INT_MAX ? fmt::format("a number below {}", key.min)
+                                         : fmt::format("a number outside {} to {}", key.min, key.max));
+  return fallback;
+}
+
+std::string StoredSettings::Get(const StoredText& key, std::string_view fallback) {
+  if (!Holds(key.key, SettingKind::String, "a text")) return std::string(fallback);
+  std::string value = Prefs::GetString(key.key, fallback);
+  if (value.size() <= key.maxBytes) return value;
+  ReportOnce(key.key, fmt::format("a text longer than {} bytes", key.maxBytes));
+  return std::string(fallback);
+}
+
+bool StoredSettings::Has(std::string_view key) { return Prefs::HasKey(key); }
+
+bool StoredSettings::Set(const StoredInt& key, int value) {
+  assert(value >= key.min && value <= key.max && "StoredSettings::Set: the value is outside its key's range");
+  Reported().erase(std::string(key.key));
+  return Prefs::SetInt(key.key, value);
+}
+
+bool StoredSettings::Set(const StoredText& key, std::string_view value) {
+  assert(value.size() <= key.maxBytes && "StoredSettings::Set: the text is longer than its key allows");
+  Reported().erase(std::string(key.key));
+  return Prefs::SetString(key.key, value);
+}
