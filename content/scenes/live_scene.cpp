@@ -3,15 +3,11 @@
 #include "content/scenes/interface_stage.h"
 #include "content/scenes/live_wiring.h"
 #include "content/templates/models.h"
-#include "engine/core/screen.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/resources/object_template.h"
+#include "engine/core/screen.h"
 #include "game/painting/game_root.h"
 #include "game/state/data.h"
 #include "game/state/load_and_parse_xml.h"
-#include "game/state/object_data.h"
-#include "game/state/play_field.h"
 
 namespace content {
 
@@ -29,32 +25,21 @@ LiveScene BuildLiveScene() {
   CreatePhotoSets();
   scene.nailParent = engine::GameObject::Create("NailParent");
 
-  // The hand of the level the player is on, as it shows behind the menu; a stored level past the
-  // last normal one plays level 1 again.
-  const int level = Data::LEVEL > kNormalLevels ? 1 : Data::LEVEL;
-  const Nail* row = LoadAndParseXML::GetKeyByKey(level, 1);
-  if (row) {
-    engine::GameObject* hand = engine::Instantiate(ObjectData::GetHand(row->Shape));
-    if (hand) hand->SetTag(Data::BIGHAND);
-    scene.hand = hand;
-  } else {
-    engine::Log::Error("Scene: the level configuration has no level {}; no hand model placed", level);
-  }
-
   engine::GameObject* root = engine::GameObject::Create("GameRoot");
   root->AddComponent<GameRoot>();
   scene.gameRoot = root;
   scene.gameManager = engine::GameObject::Create("GameManager");
 
   scene.ui = BuildLiveInterface();
-  WirePainting(scene);
   WireFlow(scene);
+  WirePainting(scene);
   WireInterface(scene);
   WireRewards(scene);
   WireServices(scene);
   // The interface opens on the main menu as it rests after the logo. The screen state machine,
   // once it runs the interface, plays the logo and parks the screens itself, and this goes.
-  StageInterface(scene.ui, InterfaceStage::Menu, TallOffset(engine::Screen::Width(), engine::Screen::Height()));
+  StageInterface(scene.ui, InterfaceStage::Menu,
+                 TallOffset(engine::Screen::Width(), engine::Screen::Height()));
   return scene;
 }
 

@@ -6,7 +6,8 @@
 // - the shared state `Data` and the configuration `LoadAndParseXML`: on "GameState", created first
 //   so that their loads at creation run before any other live part starts;
 // - `GameRoot`: on "GameRoot" (it wipes the render targets at its start);
-// - the level controller `GameManger`, `MoveLimit`, `Paint` and the decal step: on "GameManager",
+// - the level controller `GameManger` (which places the hand model itself), `MoveLimit`, `Paint`
+//   and the decal step: on "GameManager",
 //   whose `Decal` holder and interface references are the LiveInterface fields (see
 //   scenes/interface_live.h for every interface holder);
 // - the screen state machine `UIControl` and the other interface components: on the holders and
@@ -31,7 +32,6 @@ struct LiveScene {
   engine::Ref<engine::GameObject> camera;       // "MainCamera"
   engine::Ref<engine::GameObject> toolAnchor;   // "mousePosiont"
   engine::Ref<engine::GameObject> nailParent;   // "NailParent"
-  engine::Ref<engine::GameObject> hand;         // the hand model of the first level (tag "BigHand")
 };
 
 /// Builds the live scene into the active scene. Needs the resource root set and the content kinds

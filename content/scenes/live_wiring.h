@@ -8,8 +8,8 @@ namespace content {
 struct LiveScene;
 
 void WireState(LiveScene& scene);      // Data and LoadAndParseXML, before anything else starts
-void WirePainting(LiveScene& scene);   // the tool, painting, nail tips, decals, movement limits
 void WireFlow(LiveScene& scene);       // the level controller, hand animation, clean-up
+void WirePainting(LiveScene& scene);   // the tool, painting, nail tips, decals, movement limits
 void WireInterface(LiveScene& scene);  // the screen state machine, the step wheel, panels
 void WireRewards(LiveScene& scene);    // daily and offline rewards, the book, the reward applier
 void WireServices(LiveScene& scene);   // advertising front, consent, settings, analytics

@@ -1,8 +1,20 @@
 #include "content/scenes/live_scene.h"
 #include "content/scenes/live_wiring.h"
+#include "engine/core/game_object.h"
+#include "game/painting/nail_tip.h"
+#include "game/painting/paint.h"
 
 namespace content {
 
-void WirePainting(LiveScene& scene) {}
+// On "GameManager", after the level controller: the painting's start hides the tool, which the
+// other live parts look up by name at their own start, and each frame it works the touch after
+// the step was judged. The hint pulse follows the touch that may have stopped it.
+void WirePainting(LiveScene& scene) {
+  engine::GameObject* holder = scene.gameManager.Get();
+  if (!holder) return;
+  Paint* paint = holder->AddComponent<Paint>();
+  paint->contact = scene.ui.contact;
+  holder->AddComponent<NailTip>();
+}
 
 }  // namespace content

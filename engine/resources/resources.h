@@ -18,7 +18,8 @@ namespace engine {
 class Resources {
  public:
   /// Turns a file into an asset of one kind; null (after logging why) when the file is bad.
-  using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& path)>;
+  using Loader =
+      std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& path)>;
 
   /// Registers how files with one of `extensions` (with the dot, lower case) load as kind T.
   /// A later registration for the same kind and extension replaces the earlier one.
@@ -46,6 +47,9 @@ class Resources {
   static const std::filesystem::path& Root();
   /// Forgets cached assets (those added in code too); the next Load reads files again.
   static void Clear();
+  /// Forgets the assets loaded from files that nothing outside the store holds any more (the
+  /// next Load reads them again); assets added in code stay. Returns how many went.
+  static size_t UnloadUnusedAssets();
   /// Paths (as stored, without extension) below `folder`, for tools and content checks.
   static std::vector<std::string> List(std::string_view folder);
 
