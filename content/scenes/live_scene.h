@@ -19,7 +19,6 @@ struct LiveScene {
   engine::Ref<engine::GameObject> camera;       // "MainCamera"
   engine::Ref<engine::GameObject> toolAnchor;   // "mousePosiont", holding "Tool"
   engine::Ref<engine::GameObject> nailParent;   // "NailParent": clipped shell pieces go under it
-  engine::Ref<engine::GameObject> hand;         // the hand model of the first level (tag "BigHand")
 };
 
 /// Builds the live scene into the active scene. Needs the resource root set and the content kinds

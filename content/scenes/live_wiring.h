@@ -37,21 +37,16 @@ Holding Holds(std::string_view holder, std::string_view component) {
 void WireState(LiveScene& scene);
 std::vector<Holding> StateHoldings();
 
-// The tool, painting, nail tips, decals, movement limits. Still to bind here:
-// - Paint: `contact` is LiveInterface::contact. Under the screen-space canvas a world position is
-//   in screen pixels, so the marker goes to a screen point p with
-//   `contact->GetTransform()->SetPosition({p.x, p.y, 0})`.
-// - Decal: on the holder "Decal"; treasure = "Treasure" (which also takes the Treasure
-//   component), EmojiHappy; canvasGroup = the CanvasGroup on "Treasure". "Treasure"'s button ->
-//   ClickTreasure.
-void WirePainting(LiveScene& scene);
-std::vector<Holding> PaintingHoldings();
-
-// The level controller, hand animation, clean-up. Still to bind here: GameManger on
-// "GameManager" with canvasGroup = treasureGroup, rawImage, PreMaskImg, preImage (the same raw
-// image as UI_PreImg) and txt_Poster; UI_ResetBtn -> RePlay; UI_Tips -> LoadNextStype.
+// The level controller with its sound sources, hand animation, clean-up. Wired before the
+// painting: the painting's start hides "Tool", which these look up by name at their own start.
 void WireFlow(LiveScene& scene);
 std::vector<Holding> FlowHoldings();
+
+// GameRoot, the tool's painting, nail tips, decals, movement limits. Still to bind here: Decal on
+// the holder "Decal"; treasure = "Treasure" (which also takes the Treasure component), EmojiHappy;
+// canvasGroup = the CanvasGroup on "Treasure". "Treasure"'s button -> ClickTreasure.
+void WirePainting(LiveScene& scene);
+std::vector<Holding> PaintingHoldings();
 
 // The screen state machine, the step wheel, panels.
 void WireInterface(LiveScene& scene);
@@ -72,8 +67,8 @@ struct WiredSubsystem {
 };
 inline constexpr std::array<WiredSubsystem, 6> kWiredSubsystems = {{
     {"state", StateHoldings},
-    {"painting", PaintingHoldings},
     {"flow", FlowHoldings},
+    {"painting", PaintingHoldings},
     {"interface", InterfaceHoldings},
     {"rewards", RewardsHoldings},
     {"services", ServicesHoldings},

@@ -1,10 +1,76 @@
 #include "content/scenes/live_scene.h"
 #include "content/scenes/live_wiring.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/flow/animator_controll.h"
+#include "game/flow/clear_obj.h"
+#include "game/flow/game_manger.h"
+#include "game/flow/seams.h"
 
 namespace content {
+namespace {
 
-std::vector<Holding> FlowHoldings() { return {}; }
+// What play asks of the interface that the interface's own elements can do before the screen
+// state machine runs them: the level plate's text and the play buttons' interactable state.
+class LiveInterfaceCalls : public UIControlCalls {
+ public:
+  explicit LiveInterfaceCalls(const LiveInterface& ui) : ui_(ui) {}
+  void ShowLevelNum(const std::string& text) override {
+    if (engine::Text* t = ui_.UI_LevelNum.Get(); t && t->GetText() != text) t->SetText(text);
+  }
+  void SetHomeAndResetInteractable(bool interactable) override {
+    for (const auto& image : {ui_.UI_HomeBtn, ui_.UI_ResetBtn}) {
+      if (!image) continue;
+      if (auto* button = image->GetGameObject()->GetComponent<engine::Button>())
+        button->SetInteractable(interactable);
+    }
+  }
 
-void WireFlow(LiveScene& scene) {}
+ private:
+  LiveInterface ui_;
+};
+
+engine::Ref<engine::GameObject> Found(const char* name) { return engine::GameObject::Find(name); }
+
+}  // namespace
+
+std::vector<Holding> FlowHoldings() {
+  return {Holds<engine::AudioSource>("GameManager", "AudioSource"), Holds<GameManger>("GameManager", "GameManger"),
+          Holds<AnimatorControll>("GameManager", "AnimatorControll"), Holds<ClearObj>("GameManager", "ClearObj"),
+          Holds<engine::AudioSource>("GameManager/MusicPlayer", "AudioSource")};
+}
+
+// On "GameManager": the level controller with its own one-shot source and the music source
+// beside it, then the hand animation and the clean-up. Added before the painting (see
+// WirePainting), so it starts, and judges each frame, first.
+void WireFlow(LiveScene& scene) {
+  engine::GameObject* holder = scene.gameManager.Get();
+  if (!holder) return;
+  holder->AddComponent<engine::AudioSource>();
+  engine::GameObject* music = engine::GameObject::Create("MusicPlayer", holder->GetTransform());
+  auto* player = music->AddComponent<engine::AudioSource>();
+  player->SetClip(engine::Resources::Load<engine::AudioClip>("Sounds/Music"));
+  player->SetLoop(true);
+
+  auto* manager = holder->AddComponent<GameManger>();
+  manager->MusicPlayer = player;
+  manager->aduio_cut = engine::Resources::Load<engine::AudioClip>("Sounds/Cut");
+  manager->audio_Shot = engine::Resources::Load<engine::AudioClip>("Sounds/Shutter");
+  manager->canvasGroup = scene.ui.treasureGroup;
+  manager->rawImage = scene.ui.rawImage;
+  manager->PreMaskImg = scene.ui.PreMaskImg;
+  manager->preImage = scene.ui.preImage;
+  manager->txt_Poster = scene.ui.txt_Poster;
+  manager->NailOil_B = Found("NailOil_B");
+  manager->NailOil_C = Found("NailOil_C");
+  manager->NailOil_D = Found("NailOil_D");
+  holder->AddComponent<AnimatorControll>();
+  holder->AddComponent<ClearObj>();
+  Seams::SetUI(std::make_shared<LiveInterfaceCalls>(scene.ui));
+}
 
 }  // namespace content

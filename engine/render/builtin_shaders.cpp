@@ -6,6 +6,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/render/material.h"
@@ -178,48 +182,217 @@ bool StampReachesBeyondEdges(const Texture2D& stamp) {
 //             about 18 %, 0.5: twice the target, so a decal at the centre covers the nail)
 // Each pixel p inside the stamp: k = coverage x design alpha; p.rgb = lerp(p.rgb, design.rgb, k),
 // p.a = k + p.a x (1 - k). Pixels outside the stamp, or with k = 0, keep their bytes.
-void BrushBlit(const Material& m, Texture2D& target) {
-  const float size = m.GetFloat("_Size", 1.0f);
-  if (!(size > 0.0f) || !std::isfinite(size)) {
-    Log::Warning("Brush: material '{}' has _Size {}; nothing stamped", m.Path(), size);
-    return;
+struct BrushPass {
+  float size = 1;
+  Vec2 centre{0.5f, 0.5f};
+  Color tint = Color::White();
+  std::shared_ptr<Texture2D> design, stamp;
+  int x0 = 0, x1 = -1, y0 = 0, y1 = -1;  // pixels the stamp can reach, inclusive
+};
+
+// The stamp's parameters and the pixels it can reach; false (after a warning) for a size that
+// stamps nothing.
+bool PrepareBrush(const Material& m, const Texture2D& target, BrushPass& pass) {
+  pass.size = m.GetFloat("_Size", 1.0f);
+  if (!(pass.size > 0.0f) || !std::isfinite(pass.size)) {
+    Log::Warning("Brush: material '{}' has _Size {}; nothing stamped", m.Path(), pass.size);
+    return false;
   }
   const Vec4 uvVec = m.GetVector("_UV", Vec4{0.5f, 0.5f, 0, 0});
-  const Vec2 centre{uvVec.x, uvVec.y};
-  const Color tint = m.GetColor("_Color", Color::White());
-  const auto design = m.GetTexture("_BGTex");
-  const auto stamp = m.GetTexture("_BrushTex");
+  pass.centre = {uvVec.x, uvVec.y};
+  pass.tint = m.GetColor("_Color", Color::White());
+  pass.design = m.GetTexture("_BGTex");
+  pass.stamp = m.GetTexture("_BrushTex");
   const int w = target.Width(), h = target.Height();
-
-  int x0 = 0, x1 = w - 1, y0 = 0, y1 = h - 1;
-  if (!stamp || !StampReachesBeyondEdges(*stamp)) {
+  pass.x0 = 0, pass.x1 = w - 1, pass.y0 = 0, pass.y1 = h - 1;
+  if (!pass.stamp || !StampReachesBeyondEdges(*pass.stamp)) {
     // Pixel centres (i + 0.5) / n inside [centre - 0.5 / size, centre + 0.5 / size].
-    const float half = 0.5f / size;
+    const float half = 0.5f / pass.size;
     auto lo = [](float c, float half, int n) { return static_cast<int>(std::ceil((c - half) * n - 0.5f)); };
     auto hi = [](float c, float half, int n) { return static_cast<int>(std::floor((c + half) * n - 0.5f)); };
-    x0 = std::max(x0, lo(centre.x, half, w));
-    x1 = std::min(x1, hi(centre.x, half, w));
-    y0 = std::max(y0, lo(centre.y, half, h));
-    y1 = std::min(y1, hi(centre.y, half, h));
+    pass.x0 = std::max(pass.x0, lo(pass.centre.x, half, w));
+    pass.x1 = std::min(pass.x1, hi(pass.centre.x, half, w));
+    pass.y0 = std::max(pass.y0, lo(pass.centre.y, half, h));
+    pass.y1 = std::min(pass.y1, hi(pass.centre.y, half, h));
   }
+  return true;
+}
+
+// The blend of one pixel, shared by both versions so that they store the same bytes.
+void BlendInto(uint8_t* p, Color src, float k) {
+  const Color dst = Load(p);
+  Store(p, {dst.r + (src.r - dst.r) * k, dst.g + (src.g - dst.g) * k, dst.b + (src.b - dst.b) * k,
+            k + dst.a * (1.0f - k)});
+}
+
+}  // namespace
+
+void BrushBlitStraightforward(const Material& m, Texture2D& target) {
+  BrushPass pass;
+  if (!PrepareBrush(m, target, pass)) return;
+  const int w = target.Width(), h = target.Height();
   uint8_t* data = target.Data().data();
   std::optional<Sampler> designSampler, stampSampler;
-  if (design) designSampler.emplace(*design);
-  if (stamp) stampSampler.emplace(*stamp);
-  for (int y = y0; y <= y1; ++y) {
+  if (pass.design) designSampler.emplace(*pass.design);
+  if (pass.stamp) stampSampler.emplace(*pass.stamp);
+  for (int y = pass.y0; y <= pass.y1; ++y) {
     const float v = (y + 0.5f) / h;
-    const float sv = (v - centre.y) * size + 0.5f;
-    uint8_t* p = data + (static_cast<size_t>(y) * w + x0) * 4;
-    for (int x = x0; x <= x1; ++x, p += 4) {
+    const float sv = (v - pass.centre.y) * pass.size + 0.5f;
+    uint8_t* p = data + (static_cast<size_t>(y) * w + pass.x0) * 4;
+    for (int x = pass.x0; x <= pass.x1; ++x, p += 4) {
       const float u = (x + 0.5f) / w;
-      const float coverage = stampSampler ? stampSampler->Sample((u - centre.x) * size + 0.5f, sv).a : 1.0f;
+      const float coverage =
+          stampSampler ? stampSampler->Sample((u - pass.centre.x) * pass.size + 0.5f, sv).a : 1.0f;
       if (coverage <= 0.0f) continue;
-      const Color src = (designSampler ? designSampler->Sample(u, v) : Color::White()) * tint;
+      const Color src = (designSampler ? designSampler->Sample(u, v) : Color::White()) * pass.tint;
       const float k = math::Clamp01(coverage * src.a);
       if (k <= 0.0f) continue;
-      const Color dst = Load(p);
-      Store(p, {dst.r + (src.r - dst.r) * k, dst.g + (src.g - dst.g) * k, dst.b + (src.b - dst.b) * k,
-                k + dst.a * (1.0f - k)});
+      BlendInto(p, src, k);
+    }
+  }
+}
+
+namespace {
+
+// The same arithmetic as BrushBlitStraightforward, step for step, so the bytes are the same; what
+// changes is where it happens. The target's pixels form a regular grid, so every column's texels
+// and weights (of the stamp and of the design) are found once per stamp instead of once per
+// pixel, every row's likewise, and the stamp is sampled for its alpha alone.
+struct Column {
+  Sampler::Tap stamp, design;
+};
+
+// The coverage at one pixel: the bilinear stamp alpha, as Sampler::Sample computes it.
+inline float Coverage(const uint8_t* rowA, const uint8_t* rowB, const Sampler::Tap& col, float ty) {
+  const float bottom = rowA[col.a + 3] + (rowA[col.b + 3] - rowA[col.a + 3]) * col.t;
+  const float top = rowB[col.a + 3] + (rowB[col.b + 3] - rowB[col.a + 3]) * col.t;
+  return (bottom + (top - bottom) * ty) * (1.0f / 255.0f);
+}
+
+inline Color DesignAt(const uint8_t* rowA, const uint8_t* rowB, const Sampler::Tap& col, float ty) {
+  float out[4];
+  for (int c = 0; c < 4; ++c) {
+    const float bottom = rowA[col.a + c] + (rowA[col.b + c] - rowA[col.a + c]) * col.t;
+    const float top = rowB[col.a + c] + (rowB[col.b + c] - rowB[col.a + c]) * col.t;
+    out[c] = (bottom + (top - bottom) * ty) * (1.0f / 255.0f);
+  }
+  return {out[0], out[1], out[2], out[3]};
+}
+
+#if defined(__SSE2__)
+// The design sample and the blend with the four channels side by side: each lane does exactly the
+// scalar steps of Sampler::Sample, Load, the blend and Store (SSE2 arithmetic is the same IEEE
+// single precision, and min(max(v, 0), 1) is ordered as math::Clamp01 orders it).
+inline __m128i Widen(const uint8_t* p) {
+  int32_t word;
+  std::memcpy(&word, p, 4);
+  const __m128i zero = _mm_setzero_si128();
+  return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
+}
+
+// a + (b - a) * t over four channels, the difference taken in integers as in the scalar code.
+inline __m128 LerpBytes(__m128i a, __m128i b, __m128 t) {
+  return _mm_add_ps(_mm_cvtepi32_ps(a), _mm_mul_ps(_mm_cvtepi32_ps(_mm_sub_epi32(b, a)), t));
+}
+
+class Lanes {
+ public:
+  Lanes(const uint8_t* rowA, const uint8_t* rowB, float ty)
+      : rowA_(rowA), rowB_(rowB), ty_(_mm_set1_ps(ty)), exactRow_(ty == 0.0f) {}
+
+  void Stamp(uint8_t* pixel, const Sampler::Tap& col, float coverage, __m128 tint) const {
+    __m128 texel;
+    if (exactRow_ && col.t == 0.0f) {
+      // On a texel centre both weights are 0, and a + (b - a) x 0 is exactly a: a design of the
+      // target's own size (the nail pictures) is read straight.
+      texel = _mm_cvtepi32_ps(Widen(rowA_ + col.a));
+    } else {
+      const __m128 t = _mm_set1_ps(col.t);
+      const __m128 bottom = LerpBytes(Widen(rowA_ + col.a), Widen(rowA_ + col.b), t);
+      const __m128 top = LerpBytes(Widen(rowB_ + col.a), Widen(rowB_ + col.b), t);
+      texel = _mm_add_ps(bottom, _mm_mul_ps(_mm_sub_ps(top, bottom), ty_));
+    }
+    const __m128 src = _mm_mul_ps(_mm_mul_ps(texel, _mm_set1_ps(1.0f / 255.0f)), tint);
+    const float k =
+        math::Clamp01(coverage * _mm_cvtss_f32(_mm_shuffle_ps(src, src, _MM_SHUFFLE(3, 3, 3, 3))));
+    if (k <= 0.0f) return;
+    const __m128 kv = _mm_set1_ps(k);
+    const __m128 dst = _mm_div_ps(_mm_cvtepi32_ps(Widen(pixel)), _mm_set1_ps(255.0f));
+    const __m128 colour = _mm_add_ps(dst, _mm_mul_ps(_mm_sub_ps(src, dst), kv));
+    const __m128 alpha = _mm_add_ps(kv, _mm_mul_ps(dst, _mm_sub_ps(_mm_set1_ps(1.0f), kv)));
+    const __m128 alphaLane = _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1));
+    const __m128 blended = _mm_or_ps(_mm_andnot_ps(alphaLane, colour), _mm_and_ps(alphaLane, alpha));
+    const __m128 clamped = _mm_min_ps(_mm_set1_ps(1.0f), _mm_max_ps(_mm_setzero_ps(), blended));
+    const __m128i bytes =
+        _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(bytes, bytes), bytes);
+    const int32_t word = _mm_cvtsi128_si32(packed);
+    std::memcpy(pixel, &word, 4);
+  }
+
+ private:
+  const uint8_t* rowA_;
+  const uint8_t* rowB_;
+  __m128 ty_;
+  bool exactRow_;
+};
+#endif
+
+void BrushBlit(const Material& m, Texture2D& target) {
+  BrushPass pass;
+  if (!PrepareBrush(m, target, pass) || pass.x1 < pass.x0 || pass.y1 < pass.y0) return;
+  const int w = target.Width(), h = target.Height();
+  uint8_t* data = target.Data().data();
+  std::optional<Sampler> design, stamp;
+  if (pass.design) design.emplace(*pass.design);
+  if (pass.stamp) stamp.emplace(*pass.stamp);
+  std::vector<Column> columns(static_cast<size_t>(pass.x1 - pass.x0 + 1));
+#if defined(__SSE2__)
+  const __m128 tint = _mm_setr_ps(pass.tint.r, pass.tint.g, pass.tint.b, pass.tint.a);
+#endif
+  for (int x = pass.x0; x <= pass.x1; ++x) {
+    const float u = (x + 0.5f) / w;
+    Column& c = columns[x - pass.x0];
+    if (stamp) c.stamp = stamp->TapU((u - pass.centre.x) * pass.size + 0.5f);
+    if (design) c.design = design->TapU(u);
+  }
+  for (int y = pass.y0; y <= pass.y1; ++y) {
+    const float v = (y + 0.5f) / h;
+    Sampler::Tap stampRow, designRow;
+    const uint8_t *stampA = nullptr, *stampB = nullptr, *designA = nullptr, *designB = nullptr;
+    if (stamp) {
+      stampRow = stamp->TapV((v - pass.centre.y) * pass.size + 0.5f);
+      stampA = stamp->Row(stampRow.a);
+      stampB = stamp->Row(stampRow.b);
+    }
+    if (design) {
+      designRow = design->TapV(v);
+      designA = design->Row(designRow.a);
+      designB = design->Row(designRow.b);
+    }
+    uint8_t* p = data + (static_cast<size_t>(y) * w + pass.x0) * 4;
+#if defined(__SSE2__)
+    if (design) {
+      const Lanes row(designA, designB, designRow.t);
+      for (const Column& col : columns) {
+        uint8_t* pixel = p;
+        p += 4;
+        const float coverage = stamp ? Coverage(stampA, stampB, col.stamp, stampRow.t) : 1.0f;
+        if (coverage > 0.0f) row.Stamp(pixel, col.design, coverage, tint);
+      }
+      continue;
+    }
+#endif
+    for (const Column& col : columns) {
+      uint8_t* pixel = p;
+      p += 4;
+      const float coverage = stamp ? Coverage(stampA, stampB, col.stamp, stampRow.t) : 1.0f;
+      if (coverage <= 0.0f) continue;
+      const Color src =
+          (design ? DesignAt(designA, designB, col.design, designRow.t) : Color::White()) * pass.tint;
+      const float k = math::Clamp01(coverage * src.a);
+      if (k <= 0.0f) continue;
+      BlendInto(pixel, src, k);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -32,6 +33,8 @@ struct Store {
   // Normalised path without extension -> files with that stem, in a stable order.
   std::unordered_map<std::string, std::vector<fs::path>> index;
   std::map<CacheKey, std::shared_ptr<Asset>> cache;
+  // Assets put in by code, which no file could bring back once dropped.
+  std::set<CacheKey> added;
   std::vector<KindLoader> loaders;
 };
 
@@ -90,6 +93,7 @@ const StaticReset kReset("Resources", [] {
   s.indexed = false;
   s.index.clear();
   s.cache.clear();
+  s.added.clear();
   // Loaders stay: modules register them once per process.
 });
 
@@ -137,7 +141,9 @@ std::shared_ptr<Asset> Resources::Load(std::type_index kind, std::string_view pa
 
 void Resources::Add(std::type_index kind, std::string_view path, std::shared_ptr<Asset> asset) {
   if (asset && asset->Path().empty()) asset->SetPath(std::string(path));
-  TheStore().cache[CacheKey{Normalize(path), kind}] = std::move(asset);
+  CacheKey key{Normalize(path), kind};
+  TheStore().added.insert(key);
+  TheStore().cache[key] = std::move(asset);
 }
 
 void Resources::SetRoot(fs::path root) {
@@ -181,7 +187,18 @@ const fs::path& Resources::Root() {
   return s.root;
 }
 
-void Resources::Clear() { TheStore().cache.clear(); }
+void Resources::Clear() {
+  TheStore().cache.clear();
+  TheStore().added.clear();
+}
+
+size_t Resources::UnloadUnusedAssets() {
+  auto& s = TheStore();
+  return std::erase_if(s.cache, [&](const auto& entry) {
+    const auto& [key, asset] = entry;
+    return asset && asset.use_count() == 1 && !s.added.contains(key);
+  });
+}
 
 std::vector<std::string> Resources::List(std::string_view folder) {
   auto& s = TheStore();

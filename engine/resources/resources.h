@@ -51,6 +51,9 @@ class Resources {
   static const std::filesystem::path& Root();
   /// Forgets cached assets (those added in code too); the next Load reads files again.
   static void Clear();
+  /// Forgets the assets loaded from files that nothing outside the store holds any more (the
+  /// next Load reads them again); assets added in code stay. Returns how many went.
+  static size_t UnloadUnusedAssets();
   /// Paths (as stored, without extension) below `folder`, for tools and content checks.
   static std::vector<std::string> List(std::string_view folder);
 

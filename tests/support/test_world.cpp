@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/anim/anim_resources.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
-#include "engine/anim/anim_resources.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_resources.h"
 #include "engine/resources/resources.h"
@@ -42,11 +42,13 @@ TestWorld::TestWorld(TestWorldOptions options) {
   RegisterRenderResourceKinds();
   RegisterAnimResourceKinds();
   world_ = std::make_unique<World>();
+  pointer_ = std::make_unique<PointerDriver>(*world_);
   // Headless: input polls each frame, services record instead of acting, nothing is drawn.
   Platform::InitHeadless(1080, 1920);
 }
 
 TestWorld::~TestWorld() {
+  pointer_.reset();
   world_.reset();
   StaticReset::ResetAll();
 }

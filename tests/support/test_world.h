@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/platform/pointer_driver.h"
 
 namespace engine::testing {
 
@@ -38,6 +39,8 @@ class TestWorld {
   World& GetWorld() { return *world_; }
   Scene& GetScene() { return world_->GetScene(); }
   ManualClock& Clock() { return *clock_; }
+  /// The pointer, played from code through Input as a mouse would; its steps run this world.
+  PointerDriver& Pointer() { return *pointer_; }
   const std::filesystem::path& DataDir() const { return dir_.Path(); }
 
   /// Runs frames at the fixed step until `seconds` have passed (rounded to whole frames).
@@ -51,6 +54,7 @@ class TestWorld {
   TempDir dir_;
   std::shared_ptr<ManualClock> clock_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<PointerDriver> pointer_;
 };
 
 }  // namespace engine::testing

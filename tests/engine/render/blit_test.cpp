@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/builtin_shaders.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/texture2d.h"
@@ -52,6 +54,64 @@ class BrushBlit : public ::testing::Test {
   Material brush_{"Brush"};
   RenderTexture target_{64, 48};
 };
+
+// The registered blit precomputes what the straightforward one works out per pixel; both must
+// store the same bytes whatever the stamp, design, tint, size and place.
+struct StampCase {
+  const char* name;
+  float size, u, v;
+  bool stamp, design, repeat;
+  Color tint;
+  bool targetSized = false;  // the design as large as the target: sampled on texel centres
+};
+
+class BrushMatchesTheStraightforwardBlit : public ::testing::TestWithParam<StampCase> {};
+
+TEST_P(BrushMatchesTheStraightforwardBlit, ByteForByte) {
+  const StampCase& c = GetParam();
+  Material brush("Brush");
+  auto design =
+      std::make_shared<Texture2D>(c.targetSized ? NoiseTexture(64, 64, 3) : NoiseTexture(37, 29, 3));
+  auto stamp = std::make_shared<Texture2D>(NoiseTexture(16, 16, 5));
+  // Soft rim, some texels fully transparent, a few opaque: every branch of the blend.
+  for (int i = 0; i < 16 * 16; ++i) stamp->Data()[i * 4 + 3] = static_cast<uint8_t>(i % 5 == 0 ? 0 : i);
+  if (c.repeat) stamp->SetWrap(WrapMode::Repeat);
+  if (c.design) brush.SetTexture("_BGTex", design);
+  if (c.stamp) brush.SetTexture("_BrushTex", stamp);
+  brush.SetColor("_Color", c.tint);
+  brush.SetFloat("_Size", c.size);
+  brush.SetVector("_UV", {c.u, c.v, 0, 0});
+  const int height = c.targetSized ? 64 : 48;
+  Texture2D fast = NoiseTexture(64, height, 11), plain = fast;
+  ASSERT_TRUE(Graphics::Blit(brush, fast));
+  BrushBlitStraightforward(brush, plain);
+  ASSERT_EQ(fast.Data().size(), plain.Data().size());
+  EXPECT_TRUE(std::equal(fast.Data().begin(), fast.Data().end(), plain.Data().begin()));
+  EXPECT_FALSE(
+      std::equal(fast.Data().begin(), fast.Data().end(), NoiseTexture(64, height, 11).Data().begin()))
+      << "the stamp drew something";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, BrushMatchesTheStraightforwardBlit,
+    ::testing::Values(
+        StampCase{"Polish", 3.5f, 0.3f, 0.6f, true, true, false, Color::White()},
+        StampCase{"CarveAtTheEdge", 5.5f, 0.98f, 0.01f, true, true, false, Color::White()},
+        StampCase{"DecalOverTheWhole", 0.5f, 0.5f, 0.5f, true, true, false, {1, 0.5f, 0.2f, 0.8f}},
+        StampCase{"NoStamp", 3.5f, 0.4f, 0.4f, false, true, false, Color::White()},
+        StampCase{"NoDesign", 3.5f, 0.6f, 0.5f, true, false, false, {0.2f, 0.9f, 0.4f, 1}},
+        StampCase{"RepeatingStamp", 3.5f, 0.5f, 0.5f, true, true, true, Color::White()},
+        StampCase{"DesignOfTheTargetsSize", 3.5f, 0.45f, 0.55f, true, true, false, Color::White(), true},
+        StampCase{"TintedDesignOfTheTargetsSize",
+                  5.5f,
+                  0.1f,
+                  0.9f,
+                  true,
+                  true,
+                  false,
+                  {0.7f, 0.3f, 1, 0.6f},
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BrushBlit, LeavesEveryPixelOutsideTheStampUntouched) {
   static_cast<Texture2D&>(target_) = NoiseTexture(64, 48);

@@ -1,6 +1,6 @@
 #pragma once
 // The play field's render content, written into a test world's temporary folder: five finger
-// targets, the "Reset", "Brush" and "OutNail" materials.
+// targets, the "Reset", "Brush", "OutNail", "Hand" and "NailShell" materials.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,6 +28,8 @@ inline void WritePlayFieldContent(const std::filesystem::path& root) {
   Write(root / "Materials" / "Reset.json",
         R"({"shader": "Reset", "colors": {"_Color": [0.96, 0.87, 0.82, 1]}})");
   Write(root / "Materials" / "Brush.json", R"({"shader": "Brush", "floats": {"_Size": 3.5}})");
+  Write(root / "Materials" / "Hand.json", R"({"shader": "Standard"})");
+  Write(root / "Materials" / "NailShell.json", R"({"shader": "Standard"})");
   Write(root / "Materials" / "OutNail.json",
         R"({"shader": "Unlit/Transparent", "colors": {"_Color": [1, 1, 1, 0]}})");
   engine::Resources::SetRoot(root);

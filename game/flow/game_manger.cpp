@@ -1,0 +1,445 @@
+#include "game/flow/game_manger.h"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <utility>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/object_template.h"
+#include "engine/resources/resources.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "game/flow/animator_controll.h"
+#include "game/flow/clear_obj.h"
+#include "game/flow/seams.h"
+#include "game/painting/game_root.h"
+#include "game/painting/nail_tip.h"
+#include "game/painting/paint.h"
+#include "game/painting/tool_start.h"
+#include "game/state/data.h"
+#include "game/state/load_and_parse_xml.h"
+#include "game/state/object_data.h"
+#include "game/ui/ui_control.h"
+
+using engine::GameObject;
+using engine::Prefs;
+using engine::Transform;
+
+namespace {
+
+// Rows found missing, so that each is reported once.
+std::set<std::pair<int, int>> reportedRows;
+
+const engine::StaticReset kReset("GameManger", [] { GameManger::ResetClassState(); });
+
+constexpr float kSweepInterval = 120;
+constexpr float kFingerChange = 2;
+constexpr float kFirstReportDelay = 5;
+constexpr engine::Vec3 kToolScaleBetweenFingers{0.58f, 0.58f, 0.58f};
+
+bool HasAllFingers(int level) {
+  for (int f = 1; f <= 5; ++f) {
+    if (!LoadAndParseXML::GetKeyByKey(level, f)) return false;
+  }
+  return true;
+}
+
+std::shared_ptr<engine::Texture2D> Picture(int season, const std::string& name) {
+  return engine::Resources::Load<engine::Texture2D>("icon/" + std::to_string(season) + "/" + name);
+}
+
+void SetTexture(const std::shared_ptr<engine::Material>& m, const char* slot,
+                std::shared_ptr<engine::Texture2D> t) {
+  if (m) m->SetTexture(slot, std::move(t));
+}
+
+void SetActive(const engine::Ref<GameObject>& o, bool active) {
+  if (GameObject* g = o.Get()) g->SetActive(active);
+}
+
+void Retag(const std::string& from, const std::string& to) {
+  if (GameObject* o = GameObject::FindWithTag(from)) o->SetTag(to);
+}
+
+}  // namespace
+
+void GameManger::Awake() {
+  Instance = this;
+  audioSource = GetComponent<engine::AudioSource>();
+}
+
+void GameManger::Start() { StartCoroutine(StartUp()); }
+
+engine::Coroutine GameManger::StartUp() {
+  LoadNextLevel(Data::LEVEL);
+  OnSoundSettingChanged(Data::Setting_Sound());
+  brushMat = ObjectData::MaterialRegister(ObjectData::BRUSHMAT);
+  bristle = ObjectData::MaterialRegister(ObjectData::BRISTLE);
+  outNailMat = ObjectData::MaterialRegister(ObjectData::OUTNAIL);
+  craveMat = ObjectData::MaterialRegister(ObjectData::CRAVEMat);
+  oilColorMat = ObjectData::MaterialRegister(ObjectData::OILCOLORMat);
+  tool = ObjectData::GetObjectByName(ObjectData::TOOL);
+  if (Paint* paint = Paint::Instance.Get()) contact = paint->contact;
+  SetActive(NailOil_B, false);
+  SetActive(NailOil_C, false);
+  SetActive(NailOil_D, false);
+  co_await engine::WaitForSeconds(kFirstReportDelay);
+  if (Data::LEVEL == 1 && Prefs::GetInt("LogLevel1", 0) == 0) {
+    Seams::ADSDK().SubmitLatestLevel(1);
+    Seams::ADSDK().LogAchievedLevelEvent(LevelEventName(Data::LEVEL));
+    Prefs::SetInt("LogLevel1", 1);
+  }
+}
+
+void GameManger::Update() {
+  const double now = engine::Time::TimeSinceStart();
+  if (now - _gcTime > kSweepInterval) {
+    engine::Resources::UnloadUnusedAssets();
+    _gcTime = static_cast<float>(now);
+  }
+  Seams::UI().ShowLevelNum(LevelBanner());
+  if (!JudgeStep(engine::Time::DeltaTime())) return;
+  Seams::MoveLimit().Limit(Data::FingerId);
+  if (engine::Input::GetKeyDown(engine::Key::Z)) Seams::Transitions().JumpLevel();
+}
+
+bool GameManger::FinishOffer(bool thumb) {
+  if (!isDecal) {
+    JudgeDecal();
+    return false;
+  }
+  if (thumb) {
+    Seams::UI().CanBeShot();
+  } else {
+    Seams::UI().CanBeNextFinger();
+    isNextFinger = false;
+  }
+  return true;
+}
+
+bool GameManger::JudgeStep(float dt) {
+  const Paint* paint = Paint::Instance.Get();
+  const float count = paint ? paint->Count : 0;
+  const int f = Data::FingerId;
+  if (maxLayer == 1) {
+    if (f == 5) {
+      timer += dt;
+      if (count >= Data::CHECKNUM && timer >= Data::ONELAYERTIMER && isShot) {
+        if (!isDecal) {
+          JudgeDecal();
+          return false;
+        }
+        isShot = false;
+        Seams::UI().CanBeShot();
+        isLastCount = false;
+        isNextStep = true;
+        return false;
+      }
+      return true;
+    }
+    if (count >= Data::CHECKNUM && isNextFinger) return FinishOffer(false);
+    return true;
+  }
+  if (index == 1) {
+    if (count >= Data::CHECKNUM) {
+      UIControl::InGame_NextStepTips = true;
+      isNextStep = true;
+    }
+    return true;
+  }
+  if (index < 2) return true;
+  timer += dt;
+  if (timer >= Data::NEXTSTEPTIMER && index < maxLayer) {
+    UIControl::InGame_NextStepTips = true;
+    isNextStep = true;
+  }
+  const bool lastLayerDone = timer >= Data::NEXTSTEPTIMER && index == maxLayer && count >= 2;
+  if (lastLayerDone && f != 5 && isNextFinger && !FinishOffer(false)) return false;
+  if (lastLayerDone && f == 5 && isLastCount) {
+    if (!FinishOffer(true)) return false;
+    isLastCount = false;
+  }
+  return true;
+}
+
+void GameManger::JudgeDecal() {
+  isNeedDecal = true;
+  isNextStep = true;
+  if (showStepTip) UIControl::InGame_NextStepTips = true;
+}
+
+void GameManger::LoadNextStype() {
+  if (!isNextStep) return;
+  isNextStep = false;
+  timer = 0;
+  if (!UIControl::InGame_NextStepTips) return;
+  if (isNeedDecal) {
+    Seams::Decal().ShowTreasure();
+    isNeedDecal = false;
+    Paint::canCrave = false;
+    return;
+  }
+  ResetTool(Data::FingerId);
+  index += 1;
+  Paint::canCrave = true;
+  Paint* paint = Paint::Instance.Get();
+  if (paint) paint->ClearCount();
+  UIControl::InGame_NextStepTips = false;
+  const Nail* row = RowOf(Data::LEVEL, Data::FingerId);
+  if (!row || index > row->Layer) return;
+  Seams::UI().NextStpe(index + 1, row->Layer);
+  if (paint) {
+    paint->ClearCount();
+    paint->BrushAll();
+  }
+  NailTip::isRun = true;
+  LoadTextrue(*row);
+}
+
+void GameManger::LoadNextLevel(int level) {
+  if (!Data::isSpecialLevel) {
+    if (level >= Prefs::GetInt("Level", 1)) Prefs::SetInt("Level", Data::LEVEL);
+    if (Data::LEVEL > MAXNormalLevel) {
+      Data::LEVEL = 1;
+      level = 1;
+    }
+  }
+  if (!HasAllFingers(level)) {
+    for (int f = 1; f <= 5; ++f) RowOf(level, f);
+    if (level != 1) {
+      level = 1;
+      Data::LEVEL = 1;
+    }
+    if (!HasAllFingers(level)) {
+      engine::Log::Error("GameManger: no playable level in the configuration; the game stays in the menu");
+      return;
+    }
+  }
+  Data::HP = 3;
+  isLastCount = true;
+  isShot = true;
+  const Nail& row = *LoadAndParseXML::GetKeyByKey(level, 1);
+  Data::isMenu = 0;
+  if (Data::isFirstOpen == 0) {
+    SetActive(BigHand, true);
+    if (GameObject* old = GameObject::FindWithTag(Data::BIGHAND)) engine::DestroyImmediate(old);
+    GameRoot::ClearRenderTxtrue();
+    Paint::canBuling = true;
+  }
+  ClearObj::Clear();
+  BigHand = engine::Instantiate(ObjectData::GetHand(row.Shape));
+  if (BigHand) BigHand->SetTag(Data::BIGHAND);
+  GameObject* camera = GameObject::Find(ObjectData::MAINCAMERA);
+  AnimatorControll::cameraAnimator = camera ? camera->GetComponent<engine::Animator>() : nullptr;
+  AnimatorControll::fingerAnimator = BigHand ? BigHand->GetComponent<engine::Animator>() : nullptr;
+  NailTip::outNailMat = ObjectData::MaterialRegister(ObjectData::OUTNAIL);
+  NailTip::Clear();
+  index = 1;
+  Data::FingerId = 0;
+  if (Data::isFirstOpen == 0) {
+    AnimatorControll::Quick("Quick", true);
+    AnimatorControll::SwitchState("Finger", 1);
+    LoadResouces(level, Data::FingerId + 1);
+    NextFinger();
+  }
+  Data::isFirstOpen = 0;
+  if (engine::Image* mask = PreMaskImg.Get()) {
+    mask->SetSprite(engine::Resources::Load<engine::Sprite>("Sprites/PreMaskImg/PreMaskImg" + row.Shape));
+  }
+}
+
+void GameManger::LoadResouces(int level, int partId) {
+  const Nail* row = RowOf(level, partId);
+  if (!row) return;
+  maxLayer = row->Layer;
+  UIControl::InGame_SumStep = row->Layer + 1;
+  const bool decal = row->DecalCount != 0;
+  Seams::UI().SetDecalBubble(decal);
+  if (decal) UIControl::InGame_SumStep = row->Layer + 2;
+  decalCount = row->DecalCount;
+  LoadTextrue(*row);
+  if (engine::RawImage* preview = preImage.Get()) preview->SetTexture(Picture(row->Season, row->Icon));
+  SetTexture(oilColorMat, "_MainTex", Picture(row->Season, row->OilColor));
+  Data::SHELLCOUNT = row->ShellCount;
+  if (Paint* paint = Paint::Instance.Get())
+    paint->renderTexture = ObjectData::RenderTextrueRegister(row->FingerId);
+}
+
+void GameManger::LoadTextrue(const Nail& nail) {
+  const std::string* design = nullptr;
+  const std::string* colour = nullptr;
+  switch (index) {
+    case 1:
+      design = &nail.Texture1, colour = &nail.BgColor1;
+      break;
+    case 2:
+      design = &nail.Texture2, colour = &nail.BgColor2;
+      break;
+    case 3:
+      design = &nail.Texture3, colour = &nail.BgColor3;
+      break;
+    default:
+      return;
+  }
+  const auto designTexture = Picture(nail.Season, *design);
+  SetTexture(brushMat, "_BGTex", designTexture);
+  SetTexture(outNailMat, "_MainTex", designTexture);
+  SetTexture(index == 1 ? bristle : craveMat, "_MainTex", Picture(nail.Season, *colour));
+}
+
+void GameManger::ResetTool(int fingerId) {
+  Transform* t = tool.Get();
+  if (t && UIControl::UIWanna != "MainMenu") t->GetGameObject()->SetActive(true);
+  if (BigHand) {
+    if (auto* animator = BigHand->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+  }
+  if (Paint* paint = Paint::Instance.Get()) paint->B2C();
+  if (!t) return;
+  t->SetEulerAngles(kToolStartRotation);
+  if (const auto start = ToolStartOf(fingerId)) {
+    t->SetPosition(start->position);
+    t->SetLocalScale(start->scale);
+  }
+}
+
+void GameManger::NextFinger() {
+  StartCoroutine(FingerSequence(Data::FingerId + 1));
+  NailTip::Clear();
+}
+
+engine::Coroutine GameManger::FingerSequence(int f) {
+  NailTip::Clear();
+  if (engine::Image* c = contact.Get()) c->GetGameObject()->SetActive(false);
+  isNextFinger = true;
+  isNeedDecal = false;
+  showStepTip = true;
+  if (Paint* paint = Paint::Instance.Get()) paint->ClearCount();
+  Data::HP = 3;
+  ClearObj::Clear();
+  Seams::UI().SetHomeAndResetInteractable(false);
+
+  if (BigHand) {
+    if (auto* animator = BigHand->GetComponent<engine::Animator>()) animator->SetEnabled(true);
+  }
+  if (Transform* t = tool.Get()) t->SetLocalScale(kToolScaleBetweenFingers);
+  AnimatorControll::SwitchState("Finger", static_cast<float>(f));
+  index = 1;
+  if (f != 1) AnimatorControll::Quick("Quick", false);
+  if (Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
+  UIControl::InGame_NextStepTips = false;
+  Seams::UI().SmallBubbleReset();
+
+  co_await engine::WaitForSeconds(kFingerChange);
+
+  Seams::UI().SetHomeAndResetInteractable(true);
+  Data::FingerId += 1;
+  timer = 0;
+  LoadResouces(Data::LEVEL, Data::FingerId);
+  ResetTool(Data::FingerId);
+  isDecal = decalCount == 0;
+
+  const std::string number = std::to_string(f);
+  Retag(Data::HAND, "Player");
+  Retag(Data::NAIL, "Player");
+  if (GameObject* nail = GameObject::Find("Nail" + number)) nail->SetTag(Data::NAIL);
+  if (GameObject* hand = GameObject::Find("Hand" + number)) hand->SetTag(Data::HAND);
+  GameObject* hand = GameObject::FindWithTag(Data::HAND);
+  Paint* paint = Paint::Instance.Get();
+  if (hand && paint && hand->GetTransform()->Parent()) {
+    paint->InitPosition = hand->GetTransform()->Parent()->Position();
+    paint->finger = hand->GetTransform()->Parent();
+  }
+  // The shell set lists its pieces free edge first: a finger with fewer pieces to clip keeps
+  // the first ones and loses those nearest the cuticle.
+  if (GameObject* shells = GameObject::Find("NailShell" + number)) {
+    const auto& pieces = shells->GetTransform()->Children();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      pieces[i]->GetGameObject()->SetTag(Data::NAILSHELL);
+      if (static_cast<int>(i) >= Data::SHELLCOUNT) pieces[i]->GetGameObject()->SetActive(false);
+    }
+  }
+  if (UIControl::UIState == "InGame") UIControl::InGame_BubbleDisplay = true;
+}
+
+void GameManger::NextLevel() {
+  if (!Data::isSpecialLevel) {
+    Data::LEVEL += 1;
+    LoadNextLevel(Data::LEVEL);
+    ClearObj::Clear();
+    Seams::ADSDK().SubmitLatestLevel(Data::LEVEL);
+    Seams::ADSDK().LogAchievedLevelEvent(LevelEventName(Data::LEVEL));
+    return;
+  }
+  Seams::UI().BackToMenuInEnd();
+  Data::isSpecialLevel = false;
+  Data::LEVEL = Prefs::GetInt("Level", 1);
+  LoadNextLevel(Data::LEVEL);
+  SetActive(BigHand, true);
+  BackToMenu();
+  if (Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
+  Data::isFirstClick = 1;
+}
+
+void GameManger::BackToMenu() { Seams::Transitions().BackToMenu(); }
+void GameManger::BackToPlay() { Seams::Transitions().BackToPlay(); }
+void GameManger::RePlay() { Seams::Transitions().RePlay(); }
+void GameManger::Reward_JumpLevel() { Seams::Transitions().JumpLevel(); }
+
+void GameManger::PauseBgm() {
+  if (MusicPlayer) MusicPlayer->Pause();
+}
+
+void GameManger::ResumeBgm() {
+  if (!MusicPlayer || !Data::Setting_Sound() || MusicPlayer->IsPlaying()) return;
+  // Music paused for an advertisement goes on where it stopped; music never started starts.
+  MusicPlayer->UnPause();
+  if (!MusicPlayer->IsPlaying()) MusicPlayer->Play();
+}
+
+void GameManger::OnSoundSettingChanged(bool _ison) {
+  if (!MusicPlayer) return;
+  if (!_ison) {
+    MusicPlayer->Stop();
+  } else if (!MusicPlayer->IsPlaying()) {
+    MusicPlayer->Play();
+  }
+}
+
+void GameManger::PlayOnceClip(const std::shared_ptr<engine::AudioClip>& _clip) {
+  if (!Data::Setting_Sound() || !_clip) return;
+  if (engine::AudioSource* source = audioSource.Get()) source->PlayOneShot(_clip);
+}
+
+std::string GameManger::LevelBanner() {
+  return Data::isSpecialLevel ? std::string("SPECIAL") : "LEVEL " + std::to_string(Data::LEVEL);
+}
+
+std::string GameManger::LevelEventName(int level) { return fmt::format("Level{:03d}", level); }
+
+const Nail* GameManger::RowOf(int level, int finger) {
+  const Nail* row = LoadAndParseXML::GetKeyByKey(level, finger);
+  if (!row && reportedRows.insert({level, finger}).second) {
+    engine::Log::Error(
+        "GameManger: the level configuration has no row for level {} finger {}; playing level 1", level,
+        finger);
+  }
+  return row;
+}
+
+void GameManger::ResetClassState() {
+  Instance = nullptr;
+  index = 1;
+  isNeedDecal = false;
+  isDecal = false;
+  showStepTip = true;
+  audioSource = nullptr;
+  reportedRows.clear();
+}

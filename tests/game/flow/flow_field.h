@@ -1,0 +1,145 @@
+#pragma once
+// A small live scene for the level controller: a configuration of 45 levels whose finger rows a
+// test may change, a hand template of five fingers (each with its skin, nail and six shell pieces,
+// tagged as a fresh hand is), the camera, the tool, the painting and the level controller, with the
+// interface's and the other collaborators' calls recorded.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/resources/object_template.h"
+#include "engine/resources/resources.h"
+#include "game/flow/game_manger.h"
+#include "game/flow/seams.h"
+#include "game/painting/paint.h"
+#include "game/state/data.h"
+#include "game/state/load_and_parse_xml.h"
+#include "game/ui/ui_control.h"
+#include "tests/game/painting/paint_field.h"
+
+namespace flow_testing {
+
+using engine::GameObject;
+
+struct Calls : UIControlCalls, DecalCalls, MoveLimitCalls, ADSDKCalls, LevelTransitions {
+  std::vector<std::string> log;
+  void Add(std::string s) { log.push_back(std::move(s)); }
+  void NextStpe(int stype, int sumStep) override {
+    Add("NextStpe " + std::to_string(stype) + " " + std::to_string(sumStep));
+  }
+  void LevelFailed() override { Add("LevelFailed"); }
+  void CanBeNextFinger() override { Add("CanBeNextFinger"); }
+  void CanBeShot() override { Add("CanBeShot"); }
+  void BackToMenuInEnd() override { Add("BackToMenuInEnd"); }
+  void ShowTreasure() override { Add("ShowTreasure"); }
+  void Limit(int fingerId) override { Add("Limit " + std::to_string(fingerId)); }
+  void SubmitLatestLevel(int level) override { Add("SubmitLatestLevel " + std::to_string(level)); }
+  void LogAchievedLevelEvent(const std::string& level) override { Add("LogAchievedLevelEvent " + level); }
+  void BackToMenu() override { Add("BackToMenu"); }
+  void JumpLevel() override { Add("JumpLevel"); }
+  bool Has(const std::string& s) const { return std::find(log.begin(), log.end(), s) != log.end(); }
+};
+
+struct Row {
+  int layers = 1;
+  int shells = 3;
+  int decal = 0;
+};
+
+inline GameObject* BuildHand(engine::Transform* parent) {
+  static const char* kFingers[] = {"LittleFinger", "RingFinger", "MiddleFinger", "IndexFinger",
+                                   "ThumbFinger"};
+  GameObject* hand = GameObject::Create("Hand", parent);
+  hand->SetTag("BigHand");
+  hand->AddComponent<engine::Animator>();
+  for (int f = 1; f <= 5; ++f) {
+    GameObject* finger = GameObject::Create(kFingers[f - 1], hand->GetTransform());
+    finger->GetTransform()->SetPosition({static_cast<float>(f), 0, 0});
+    const std::string n = std::to_string(f);
+    GameObject::Create("Hand" + n, finger->GetTransform())->SetTag(f == 1 ? "Hand" : "Player");
+    GameObject::Create("Nail" + n, finger->GetTransform())->SetTag(f == 1 ? "Nail" : "Player");
+    GameObject* shells = GameObject::Create("NailShell" + n, finger->GetTransform());
+    for (int k = 0; k < 6; ++k) GameObject::Create("Shell" + std::to_string(k), shells->GetTransform());
+  }
+  return hand;
+}
+
+class FlowField : public ::testing::Test {
+ protected:
+  /// Rows by (level, finger); levels 1 to 45 have single-layer fingers with three pieces unless
+  /// set before Start().
+  std::map<std::pair<int, int>, Row> rows_;
+  int levels_ = 45;
+
+  void SetUp() override {
+    painting_testing::WritePlayFieldContent(world_.DataDir() / "content");
+    engine::RegisterTemplate("Model/B", BuildHand);
+    Seams::SetUI(calls_);
+    Seams::SetDecal(calls_);
+    Seams::SetMoveLimit(calls_);
+    Seams::SetADSDK(calls_);
+    Seams::SetTransitions(calls_);
+  }
+
+  std::string Config() const {
+    std::string xml = "<Root>";
+    for (int level = 1; level <= levels_; ++level) {
+      for (int f = 1; f <= 5; ++f) {
+        const auto it = rows_.find({level, f});
+        const Row row = it == rows_.end() ? Row{} : it->second;
+        const std::string p = "L" + std::to_string(level) + "_F" + std::to_string(f);
+        xml += "<Nail><Level>" + std::to_string(level) + "</Level><FingerId>" + std::to_string(f) +
+               "</FingerId><Season>0</Season><Layer>" + std::to_string(row.layers) + "</Layer><ShellCount>" +
+               std::to_string(row.shells) + "</ShellCount><DecalCount>" + std::to_string(row.decal) +
+               "</DecalCount><Shape>B</Shape><Texture1>" + p + "_T1</Texture1><Texture2>" + p +
+               "_T2</Texture2><Texture3>" + p + "_T3</Texture3></Nail>";
+      }
+    }
+    return xml + "</Root>";
+  }
+
+  /// Builds the scene and runs its first frame: the hand of Data::LEVEL in place, no finger yet.
+  void Start() {
+    LoadAndParseXML::LoadConfigText(Config());
+    GameObject* camera = world_.Create("MainCamera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Animator>();
+    GameObject* anchor = world_.Create("mousePosiont");
+    GameObject* tool = world_.Create("Tool", anchor->GetTransform());
+    for (const char* name :
+         {"Clippers", "Brush", "BrushBig", "BrushSmall", "carvingPaint", "carveBig", "point"}) {
+      world_.Create(name, tool->GetTransform());
+    }
+    world_.Create("NailParent");
+    GameObject* holder = world_.Create("GameManager");
+    holder->AddComponent<engine::AudioSource>();
+    manager_ = holder->AddComponent<GameManger>();
+    music_ = world_.Create("MusicPlayer")->AddComponent<engine::AudioSource>();
+    manager_->MusicPlayer = music_;
+    paint_ = holder->AddComponent<Paint>();
+    world_.StepFrames(1);
+  }
+
+  /// Brings finger 1 of `level` in, as the start button does, and waits for it.
+  void Play(int level) {
+    UIControl::UIState = UIControl::UIWanna = "InGame";
+    Data::LEVEL = level;
+    manager_->LoadNextLevel(level);
+    world_.Step(2.0);
+  }
+
+  engine::testing::TestWorld world_;
+  std::shared_ptr<Calls> calls_ = std::make_shared<Calls>();
+  GameManger* manager_ = nullptr;
+  Paint* paint_ = nullptr;
+  engine::AudioSource* music_ = nullptr;
+};
+
+}  // namespace flow_testing
