@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "content/scenes/demo_scene.h"
-#include "content/scenes/live_scene.h"
+#include "app/scene_table.h"
 #include "content/templates/models.h"
 #include "engine/audio/audio.h"
 #include "engine/core/application.h"
@@ -75,6 +74,11 @@ void GameApp::StartPlatform() {
 }
 
 int GameApp::Run() {
+  const SceneChoice* scene = FindSceneChoice(options_.scene);
+  if (!scene) {
+    engine::Log::Error("Game: no scene called \"{}\"", options_.scene);
+    return 2;
+  }
   engine::Application::SetContentPath(FindContent(options_.contentDir));
   engine::Resources::SetRoot(engine::Application::ContentPath());
   content::RegisterContentKinds();
@@ -87,11 +91,7 @@ int GameApp::Run() {
 
   {
     engine::World world;
-    if (options_.scene == "demo") {
-      content::BuildDemoScene();
-    } else {
-      content::BuildLiveScene();
-    }
+    scene->build();
     if (options_.headless) {
       world.RunFor(options_.seconds.value_or(5.0));
       engine::Log::Info("Game: ran {} frames ({:.2f} s of game time)", engine::Time::FrameCount(),

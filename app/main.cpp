@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/game_app.h"
+#include "app/scene_table.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"nailgame - clip, paint and photograph five fingernails"};
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source, for repeatable runs");
   auto* secondsOption = cli.add_option("--seconds", seconds, "Run this many seconds of game time, then quit")
                             ->check(CLI::PositiveNumber);
-  std::string screenshot, size, scene = "live";
+  std::string screenshot, size, scene{SceneChoices().front().name};
   cli.add_option("--screenshot", screenshot, "Write the last frame as a PNG file when the run ends");
   cli.add_option("--size", size, "Screen size in pixels, WxH (default 1080x1920)")
       ->check([](const std::string& s) {
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
                    ? std::string()
                    : std::string("expected WxH, each 16 to 8192");
       });
-  cli.add_option("--scene", scene, "Scene to play: live (the game) or demo")->check(CLI::IsMember({"live", "demo"}));
+  cli.add_option("--scene", scene, "Scene to play (default: the game)")
+      ->check(CLI::IsMember(SceneChoiceNames()));
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty()) std::sscanf(size.c_str(), "%d%*c%d", &options.width, &options.height);
   options.screenshot = screenshot;
