@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "tests/content/content_dir.h"
+#include "tests/content/generator/content_dir.h"
 #include "tests/support/test_world.h"
 
 extern char** environ;

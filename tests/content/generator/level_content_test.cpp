@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/state/load_and_parse_xml.h"
-#include "tests/content/content_dir.h"
+#include "tests/content/generator/content_dir.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/render/texture2d.h"
 #include "game/state/load_and_parse_xml.h"
-#include "tests/content/content_dir.h"
+#include "tests/content/generator/content_dir.h"
 #include "tests/support/test_world.h"
 
 namespace {

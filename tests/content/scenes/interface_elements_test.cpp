@@ -21,7 +21,7 @@
 #include "game/ui/oscillating_effects.h"
 #include "game/ui/rotate_always.h"
 #include "game/ui/ui_self_move_effect.h"
-#include "tests/content/interface/interface_testing.h"
+#include "tests/content/scenes/interface_testing.h"
 
 namespace content::testing {
 namespace {

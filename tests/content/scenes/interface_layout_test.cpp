@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
-#include "tests/content/interface/interface_testing.h"
+#include "tests/content/scenes/interface_testing.h"
 
 namespace content::testing {
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "tests/content/interface/interface_testing.h"
+#include "tests/content/scenes/interface_testing.h"
 
 namespace content::testing {
 namespace {

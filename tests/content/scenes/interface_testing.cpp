@@ -1,4 +1,4 @@
-#include "tests/content/interface/interface_testing.h"
+#include "tests/content/scenes/interface_testing.h"
 
 #include <algorithm>
 #include <cmath>

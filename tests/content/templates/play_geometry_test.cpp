@@ -16,7 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/object_template.h"
 #include "engine/resources/resources.h"
-#include "tests/content/geometry/content_testing.h"
+#include "tests/content/templates/content_testing.h"
 
 namespace {
 

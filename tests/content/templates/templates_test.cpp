@@ -12,7 +12,7 @@
 #include "engine/resources/object_template.h"
 #include "engine/resources/resources.h"
 #include "game/state/object_data.h"
-#include "tests/content/geometry/content_testing.h"
+#include "tests/content/templates/content_testing.h"
 
 namespace {
 
