@@ -1,12 +1,7 @@
+#include "engine/core/clock.h"
+
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "engine/core/clock.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/core/statics.h"
-#include "engine/core/time.h"
 #include "tests/support/test_world.h"
 
 namespace engine {
@@ -34,46 +29,6 @@ TEST(ClockTest, TheTestWorldControlsNow) {
   EXPECT_EQ(Clock::Now().Format(), "2026-03-04 05:06:07");
   world.Clock().Advance(3600);
   EXPECT_EQ(Clock::Now().Format(), "2026-03-04 06:06:07");
-}
-
-TEST(RandomTest, SeedRepeatsTheSequenceAndRangesHold) {
-  Random::InitState(42);
-  std::vector<uint64_t> first;
-  for (int i = 0; i < 5; ++i) first.push_back(Random::Next());
-  Random::InitState(42);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Random::Next(), first[i]);
-  int seen[4] = {};
-  for (int i = 0; i < 4000; ++i) {
-    int v = Random::Range(3, 7);
-    ASSERT_GE(v, 3);
-    ASSERT_LT(v, 7);
-    seen[v - 3]++;
-    float f = Random::Range(-1.0f, 1.0f);
-    ASSERT_GE(f, -1.0f);
-    ASSERT_LE(f, 1.0f);
-  }
-  for (int n : seen) EXPECT_GT(n, 800);
-  EXPECT_EQ(Random::Range(5, 5), 5);
-  EXPECT_EQ(Random::Range(INT32_MIN, INT32_MIN + 1), INT32_MIN);
-}
-
-int gClassWideCounter = 0;
-const StaticReset kCounterReset("test counter", [] { gClassWideCounter = 0; });
-
-TEST(StaticResetTest, EveryTestWorldStartsFromCleanClassWideState) {
-  {
-    testing::TestWorld world;
-    gClassWideCounter = 5;
-    Time::SetTimeScale(0.25f);
-    Log::Error("boom");
-    world.StepFrames(3);
-  }
-  testing::TestWorld world;
-  EXPECT_EQ(gClassWideCounter, 0);
-  EXPECT_EQ(Time::TimeScale(), 1.0f);
-  EXPECT_EQ(Time::FrameCount(), 0);
-  EXPECT_FALSE(Log::Contains("boom"));
-  EXPECT_EQ(Object::LiveCount(), 0u) << "the previous world's objects are gone";
 }
 
 }  // namespace

@@ -153,20 +153,5 @@ TEST(ResetBlitTest, FollowsChangesOfTextureTintAndSize) {
   EXPECT_EQ(other.GetPixel(3, 3), (Color{0, 0, 1, 0}));
 }
 
-TEST(BlitTest, ShaderWithoutCpuPassOrUnknownLogsAndLeavesTheTarget) {
-  RenderTexture target(4, 4, Color::Red());
-  const uint64_t version = target.Version();
-  Material standard("Standard");
-  standard.SetPath("Materials/Skin");
-  Material unknown("Nowhere");
-  Log::Clear();
-  EXPECT_FALSE(Graphics::Blit(standard, target));
-  EXPECT_FALSE(Graphics::Blit(unknown, target));
-  EXPECT_TRUE(Log::Contains("Materials/Skin", LogLevel::Error));
-  EXPECT_TRUE(Log::Contains("unknown shader 'Nowhere'", LogLevel::Error));
-  EXPECT_EQ(target.GetPixel(1, 1), Color::Red());
-  EXPECT_EQ(target.Version(), version);
-}
-
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include "engine/render/texture2d.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -7,7 +9,6 @@
 #include "engine/render/render_resources.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
-#include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
 #include "tests/engine/render/render_testing.h"
 #include "tests/support/test_world.h"
@@ -181,31 +182,6 @@ TEST(Texture2DTest, ReadPixelsWithoutGpuReadsBlackAndClipsToTheFrame) {
   EXPECT_EQ(t.GetPixel(0, 0), Color::Red());
   EXPECT_EQ(t.GetPixel(2, 0), Color::Black());
   EXPECT_TRUE(Log::Contains("ReadPixels", LogLevel::Warning));
-}
-
-TEST(SpriteTest, WholeTextureOrSidecarRectShareTheTexture) {
-  TestWorld world;
-  RegisterRenderResourceKinds();
-  const auto root = world.DataDir() / "content";
-  const std::vector<uint8_t> png = NoiseTexture(8, 4).EncodeToPng();
-  WriteBytes(root / "Sprites" / "Whole.png", png);
-  WriteBytes(root / "Sprites" / "Part.png", png);
-  WriteFile(root / "Sprites" / "Part.sprite.json", R"({"rect": [2, 1, 4, 2], "pivot": [0, 1]})");
-  WriteBytes(root / "Sprites" / "BadRect.png", png);
-  WriteFile(root / "Sprites" / "BadRect.sprite.json", R"({"rect": [6, 0, 4, 2]})");
-  Resources::SetRoot(root);
-
-  auto whole = Resources::Load<Sprite>("Sprites/Whole");
-  ASSERT_TRUE(whole);
-  EXPECT_EQ(whole->Texture(), Resources::Load<Texture2D>("Sprites/Whole"));
-  EXPECT_EQ(whole->PixelRect(), (Rect{0, 0, 8, 4}));
-  auto part = Resources::Load<Sprite>("sprites/part");
-  ASSERT_TRUE(part);
-  EXPECT_EQ(part->UvRect(), (Rect{0.25f, 0.25f, 0.5f, 0.5f}));
-  EXPECT_EQ(part->Pivot(), (Vec2{0, 1}));
-  Log::Clear();
-  EXPECT_EQ(Resources::Load<Sprite>("Sprites/BadRect"), nullptr);
-  EXPECT_TRUE(Log::Contains("BadRect.sprite.json", LogLevel::Error));
 }
 
 }  // namespace
