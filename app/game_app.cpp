@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/scenes/demo_scene.h"
-#include "content/scenes/live_scene.h"
+#include "app/scene_table.h"
 #include "content/templates/models.h"
 #include "engine/audio/audio.h"
 #include "engine/core/application.h"
@@ -81,6 +80,11 @@ void GameApp::StartPlatform() {
 }
 
 int GameApp::Run() {
+  const SceneChoice* scene = FindSceneChoice(options_.scene);
+  if (!scene) {
+    engine::Log::Error("Game: no scene called \"{}\"", options_.scene);
+    return kExitUsage;
+  }
   // First of all, so that a stop asked for during start-up is a clean quit too; gone again however
   // the run ends, so that a process that runs the game more than once starts each afresh.
   engine::StopSignals::Install();
@@ -106,11 +110,7 @@ int GameApp::Run() {
   int status = kExitDone;
   {
     engine::World world;
-    if (options_.scene == "demo") {
-      content::BuildDemoScene();
-    } else {
-      content::BuildLiveScene();
-    }
+    scene->build();
     if (options_.headless) {
       world.RunFor(options_.seconds.value_or(5.0));
       engine::Log::Info("Game: ran {} frames ({:.2f} s of game time)", engine::Time::FrameCount(),

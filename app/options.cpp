@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/scene_table.h"
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
@@ -94,8 +96,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
           "WxH, two whole numbers of pixels from 16 to 8192 each, such as 1080x1920", ReadSize,
           [&](std::pair<int, int> v) { std::tie(options.width, options.height) = v; })
       ->type_name("WxH");
-  cli.add_option("--scene", options.scene, "Scene to play: live (the game) or demo")
-      ->check(CLI::IsMember({"live", "demo"}));
+  cli.add_option("--scene", options.scene, "Scene to play (default: the game)")
+      ->check(CLI::IsMember(SceneChoiceNames()));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -19,7 +19,7 @@ struct GameOptions {
   /// Pixel size of the headless screen, or of the window's drawing area.
   int width = 1080;
   int height = 1920;
-  /// "live" (the game) or "demo" (a small scene of the drawing and interface layers).
+  /// A name from the scene table (app/scene_table.h).
   std::string scene = "live";
 };
 

@@ -1,41 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "tests/support/expect_near.h"
 #include "tests/support/test_world.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
-
-TEST(MathTest, EulerAnglesFollowTheEngineConvention) {
-  // Left-handed, y up: 90 degrees about y turns forward (z) to the right (x); about x turns
-  // forward down; about z turns right up.
-  ExpectNear(math::Euler(0, 90, 0) * math::kForward, math::kRight);
-  ExpectNear(math::Euler(90, 0, 0) * math::kForward, -math::kUp);
-  ExpectNear(math::Euler(0, 0, 90) * math::kRight, math::kUp);
-  // z applies first, then x, then y.
-  Quat q = math::Euler(30, 40, 50);
-  Quat composed = math::AngleAxis(40, math::kUp) * math::AngleAxis(30, math::kRight) * math::AngleAxis(50, math::kForward);
-  EXPECT_LT(math::Angle(q, composed), 1e-3f);
-  for (Vec3 e : {Vec3{30, 40, 50}, Vec3{350, 10, 200}, Vec3{0, 270, 0}, Vec3{89, 0, 0}, Vec3{300, 120, 45}}) {
-    EXPECT_LT(math::Angle(math::Euler(math::EulerAngles(math::Euler(e))), math::Euler(e)), 1e-2f) << e.x << "," << e.y << "," << e.z;
-  }
-  ExpectNear(math::EulerAngles(math::Euler(-10, 370, 0)), {350, 10, 0}, 1e-3f);
-}
-
-TEST(MathTest, AnglesWrapTheShortWay) {
-  EXPECT_FLOAT_EQ(math::DeltaAngle(350, 10), 20);
-  EXPECT_FLOAT_EQ(math::DeltaAngle(10, 350), -20);
-  EXPECT_FLOAT_EQ(math::WrapAngle(-90), 270);
-  EXPECT_FLOAT_EQ(math::LerpAngle(350, 10, 0.5f), 360);
-  EXPECT_FLOAT_EQ(math::MoveTowards(0, 10, 3), 3);
-  EXPECT_FLOAT_EQ(math::MoveTowards(9, 10, 3), 10);
-}
+using testing::ExpectNear;
 
 class TransformTest : public ::testing::Test {
  protected:

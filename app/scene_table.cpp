@@ -1,0 +1,28 @@
+#include "app/scene_table.h"
+
+#include <algorithm>
+
+#include "content/scenes/demo_scene.h"
+#include "content/scenes/live_scene.h"
+
+namespace {
+
+constexpr SceneChoice kScenes[] = {
+    {"live", [] { content::BuildLiveScene(); }},  // the game
+    {"demo", content::BuildDemoScene},            // a small scene of the drawing and interface layers
+};
+
+}  // namespace
+
+std::span<const SceneChoice> SceneChoices() { return kScenes; }
+
+const SceneChoice* FindSceneChoice(std::string_view name) {
+  auto it = std::ranges::find(kScenes, name, &SceneChoice::name);
+  return it == std::end(kScenes) ? nullptr : &*it;
+}
+
+std::vector<std::string> SceneChoiceNames() {
+  std::vector<std::string> names;
+  for (const SceneChoice& scene : kScenes) names.emplace_back(scene.name);
+  return names;
+}
