@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/game_app.h"
+#include "sdk/services.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"nailgame - clip, paint and photograph five fingernails"};
@@ -29,7 +30,17 @@ int main(int argc, char** argv) {
                    : std::string("expected WxH, each 16 to 8192");
       });
   cli.add_option("--scene", scene, "Scene to play: live (the game) or demo")->check(CLI::IsMember({"live", "demo"}));
+  std::string consentRegion;
+  cli.add_option("--consent-region", consentRegion,
+                 "Whether the ad service asks for consent: applies, not-applies or unknown")
+      ->check([](const std::string& s) {
+        sdk::ConsentRegion r;
+        return sdk::ParseConsentRegion(s, &r) ? std::string()
+                                              : std::string("expected applies, not-applies or unknown");
+      });
   CLI11_PARSE(cli, argc, argv);
+  if (sdk::ConsentRegion r; sdk::ParseConsentRegion(consentRegion, &r))
+    sdk::Services::SetConsentRegionOverride(r);
   if (!size.empty()) std::sscanf(size.c_str(), "%d%*c%d", &options.width, &options.height);
   options.screenshot = screenshot;
   options.scene = scene;

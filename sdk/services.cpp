@@ -71,6 +71,10 @@ Attribution& Services::Adjust() { return *Running().adjust; }
 void Services::Install(std::unique_ptr<Mediation> mediation) { Running().mediation = std::move(mediation); }
 
 bool OpenLink(std::string_view address, std::string_view what) {
+  if (address.empty()) {
+    engine::Log::Warning("Services: the {} link is off (not configured, or of the wrong form)", what);
+    return false;
+  }
   if (engine::Browser::IsOpenable(address)) return engine::Browser::OpenUrl(address);
   const size_t colon = address.find(':');
   std::string scheme =

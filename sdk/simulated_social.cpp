@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/core/random.h"
 #include "sdk/event_log.h"
 #include "sdk/main_thread_calls.h"
@@ -12,17 +14,22 @@ constexpr const char* kService = "Facebook";
 }
 
 void SimulatedSocial::Init(std::function<void()> onInitDone, std::function<void(bool)> onHideUnity) {
-  onHideUnity_ = std::move(onHideUnity);
+  // Several starters may ask (the advertising front and the social start-up component): each
+  // hears the one answer.
+  if (onHideUnity) onHideUnity_.push_back(std::move(onHideUnity));
+  waiting_.push_back(std::move(onInitDone));
   if (initializing_) return;
   initializing_ = true;
   EventLog::Append(kService, "init");
   std::weak_ptr<bool> alive = alive_;
-  MainThreadCalls::Post(engine::Random::Range(0.05f, 0.3f), [this, alive, done = std::move(onInitDone)] {
+  MainThreadCalls::Post(engine::Random::Range(0.05f, 0.3f), [this, alive] {
     if (alive.expired()) return;
     initialized_ = initSucceeds_;
     initializing_ = false;
     EventLog::Append(kService, initialized_ ? "init_done" : "init_failed");
-    if (done) done();
+    for (auto& done : std::exchange(waiting_, {})) {
+      if (done) done();
+    }
   });
 }
 
@@ -36,7 +43,7 @@ void SimulatedSocial::LogAppEvent(const std::string& name, std::optional<float> 
 }
 
 void SimulatedSocial::SimulateHideUnity(bool gameShown) {
-  if (onHideUnity_) onHideUnity_(gameShown);
+  for (const auto& hide : onHideUnity_) hide(gameShown);
 }
 
 }  // namespace sdk

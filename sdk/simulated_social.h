@@ -3,6 +3,7 @@
 // not, as the service settings say); activations and app events go to the event log as service
 // "Facebook".
 #include <memory>
+#include <vector>
 
 #include "sdk/social.h"
 
@@ -26,7 +27,8 @@ class SimulatedSocial final : public Social {
  private:
   bool initSucceeds_;
   bool initialized_ = false, initializing_ = false;
-  std::function<void(bool)> onHideUnity_;
+  std::vector<std::function<void(bool)>> onHideUnity_;
+  std::vector<std::function<void()>> waiting_;  // done call-backs of every Init before the answer
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
