@@ -22,6 +22,7 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/store/prefs.h"
+#include "sdk/services.h"
 
 namespace fs = std::filesystem;
 
@@ -99,6 +100,7 @@ int GameApp::Run() {
   // Refused before the run rather than after it, where it would throw the run away.
   if (!options_.screenshot.empty() && !engine::AcceptsFileTarget(options_.screenshot, "Game"))
     return kExitFault;
+  if (options_.consentRegion) sdk::Services::SetConsentRegionOverride(*options_.consentRegion);
   content::RegisterContentKinds();
   if (!options_.dataDir.empty()) engine::Application::SetDataPath(options_.dataDir);
   if (options_.seed) engine::Random::InitState(*options_.seed);

@@ -40,6 +40,12 @@ std::optional<std::pair<int, int>> ReadSize(std::string_view text) {
   return std::pair{*w, *h};
 }
 
+std::optional<sdk::ConsentRegion> ReadConsentRegion(std::string_view text) {
+  sdk::ConsentRegion region;
+  if (!sdk::ParseConsentRegion(text, &region)) return std::nullopt;
+  return region;
+}
+
 std::optional<std::string> ReadNonEmpty(std::string_view text) {
   if (text.empty()) return std::nullopt;
   return std::string(text);
@@ -96,6 +102,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
           "WxH, two whole numbers of pixels from 16 to 8192 each, such as 1080x1920", ReadSize,
           [&](std::pair<int, int> v) { std::tie(options.width, options.height) = v; })
       ->type_name("WxH");
+  AddRead(cli, "--consent-region", "Whether the ad service asks for advertising consent",
+          "applies, not-applies or unknown", ReadConsentRegion,
+          [&](sdk::ConsentRegion v) { options.consentRegion = v; })
+      ->type_name("REGION");
   cli.add_option("--scene", options.scene, "Scene to play (default: the game)")
       ->check(CLI::IsMember(SceneChoiceNames()));
   try {

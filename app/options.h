@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "sdk/service_settings.h"
+
 struct GameOptions {
   bool headless = false;
   std::filesystem::path dataDir;     // empty: the user's data folder
@@ -21,6 +23,8 @@ struct GameOptions {
   int height = 1920;
   /// A name from the scene table (app/scene_table.h).
   std::string scene = "live";
+  /// Whether the ad service asks for consent, over the service settings' own answer.
+  std::optional<sdk::ConsentRegion> consentRegion;
 };
 
 /// The process's exit status: a run that ended as asked (also when stopped by SIGINT or SIGTERM),

@@ -1,27 +1,135 @@
 #include "content/scenes/live_scene.h"
 #include "content/scenes/live_wiring.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "game/services/adjust_manager.h"
+#include "game/services/adsdk.h"
+#include "game/services/apps_flyer_log_manager.h"
+#include "game/services/apps_flyer_manager.h"
+#include "game/services/gdpr_view.h"
+#include "game/services/set_view.h"
+#include "game/services/text_link_handler.h"
+#include "sdk/services.h"
 
 namespace content {
 
-std::vector<Holding> ServicesHoldings() { return {}; }
+namespace {
 
+void OnClick(const Ref<engine::GameObject>& object, std::function<void()> handler) {
+  if (!object) return;
+  if (auto* button = object->GetComponent<engine::Button>()) button->AddOnClick(std::move(handler));
+}
+
+void OnClick(const Ref<engine::Button>& button, std::function<void()> handler) {
+  if (button) button->AddOnClick(std::move(handler));
+}
+
+}  // namespace
+
+std::vector<Holding> ServicesHoldings() {
+  return {
+      Holds<GDPRView>("GDPRView", "GDPRView"),
+      Holds<TextLinkHandler>("GDPRView/GDPR_PolicyText", "TextLinkHandler"),
+      Holds<SetView>("UI_SettingBG", "SetView"),
+      Holds<ADSDK>("ADSDK", "ADSDK"),
+      Holds<AppsFlyerManager>("ADSDK", "AppsFlyerManager"),
+      Holds<AdjustManager>("ADSDK", "AdjustManager"),
+  };
+}
+
+// Still to bind elsewhere:
+// - ADSDK::PauseMusic, ADSDK::ResumeMusic -> GameManger's PauseBgm and ResumeBgm; SetView's
+//   SoundSettingChanged -> GameManger's OnSoundSettingChanged (flow); ADSDK::IsDebugMode ->
+//   DebugManager::IsDebug.
+// - The interface calls SetView::Init once at its set-up (the panel's toggles and buttons are
+//   bound there), its Show and Hide, and ADSDK::Instance->showRewardADs from the double, skip
+//   and theme buttons; the level controller calls ADSDK::SubmitLatestLevel and
+//   LogAchievedLevelEvent.
+// - TempAdBtnAdjust goes on the rewarded-video buttons, each already breathing (UIBreathEffect):
+//   UI_LikeNumX2Btn, UI_SkipBtn, UI_DRDoubleBtn, UI_ORDoubleBtn, ADGetLikeBtn.
 void WireServices(LiveScene& scene) {
-  // SetView, on "UI_SettingBG": SettingLang, SoundToggle, VibrationToggle, PrivacyButton,
-  // FacebookButton, YutoButton, InsButton, TwitterButton, CorvaneButton; CommentButton is a rate
-  // button for OnClickComment.
-  //
-  // GDPRView, on "GDPRView" (the dialog root, hidden until shown): View1..View4 are View[0..3];
-  // BtnSdkObj, BtnSdkUnObj, BtnAdsObj, BtnAdsUnObj are buttons: the on looks -> OnClickSdk(false),
-  // OnClickAds(false), the off looks -> OnClickSdk(true), OnClickAds(true). TextEventHandler is on
-  // "GDPR_PolicyText" (its links are the addresses they open). The pages' ConsentButtons:
-  // accept1, save3 -> OnClickAgree; manage1, back2, back4 -> OnClickNext(3); more1, more3 ->
-  // OnClickNext(2); confirm4 -> OnForceAgree.
-  //
-  // ADSDK: GdprView = GDPRView; GDPRTipObj (the hidden small button under the settings button) ->
-  // OnClickGDPRTip; GDPRBtnObj is the settings panel's privacy button; experiment_group_Debug.
-  //
-  // TempAdBtnAdjust goes on the rewarded-video buttons, each already breathing (UIBreathEffect):
-  // UI_LikeNumX2Btn, UI_SkipBtn, UI_DRDoubleBtn, UI_ORDoubleBtn, ADGetLikeBtn.
+  // The services and their settings come first: every component below reads them.
+  sdk::Services::EnsureStarted();
+  LiveInterface& ui = scene.ui;
+
+  // The dialog's root is hidden, so this waits for ADSDK's Init rather than its own Awake.
+  GDPRView* gdpr = ui.GDPRView->AddComponent<GDPRView>([&](GDPRView& v) {
+    v.View1 = ui.View[0];
+    v.View2 = ui.View[1];
+    v.View3 = ui.View[2];
+    v.View4 = ui.View[3];
+    v.BtnSdkObj = ui.BtnSdkObj;
+    v.BtnSdkUnObj = ui.BtnSdkUnObj;
+    v.BtnAdsObj = ui.BtnAdsObj;
+    v.BtnAdsUnObj = ui.BtnAdsUnObj;
+    if (ui.TextEventHandler)
+      v.TextEventHandler = ui.TextEventHandler->GetGameObject()->AddComponent<TextLinkHandler>();
+  });
+  Ref<GDPRView> dialog = gdpr;
+  auto onDialog = [dialog](void (GDPRView::*op)()) {
+    return [dialog, op] {
+      if (dialog) (dialog.Get()->*op)();
+    };
+  };
+  auto toPage = [dialog](int page) {
+    return [dialog, page] {
+      if (dialog) dialog->OnClickNext(page);
+    };
+  };
+  auto toggle = [dialog](void (GDPRView::*op)(bool), bool value) {
+    return [dialog, op, value] {
+      if (dialog) (dialog.Get()->*op)(value);
+    };
+  };
+  const ConsentButtons& b = ui.consent;
+  OnClick(b.accept1, onDialog(&GDPRView::OnClickAgree));
+  OnClick(b.save3, onDialog(&GDPRView::OnClickAgree));
+  OnClick(b.confirm4, onDialog(&GDPRView::OnForceAgree));
+  for (const Ref<engine::Button>& back : {b.manage1, b.back2, b.back4}) OnClick(back, toPage(3));
+  for (const Ref<engine::Button>& more : {b.more1, b.more3}) OnClick(more, toPage(2));
+  OnClick(ui.BtnSdkObj, toggle(&GDPRView::OnClickSdk, false));
+  OnClick(ui.BtnSdkUnObj, toggle(&GDPRView::OnClickSdk, true));
+  OnClick(ui.BtnAdsObj, toggle(&GDPRView::OnClickAds, false));
+  OnClick(ui.BtnAdsUnObj, toggle(&GDPRView::OnClickAds, true));
+
+  SetView* settings = ui.UI_SettingBG->GetGameObject()->AddComponent<SetView>([&](SetView& v) {
+    v.SettingLang = ui.SettingLang;
+    v.SoundToggle = ui.SoundToggle;
+    v.VibrationToggle = ui.VibrationToggle;
+    v.PrivacyButton = ui.PrivacyButton;
+    v.FacebookButton = ui.FacebookButton;
+    v.YutoButton = ui.YutoButton;
+    v.InsButton = ui.InsButton;
+    v.TwitterButton = ui.TwitterButton;
+    v.CorvaneButton = ui.CorvaneButton;
+  });
+  Ref<SetView> panel = settings;
+  OnClick(ui.CommentButton, [panel] {
+    if (panel) panel->OnClickComment();
+  });
+
+  // The live scene counts its rewarded advertisements and judges retention once per run (the
+  // second generation does both from its own start-up).
+  AppsFlyerLogManager::Instance().Init();
+  AppsFlyerLogManager::Instance().JudgeRetention();
+  ADSDK::OnRewardPaid = [] { AppsFlyerLogManager::Instance().WatchAdsReward(); };
+
+  engine::GameObject* holder = engine::GameObject::Create("ADSDK");
+  holder->AddComponent<AppsFlyerManager>();
+  holder->AddComponent<AdjustManager>();
+  ADSDK* front = holder->AddComponent<ADSDK>([&](ADSDK& a) {
+    a.GdprView = gdpr;
+    a.GDPRTipObj = ui.GDPRTipObj;
+    a.GDPRBtnObj = ui.GDPRBtnObj;
+    a.experiment_group_Debug = ui.experiment_group_Debug;
+  });
+  Ref<ADSDK> self = front;
+  OnClick(ui.GDPRTipObj, [self] {
+    if (self) self->OnClickGDPRTip();
+  });
 }
 
 }  // namespace content

@@ -85,7 +85,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) {
 }
 
 GameObject* EventSystem::TopHit(Vec2 screenPoint) {
-  thread_local std::vector<RaycastResult> hits;
+  static std::vector<RaycastResult> hits;  // main thread only; kept to reuse its capacity
   for (Canvas* canvas : Canvas::RootCanvases()) {
     hits.clear();
     canvas->Raycast(screenPoint, hits, /*firstOnly=*/true);

@@ -72,9 +72,9 @@ void LayoutText(std::string_view text, const TextSettings& s, TextLayout& out) {
   const float ascender = metrics.ascender * unitsPerPixel;
   const float lineHeight = metrics.lineHeight * unitsPerPixel * s.lineSpacing;
 
-  thread_local std::vector<StyledChar> styled;
-  thread_local std::vector<Measured> chars;
-  thread_local std::vector<LineRange> ranges;
+  static std::vector<StyledChar> styled;
+  static std::vector<Measured> chars;
+  static std::vector<LineRange> ranges;
   ParseRichText(text, s.richText, styled);
   chars.clear();
   ranges.clear();

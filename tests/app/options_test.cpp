@@ -21,7 +21,8 @@ Parsed Parse(std::vector<const char*> args) {
 
 TEST(OptionsTest, EachOptionIsReadWhole) {
   Parsed p = Parse({"--headless", "--seconds", "2.5", "--size", "720X1280", "--seed", "18446744073709551615",
-                    "--data-dir", "d", "--content-dir", "c", "--screenshot", "s.png", "--scene", "demo"});
+                    "--data-dir", "d", "--content-dir", "c", "--screenshot", "s.png", "--scene", "demo",
+                    "--consent-region", "not-applies"});
   ASSERT_TRUE(p.line.options) << p.err;
   const GameOptions& o = *p.line.options;
   EXPECT_TRUE(o.headless);
@@ -33,6 +34,7 @@ TEST(OptionsTest, EachOptionIsReadWhole) {
   EXPECT_EQ(o.contentDir, "c");
   EXPECT_EQ(o.screenshot, "s.png");
   EXPECT_EQ(o.scene, "demo");
+  EXPECT_EQ(o.consentRegion, sdk::ConsentRegion::DoesNotApply);
 }
 
 TEST(OptionsTest, DefaultsLeaveTheRunToTheGame) {
@@ -97,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"EmptyDataDir", {"--data-dir", ""}, kFolder},
                       Refused{"EmptyContentDir", {"--content-dir", ""}, kFolder},
                       Refused{"EmptyScreenshot", {"--screenshot", ""}, kFolder},
+                      Refused{"UnknownConsentRegion", {"--consent-region", "eu"}, "applies, not-applies or unknown"},
                       Refused{"UnknownScene", {"--scene", "menu"}, "live"},
                       Refused{"UnknownOption", {"--fullscreen"}, "fullscreen"}),
     [](const auto& info) { return std::string(info.param.name); });

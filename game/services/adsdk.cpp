@@ -1,0 +1,217 @@
+#include "game/services/adsdk.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/ui/text.h"
+#include "game/services/gdpr_view.h"
+#include "sdk/services.h"
+
+namespace {
+const engine::StaticReset kReset("ADSDK", [] { ADSDK::ResetClassState(); });
+
+const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+}  // namespace
+
+void ADSDK::ResetClassState() {
+  Instance = nullptr;
+  RewardADsSuccess = false;
+  variableValue.clear();
+  SubmitGameTimer = 0;
+  ad_frequency = 0;
+  _dic.clear();
+  rewardedAdUnitId.clear();
+  PauseMusic = [] {};
+  ResumeMusic = [] {};
+  IsDebugMode = [] { return false; };
+  OnRewardPaid = [] {};
+}
+
+void ADSDK::Awake() {
+  Instance = this;
+  rewardedAdUnitId = sdk::Services::Settings().rewardedAdUnitId;
+  RegisterInvoke("LoadRewardedAd", [this] { LoadRewardedAd(); });
+  if (GdprView) GdprView->Init();
+
+  sdk::Social& social = sdk::Services::GetSocial();
+  if (social.IsInitialized()) {
+    social.ActivateApp();
+    return;
+  }
+  engine::Ref<ADSDK> self = this;
+  social.Init(
+      [self] {
+        if (!self) return;
+        sdk::Social& s = sdk::Services::GetSocial();
+        if (s.IsInitialized()) {
+          s.ActivateApp();
+          self->_isFBInitSuccess = true;
+          engine::Log::Info("FB初始化成功");
+        } else {
+          engine::Log::Info("Failed to Initialize the Facebook SDK");
+        }
+      },
+      [](bool gameShown) {
+        // The social service's own screens cover the game: it stands still and falls silent.
+        engine::Time::SetTimeScale(gameShown ? 1.0f : 0.0f);
+        if (gameShown) {
+          ResumeMusic();
+        } else {
+          PauseMusic();
+        }
+      });
+}
+
+void ADSDK::Start() {
+  const sdk::ServiceSettings& settings = sdk::Services::Settings();
+  sdk::Attribution& appsFlyer = sdk::Services::AppsFlyer();
+  appsFlyer.Configure({.key = settings.appsFlyerDevKey,
+                       .appId = settings.appId,
+                       .callbackObject = settings.appsFlyerCallbackObject});
+  appsFlyer.Start();
+
+  sdk::Mediation& mediation = sdk::Services::GetMediation();
+  engine::Ref<ADSDK> self = this;
+  mediation.SetSdkKey(settings.mediationSdkKey);
+  mediation.InitializeSdk([self](const sdk::SdkConfiguration& config) {
+    if (self) self->OnMediationInitialized(config);
+  });
+}
+
+void ADSDK::OnMediationInitialized(const sdk::SdkConfiguration& config) {
+  engine::Log::Info("Max SDK 初始化成功：{}", sdk::ConsentDialogStateName(config.ConsentDialogState));
+  if (config.ConsentDialogState == sdk::ConsentDialogState::Applies) {
+    engine::Log::Info("需要弹询问同意对话框");
+    // Until the player answers nothing loads: DialogFinished is what starts advertising.
+    if (GdprView && GdprView->Status != 3) {
+      engine::Ref<ADSDK> self = this;
+      GdprView->Show(
+          [self](bool result) {
+            if (self) self->DialogFinished(result);
+          },
+          true);
+    } else {
+      DialogFinished(true);
+    }
+    if (GDPRBtnObj) GDPRBtnObj->SetActive(true);
+    JudgeGDPRShow();
+    return;
+  }
+  if (config.ConsentDialogState == sdk::ConsentDialogState::DoesNotApply) {
+    engine::Log::Info("不需要弹询问同意对话框");
+  } else {
+    engine::Log::Info("判断未知，无视，直接初始化");
+  }
+  InitAds();
+  if (GDPRBtnObj) GDPRBtnObj->SetActive(false);
+  if (GDPRTipObj) GDPRTipObj->SetActive(false);
+}
+
+void ADSDK::Update() {
+  if (SubmitGameTimer < 10) {
+    SubmitGameTimer += engine::Time::DeltaTime();
+  } else {
+    SubmitGameTime();
+    SubmitGameTimer = 0;
+  }
+}
+
+void ADSDK::OnDestroy() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+bool ADSDK::IsLoadRewardedVideoComplete() const {
+  return sdk::Services::GetMediation().IsRewardedAdReady(rewardedAdUnitId) || IsDebugMode();
+}
+
+void ADSDK::showRewardADs(const std::string& adsType) {
+  engine::Log::Info("显示激励1");
+  sdk::Mediation& mediation = sdk::Services::GetMediation();
+  if (!mediation.IsRewardedAdReady(rewardedAdUnitId)) return;
+  engine::Log::Info("显示激励2");
+  sdk::Services::GetSocial().LogAppEvent("RewardedAd", 0.0f, {{"RewardedAd", adsType}});
+  mediation.ShowRewardedAd(rewardedAdUnitId, "", "");
+}
+
+void ADSDK::LoadRewardedAd() { sdk::Services::GetMediation().LoadRewardedAd(rewardedAdUnitId); }
+
+void ADSDK::InitializeRewardedAds() {
+  engine::Ref<ADSDK> self = this;
+  sdk::RewardedCallbacks callbacks;
+  callbacks.OnLoaded = [](const std::string& unit) { engine::Log::Info("激励加载成功，{}", unit); };
+  callbacks.OnLoadFailed = [self](const std::string& unit, int errorCode) {
+    engine::Log::Info("激励加载失败，{},{}", unit, errorCode);
+    // Game time: the retry stands still while the time scale is 0.
+    if (self) self->Invoke("LoadRewardedAd", 3.0f);
+  };
+  callbacks.OnDisplayFailed = [self](const std::string&, int) {
+    if (self) self->LoadRewardedAd();
+    ResumeMusic();
+  };
+  callbacks.OnDisplayed = [](const std::string&) { PauseMusic(); };
+  callbacks.OnClicked = [](const std::string&) {};
+  callbacks.OnHidden = [self](const std::string&) {
+    if (self) self->LoadRewardedAd();
+    ResumeMusic();
+  };
+  callbacks.OnReceivedReward = [](const std::string&, const sdk::AdReward&) {
+    RewardADsSuccess = true;
+    OnRewardPaid();
+  };
+  sdk::Services::GetMediation().SetRewardedCallbacks(std::move(callbacks));
+  LoadRewardedAd();
+}
+
+void ADSDK::InitAds() {
+  InitializeRewardedAds();
+  sdk::Mediation& mediation = sdk::Services::GetMediation();
+  if (IsDebugMode()) mediation.ShowMediationDebugger();
+  variableValue = mediation.GetVariable("experiment_group", "");
+  if (experiment_group_Debug) experiment_group_Debug->SetText("experiment_group：" + variableValue);
+  sdk::Services::GetSocial().LogAppEvent("experiment_group", 0.0f, {{"experiment_group", variableValue}});
+}
+
+void ADSDK::ShowGDPRView() {
+  if (!GdprView) return;
+  engine::Ref<ADSDK> self = this;
+  GdprView->Show(
+      [self](bool result) {
+        if (self) self->CallBackConsent(result);
+      },
+      false);
+}
+
+void ADSDK::OnClickGDPRTip() { ShowGDPRView(); }
+
+void ADSDK::JudgeGDPRShow() {
+  if (GDPRTipObj && GdprView) GDPRTipObj->SetActive(GdprView->IsShowTipView());
+}
+
+void ADSDK::CallBackConsent(bool result) {
+  engine::Log::Info("用户是否同意：{}", TrueFalse(result));
+  sdk::Services::GetMediation().SetHasUserConsent(result);
+}
+
+void ADSDK::DialogFinished(bool result) {
+  CallBackConsent(result);
+  InitAds();
+}
+
+std::string ADSDK::LevelText(int level) { return fmt::format("Level{:03d}", level); }
+
+void ADSDK::SubmitLatestLevel(int latestLevel) {
+  const std::string name = LevelText(latestLevel);
+  sdk::Services::AppsFlyer().LogEvent(name, _dic);
+  engine::Log::Info("AppsFlyer发送关卡进度：{}", name);
+}
+
+void ADSDK::LogAchievedLevelEvent(const std::string& level) {
+  if (!_isFBInitSuccess) return;
+  sdk::Services::GetSocial().LogAppEvent("fb_mobile_level_achieved", 0.0f, {{"fb_level", level}});
+  engine::Log::Info("FaceBook发送关卡进度：{}", level);
+}
+
+void ADSDK::SubmitGameTime() { sdk::Services::AppsFlyer().LogEvent("10 Seconds", _dic); }

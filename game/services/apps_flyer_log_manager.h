@@ -1,0 +1,26 @@
+#pragma once
+// AppsFlyer's retention days and the count of rewarded advertisements watched, both kept in the
+// stored settings so that they carry across runs.
+#include <string>
+
+#include "engine/core/clock.h"
+#include "game/services/singleton.h"
+
+class AppsFlyerLogManager : public Singleton<AppsFlyerLogManager> {
+ public:
+  static constexpr const char* kAdsRewardCountKey = "AdsRewardCount";
+  static constexpr const char* kRegisterDateKey = "RegisterDate";
+  /// Followed by the day, e.g. "RecordRetention7".
+  static constexpr const char* kRecordRetentionKey = "RecordRetention";
+
+  int _adsRewardCount = 0;
+  engine::DateTime _registerDate;
+
+  /// Reads the stored count.
+  void Init();
+  /// The first run stores its date; a run on exactly day 1, 3, 7 or 14 after it sends
+  /// "Day_<d>_Retained", once per day.
+  void JudgeRetention();
+  /// Counts one rewarded advertisement and sends "watchrewarded.<count>times".
+  void WatchAdsReward();
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The settings panel: sound and vibration switches, the consent dialog, and the publisher's pages.
+// Its header picture comes in the system language. The interface initialises it once and moves it;
+// the panel keeps no state beyond its scene references.
+#include <functional>
+#include <string_view>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "engine/platform/system_info.h"
+
+namespace engine {
+class Button;
+class Image;
+class Toggle;
+}  // namespace engine
+
+class SetView : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Image> SettingLang;
+  engine::Ref<engine::Toggle> SoundToggle, VibrationToggle;
+  engine::Ref<engine::Button> PrivacyButton, FacebookButton, YutoButton, InsButton, TwitterButton,
+      CorvaneButton;
+
+  /// Seam to the level controller's GameManger::OnSoundSettingChanged (starts or stops the music);
+  /// the scene's wiring sets it.
+  static inline std::function<void(bool)> SoundSettingChanged = [](bool) {};
+
+  /// The header picture's resource path for `language`.
+  static std::string_view HeaderPath(engine::SystemLanguage language);
+
+  /// Header picture, toggles from the settings, then listeners and buttons (so that setting the
+  /// toggles changes nothing). Meant to run once; a second call only refreshes the picture and
+  /// the toggles.
+  void Init();
+  void Show() {}
+  void Hide() {}
+
+  void OnSoundToggleValueChanged(bool isOn);
+  /// Stores the setting; turning vibration on plays one medium pulse as feedback.
+  void OnVibrationToggleValueChaged(bool isOn);
+  void OnClickGDPRBtn();
+  void OnClickFacebook();
+  void OnClickYoutube();
+  void OnClickInstagram();
+  void OnClickTwitter();
+  void OnClickCorvaneWebsite();
+  /// The store's page of this application (not bound by Init; a rate button may be).
+  void OnClickComment();
+
+  static void ResetClassState();
+
+ private:
+  bool bound_ = false;
+};
