@@ -23,9 +23,7 @@ struct KindLoader {
 struct CacheKey {
   std::string path;
   std::type_index kind;
-  bool operator<(const CacheKey& o) const {
-    return path != o.path ? path < o.path : kind < o.kind;
-  }
+  bool operator<(const CacheKey& o) const { return path != o.path ? path < o.path : kind < o.kind; }
 };
 
 struct Store {

@@ -18,7 +18,8 @@ namespace engine {
 class Resources {
  public:
   /// Turns a file into an asset of one kind; null (after logging why) when the file is bad.
-  using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& path)>;
+  using Loader =
+      std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& path)>;
 
   /// Registers how files with one of `extensions` (with the dot, lower case) load as kind T.
   /// A later registration for the same kind and extension replaces the earlier one.

@@ -1,10 +1,11 @@
+#include "engine/resources/resources.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/resources/object_template.h"
-#include "engine/resources/resources.h"
 #include "tests/support/test_world.h"
 
 namespace engine {
