@@ -18,11 +18,15 @@ void OutputFolder::Record(std::string file, std::string failure) {
   }
 }
 
-bool OutputFolder::WritePicture(const std::string& resource, const Canvas& picture) {
+std::vector<uint8_t> OutputFolder::EncodePicture(const Canvas& picture) {
   engine::Texture2D texture(picture.Width(), picture.Height());
   const std::vector<uint8_t> pixels = picture.ToBytes();
   std::copy(pixels.begin(), pixels.end(), texture.Data().begin());
-  const std::vector<uint8_t> png = texture.EncodeToPng();
+  return texture.EncodeToPng();
+}
+
+bool OutputFolder::WritePicture(const std::string& resource, const Canvas& picture) {
+  const std::vector<uint8_t> png = EncodePicture(picture);
   if (png.empty()) {
     Record(resource + ".png", "cannot encode " + resource + ".png");
     return false;
