@@ -94,13 +94,13 @@ TEST_F(PackageRequestTest, CompletesInTheOrderAsked) {
   for (int i = 0; i < 4; ++i)
     requests.push_back(AssetPackage::OpenAsync(Write(std::to_string(i) + ".u3d", "1")));
   std::vector<int> order;
-  while (order.size() < requests.size()) {
-    world.StepFrames(1);
+  world.StepUntil([&] {
     for (int i = 0; i < 4; ++i) {
       if (requests[i]->IsDone() && std::find(order.begin(), order.end(), i) == order.end())
         order.push_back(i);
     }
-  }
+    return order.size() == requests.size();
+  });
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
 }
 
