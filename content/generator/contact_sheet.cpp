@@ -18,14 +18,15 @@ const Color kSeasonTints[5] = {Hex("#F4F1F8"), Hex("#FBE9DA"), Hex("#E3F1E6"), H
 
 }  // namespace
 
-Canvas ContactSheetRow(const LevelPlan& level, const LevelThumbs& t, int row) {
+Canvas ContactSheetRow(const LevelPlan& level, const LevelThumbs& t, int row, std::string_view label) {
   Canvas strip(kRowWidth, kRow);
   strip.SetFrame({0, 0}, {1, 1});  // pixel units, y up
   strip.Fill(Hex("#FFFFFF"));
   const Color tint = Shade(kSeasonTints[level.season], row % 2 ? 0.0f : 0.4f);
   const Vec2 centre{kRowWidth * 0.5f, kRow * 0.5f}, half{kRowWidth * 0.5f - 1, kRow * 0.5f - 1};
   strip.FillShape([&](Vec2 p) { return sdf::Box(p, centre, half, 6); }, tint);
-  DrawText(strip, std::to_string(level.level), {kLabel * 0.45f, kRow * 0.5f}, 20, 3.2f, Hex("#4A3B5C"));
+  DrawText(strip, label.empty() ? std::to_string(level.level) : std::string(label),
+           {kLabel * 0.45f, kRow * 0.5f}, 20, 3.2f, Hex("#4A3B5C"));
   const int y = 5;
   int x = kLabel;
   for (int f = 0; f < 5; ++f) {

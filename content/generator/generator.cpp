@@ -10,6 +10,8 @@
 #include "content/generator/content_check.h"
 #include "content/generator/interface_art.h"
 #include "content/generator/level_art.h"
+#include "content/generator/level_packages.h"
+#include "content/generator/package_check.h"
 #include "content/generator/parallel.h"
 #include "content/generator/sounds.h"
 #include "content/generator/surface_art.h"
@@ -37,16 +39,19 @@ bool Generate(const GeneratorOptions& options) {
   const auto start = Clock::now();
   OutputFolder out(options.outDir);
   const std::vector<LevelPlan> levels = PlanLevels();
+  const std::vector<SecondLevel> second = PlanSecondGeneration();
 
   out.WriteText("Config/Nail", ".xml", ConfigXml(levels));
 
   // Levels, the fixed pictures and the sounds are independent jobs.
-  std::vector<Canvas> sheetRows(levels.size(), Canvas(1, 1));
+  std::vector<Canvas> sheetRows(levels.size() + second.size(), Canvas(1, 1));
+  std::vector<LevelPackageArt> secondArt(second.size());
   const std::vector<ArtJob> art = InterfaceArtJobs();
   const std::vector<ArtJob> surfaces = SurfaceArtJobs();
   const std::vector<SoundJob> sounds = SoundJobs();
   const std::vector<content::draw::PlateSprite> plates = content::draw::InterfacePlates();
-  const size_t jobs = sounds.size() + levels.size() + art.size() + surfaces.size() + plates.size();
+  const size_t jobs =
+      sounds.size() + levels.size() + second.size() + art.size() + surfaces.size() + plates.size();
   RunParallel(
       jobs,
       [&](size_t i) {
@@ -61,6 +66,13 @@ bool Generate(const GeneratorOptions& options) {
           return;
         }
         i -= levels.size();
+        if (i < second.size()) {
+          secondArt[i] = WriteLevelPackage(second[i], out);
+          sheetRows[levels.size() + i] =
+              ContactSheetRow(second[i].plan, secondArt[i].thumbs, static_cast<int>(i), second[i].Label());
+          return;
+        }
+        i -= second.size();
         if (i < art.size()) {
           out.WritePicture(art[i].resource, art[i].make());
           return;
@@ -74,6 +86,9 @@ bool Generate(const GeneratorOptions& options) {
         out.WritePicture(surfaces[i].resource, surfaces[i].make());
       },
       options.threads);
+
+  WriteSpritePackage(second, secondArt, out);
+  WritePrefabPackage(out);
 
   // Reported here, on the main thread: the engine log is not for the drawing threads.
   constexpr size_t kShown = 100;
@@ -96,6 +111,7 @@ bool Generate(const GeneratorOptions& options) {
     expected.push_back(content::draw::PlatePath(p.name) + ".sprite.json");
   }
   for (const auto& s : sounds) expected.push_back(s.resource + ".wav");
+  for (const auto& p : PackageFiles(second)) expected.push_back(p);
   const CheckReport report = CheckContent(options.outDir, expected);
   // Enough lines to say what is wrong without burying it.
   for (size_t i = 0; i < std::min(report.problems.size(), kShown); ++i)
@@ -103,6 +119,10 @@ bool Generate(const GeneratorOptions& options) {
   if (report.problems.size() > kShown)
     engine::Log::Error("contentgen: ... and {} more problems", report.problems.size() - kShown);
   ok &= report.problems.empty();
+  const std::vector<std::string> packageProblems = CheckPackages(options.outDir, second, options.threads);
+  for (size_t i = 0; i < std::min(packageProblems.size(), kShown); ++i)
+    engine::Log::Error("contentgen: {}", packageProblems[i]);
+  ok &= packageProblems.empty();
 
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   engine::Log::Info("contentgen: {} files, {} levels ({} rows) into {} in {:.2f} s{}", out.Written().size(),

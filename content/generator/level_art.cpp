@@ -9,8 +9,23 @@ using namespace sdf;
 
 namespace {
 
-/// A small copy on a light checkerboard (so transparency reads), with a faint nail outline when
-/// the picture is a nail design.
+Canvas Swatch(Color c) {
+  Canvas s(kSwatchSize, kSwatchSize);
+  s.Fill(WithAlpha(c, 1));
+  return s;
+}
+
+Canvas PreviewBackground(const Look& look, int size) {
+  Canvas c(size, size);
+  const Color light = Shade(look.pal.base2, 0.72f), lighter = Shade(look.pal.base, 0.85f);
+  c.Paint([&](Vec2 p) {
+    return Mix(lighter, light, Smoothstep(0.1f, 1.1f, glm::length(p - Vec2{0.5f, 0.55f})));
+  });
+  return c;
+}
+
+}  // namespace
+
 Canvas Thumb(const Canvas& src, bool nailOutline) {
   Canvas t(kThumbSize, kThumbSize);
   t.Paint([](Vec2 p) {
@@ -25,25 +40,21 @@ Canvas Thumb(const Canvas& src, bool nailOutline) {
   return t;
 }
 
-Canvas Swatch(Color c) {
-  Canvas s(kSwatchSize, kSwatchSize);
-  s.Fill(WithAlpha(c, 1));
-  return s;
-}
-
-Canvas Preview(const Look& look, const std::array<Canvas, 5>& finished) {
-  Canvas c(kPreviewSize, kPreviewSize);
-  const Color light = Shade(look.pal.base2, 0.72f), lighter = Shade(look.pal.base, 0.85f);
-  c.Paint([&](Vec2 p) {
-    return Mix(lighter, light, Smoothstep(0.1f, 1.1f, glm::length(p - Vec2{0.5f, 0.55f})));
-  });
+Canvas PreviewPicture(const Look& look, const std::array<Canvas, 5>& finished, int size) {
+  Canvas c = PreviewBackground(look, size);
   DrawFiveNails(c, finished);
   return c;
 }
 
-Canvas Book(const LevelPlan& level, const std::array<Canvas, 5>& finished) {
+Canvas FingerPreview(const Look& look, const Canvas& finished, int size) {
+  Canvas c = PreviewBackground(look, size);
+  DrawNail(c, finished, {0.5f, 0.5f}, 0.42f, 0);
+  return c;
+}
+
+Canvas BookPicture(const LevelPlan& level, const std::array<Canvas, 5>& finished, int size) {
   const Look& look = *level.look;
-  Canvas c(kPreviewSize, kPreviewSize);
+  Canvas c(size, size);
   auto card = [](Vec2 p) { return Box(p, {0.5f, 0.5f}, {0.48f, 0.48f}, 0.09f); };
   const Color top = Shade(look.pal.base, 0.55f), bottom = Shade(look.pal.base2, 0.35f);
   c.FillShapeWith(card, [&](Vec2 p) { return Mix(bottom, top, p.y); });
@@ -56,7 +67,7 @@ Canvas Book(const LevelPlan& level, const std::array<Canvas, 5>& finished) {
       c.FillShape([&](Vec2 p) { return m.Silhouette(p); }, faint, m.Extent());
     }
   }
-  Canvas nails(kPreviewSize, kPreviewSize);
+  Canvas nails(size, size);
   nails.SetFrameRect({-0.02f, -0.1f}, {1.02f, 0.94f});
   DrawFiveNails(nails, finished);
   c.Composite(nails);
@@ -66,7 +77,26 @@ Canvas Book(const LevelPlan& level, const std::array<Canvas, 5>& finished) {
   return c;
 }
 
-}  // namespace
+std::vector<Canvas> FingerLayers(const LevelPlan& level, const FingerPlan& f) {
+  const NailPainter painter(*level.look, level.level, f.finger);
+  bool usesTop = false;
+  for (const auto& group : f.layers) {
+    for (Element e : group) usesTop |= e == kTop;
+  }
+  const Canvas parts[3] = {painter.Base(), painter.Pattern(), usesTop ? painter.Top() : NailCanvas()};
+  std::vector<Canvas> layers;
+  for (const auto& group : f.layers) {
+    Canvas layer = NailCanvas();
+    for (Element e : group) layer.Composite(parts[e]);
+    layers.push_back(std::move(layer));
+  }
+  return layers;
+}
+
+Color LayerColor(const Look& look, const std::vector<Element>& group) {
+  const Color colors[3] = {look.pal.base, look.pal.pattern, look.pal.motif};
+  return colors[group.front()];
+}
 
 std::string SeasonFolder(int season) { return "Icon/" + std::to_string(season); }
 
@@ -86,16 +116,10 @@ LevelThumbs DrawLevel(const LevelPlan& level, OutputFolder& out) {
 
   std::array<Canvas, 5> finished = {NailCanvas(), NailCanvas(), NailCanvas(), NailCanvas(), NailCanvas()};
   for (const FingerPlan& f : level.fingers) {
-    const NailPainter painter(look, level.level, f.finger);
-    bool usesTop = false;
-    for (const auto& group : f.layers) {
-      for (Element e : group) usesTop |= e == kTop;
-    }
-    const Canvas parts[3] = {painter.Base(), painter.Pattern(), usesTop ? painter.Top() : NailCanvas()};
     Canvas& done = finished[f.finger - 1];
-    for (size_t k = 0; k < f.layers.size(); ++k) {
-      Canvas layer = NailCanvas();
-      for (Element e : f.layers[k]) layer.Composite(parts[e]);
+    const std::vector<Canvas> layers = FingerLayers(level, f);
+    for (size_t k = 0; k < layers.size(); ++k) {
+      const Canvas& layer = layers[k];
       out.WritePicture(folder + f.textures[k], layer);
       done.Composite(layer);
       thumbs.layers[f.finger - 1].push_back(Thumb(layer, true));
@@ -103,19 +127,20 @@ LevelThumbs DrawLevel(const LevelPlan& level, OutputFolder& out) {
     if (f.decal) done.Composite(decal.front());
   }
 
-  const Color swatchColors[3] = {look.pal.base, look.pal.pattern, look.pal.motif};
-  for (int k = 0; k < 3; ++k) out.WritePicture(folder + level.swatches[k], Swatch(swatchColors[k]));
+  for (int k = 0; k < 3; ++k) {
+    out.WritePicture(folder + level.swatches[k], Swatch(LayerColor(look, {static_cast<Element>(k)})));
+  }
 
   Canvas oil(kSwatchSize, kSwatchSize);
   const Color polish = PolishColor(look);
   oil.Paint([&](Vec2 p) { return Mix(Shade(polish, -0.1f), Shade(polish, 0.1f), p.y); });
   out.WritePicture(folder + level.oil, oil);
 
-  const Canvas preview = Preview(look, finished);
+  const Canvas preview = PreviewPicture(look, finished);
   out.WritePicture(folder + level.icon, preview);
   thumbs.preview.push_back(Thumb(preview, false));
 
-  const Canvas book = Book(level, finished);
+  const Canvas book = BookPicture(level, finished);
   out.WritePicture(folder + level.book, book);
   thumbs.book.push_back(Thumb(book, false));
   return thumbs;

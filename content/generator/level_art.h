@@ -23,6 +23,21 @@ struct LevelThumbs {
   std::vector<Canvas> book;
 };
 
+/// The layers finger `f` of `level` paints, in painting order: each a nail-space design covering
+/// the texture square, its parts flattened.
+std::vector<Canvas> FingerLayers(const LevelPlan& level, const FingerPlan& f);
+/// The colour a layer is painted with: that of its first part (base, pattern or motif colour).
+Color LayerColor(const Look& look, const std::vector<Element>& group);
+/// The level preview: the five finished nails over a soft ground in the look's colours.
+Canvas PreviewPicture(const Look& look, const std::array<Canvas, 5>& finished, int size = kPreviewSize);
+/// Pictures are `size` pixels square, drawn in the unit square whatever the size.
+/// One finished nail, large, over the same ground: what a finger is meant to become.
+Canvas FingerPreview(const Look& look, const Canvas& finished, int size = kPreviewSize);
+/// The collection-book card of a level.
+Canvas BookPicture(const LevelPlan& level, const std::array<Canvas, 5>& finished, int size = kPreviewSize);
+/// A kThumbSize copy on a light checkerboard, with a faint nail outline for nail designs.
+Canvas Thumb(const Canvas& src, bool nailOutline);
+
 /// Draws and writes the level's pictures; write failures are counted by `out`.
 LevelThumbs DrawLevel(const LevelPlan& level, OutputFolder& out);
 

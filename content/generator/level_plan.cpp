@@ -51,7 +51,9 @@ std::vector<std::vector<Element>> Groups(int layers, bool accent) {
   }
 }
 
-LevelPlan Plan(int level, int season, int index, const Look& look) {
+}  // namespace
+
+LevelPlan PlanLevel(int level, int season, int index, const Look& look) {
   LevelPlan plan;
   plan.level = level;
   plan.season = season;
@@ -88,8 +90,6 @@ LevelPlan Plan(int level, int season, int index, const Look& look) {
   return plan;
 }
 
-}  // namespace
-
 bool LevelPlan::HasDecal() const {
   return std::any_of(fingers.begin(), fingers.end(), [](const FingerPlan& f) { return f.decal; });
 }
@@ -101,13 +101,14 @@ std::string PictureName(int level, const std::string& what) {
 std::vector<LevelPlan> PlanLevels() {
   std::vector<LevelPlan> plans;
   const auto& normal = NormalLooks();
-  for (int i = 0; i < static_cast<int>(normal.size()); ++i) plans.push_back(Plan(i + 1, 0, i + 1, normal[i]));
+  for (int i = 0; i < static_cast<int>(normal.size()); ++i)
+    plans.push_back(PlanLevel(i + 1, 0, i + 1, normal[i]));
   // Theme levels are numbered on from the normal ones, theme after theme.
   int level = static_cast<int>(normal.size());
   for (int t = 1; t <= kThemeCount; ++t) {
     const auto& looks = ThemeLooks(t);
     for (int i = 0; i < static_cast<int>(looks.size()); ++i)
-      plans.push_back(Plan(++level, t, i + 1, looks[i]));
+      plans.push_back(PlanLevel(++level, t, i + 1, looks[i]));
   }
   return plans;
 }

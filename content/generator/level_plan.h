@@ -41,6 +41,10 @@ struct LevelPlan {
   bool HasDecal() const;
 };
 
+/// One level's plan: `season` 0 for the normal curve, 1 to 4 for a theme's; `index` (from 1) is
+/// the level's place on that curve, `level` only names its pictures.
+LevelPlan PlanLevel(int level, int season, int index, const Look& look);
+
 /// Every level in configuration order: the 44 normal levels, then each theme's six.
 std::vector<LevelPlan> PlanLevels();
 

@@ -18,14 +18,26 @@ void OutputFolder::Record(std::string file, std::string failure) {
   }
 }
 
+namespace {
+
+std::vector<uint8_t> EncodePixels(int w, int h, std::span<const uint8_t> pixels) {
+  engine::Texture2D texture(w, h);
+  std::copy(pixels.begin(), pixels.end(), texture.Data().begin());
+  return texture.EncodeToPng();
+}
+
+}  // namespace
+
+std::vector<uint8_t> OutputFolder::EncodePicture(const Canvas& picture) {
+  return EncodePixels(picture.Width(), picture.Height(), picture.ToBytes());
+}
+
 bool OutputFolder::WritePicture(const std::string& resource, const Canvas& picture) {
   return WritePixels(resource, picture.Width(), picture.Height(), picture.ToBytes());
 }
 
 bool OutputFolder::WritePixels(const std::string& resource, int w, int h, std::span<const uint8_t> pixels) {
-  engine::Texture2D texture(w, h);
-  std::copy(pixels.begin(), pixels.end(), texture.Data().begin());
-  const std::vector<uint8_t> png = texture.EncodeToPng();
+  const std::vector<uint8_t> png = EncodePixels(w, h, pixels);
   if (png.empty()) {
     Record(resource + ".png", "cannot encode " + resource + ".png");
     return false;

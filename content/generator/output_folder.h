@@ -19,6 +19,8 @@ class OutputFolder {
 
   const std::filesystem::path& Root() const { return root_; }
 
+  /// The picture as PNG bytes; empty when it cannot be encoded.
+  static std::vector<uint8_t> EncodePicture(const Canvas& picture);
   /// Writes `picture` as "<root>/<resource>.png"; false (logged) when it cannot.
   bool WritePicture(const std::string& resource, const Canvas& picture);
   /// Writes straight RGBA8 `pixels` (bottom row first) of a w x h picture as "<root>/<resource>.png".
@@ -31,6 +33,8 @@ class OutputFolder {
   std::vector<std::string> Written() const;
   /// Why writes failed, one line each, in no particular order.
   std::vector<std::string> Failures() const;
+  /// Counts a failure that happened before anything could be written.
+  void Fail(std::string failure) { Record({}, std::move(failure)); }
 
  private:
   void Record(std::string file, std::string failure);

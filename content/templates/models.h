@@ -17,17 +17,17 @@
 #include <array>
 #include <string>
 
+#include "game/state/play_field.h"
+
 namespace engine {
 class GameObject;
 }
 
 namespace content {
 
-/// Hand shapes as the level configuration's `Shape` names them.
-inline constexpr std::array<const char*, 3> kHandShapes = {"B", "C", "D"};
-/// Finger object names, finger 1 (little) to 5 (thumb).
-inline constexpr std::array<const char*, 5> kFingerNames = {"LittleFinger", "RingFinger", "MiddleFinger",
-                                                            "IndexFinger", "ThumbFinger"};
+// The hand shapes and finger names live with the play field's other numbers (game/state).
+using ::kFingerNames;
+using ::kHandShapes;
 /// Shell pieces of every finger's "NailShell" + f set, in order (free edge first).
 inline constexpr std::array<const char*, 6> kShellPieceNames = {
     "ShellTip", "ShellTipLeft", "ShellTipRight", "ShellSideLeft", "ShellSideRight", "ShellCuticle"};

@@ -5,6 +5,7 @@
 
 #include "content/templates/layout.h"
 #include "content/templates/models.h"
+#include "content/templates/package_templates.h"
 #include "engine/anim/anim_resources.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -65,6 +66,7 @@ std::optional<json> LoadStage() {
 void RegisterContentKinds() {
   engine::RegisterRenderResourceKinds();
   engine::RegisterAnimResourceKinds();
+  RegisterPackageTemplates();
 }
 
 engine::GameObject* CreateToolRig() {

@@ -1,6 +1,6 @@
 #pragma once
 // Engine systems above the core (input, pointer events, bodies, tweens, animators, particles,
-// drawing, the headless sound clock) each own one fixed place in the frame. The places are listed
+// drawing, background requests, the headless sound clock) each own one fixed place in the frame. The places are listed
 // here, in the order World::Step runs them, so that a frame runs its systems the same way whichever
 // was used first; a recorded session replays only if that holds.
 #include <cstddef>
@@ -20,6 +20,7 @@ enum class FrameSystem {
   // delayed calls; LateUpdate
   Renderer,
   // end-of-frame waits; removal of destroyed objects
+  Requests,    // finished background requests (asset packages) are handed over between frames
   SoundClock,  // headless sound advances with the frame's unscaled time
 };
 inline constexpr size_t kFrameSystemCount = static_cast<size_t>(FrameSystem::SoundClock) + 1;

@@ -35,6 +35,7 @@ void World::Step(float unscaledSeconds) {
   FrameSystems::Run(FrameSystem::Renderer);
   scene_->ResumeEndOfFrame();
   scene_->RemoveDestroyed();
+  FrameSystems::Run(FrameSystem::Requests);
   FrameSystems::Run(FrameSystem::SoundClock);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/package_kinds.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
@@ -219,6 +220,7 @@ void RegisterRenderResourceKinds() {
   Resources::RegisterKind<Material>({".json"}, LoadMaterial);
   Resources::RegisterKind<RenderTexture>({".json"}, LoadRenderTexture);
   Resources::RegisterKind<Mesh>({".obj"}, LoadMesh);
+  RegisterRenderPackageKinds();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -86,6 +87,8 @@ class Texture2D : public Asset {
   static std::shared_ptr<Texture2D> LoadPng(const std::filesystem::path& file);
   /// Decodes PNG bytes; null when they are not a valid PNG or are beyond the limits above.
   static std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> bytes);
+  /// Decodes PNG bytes without logging (safe on worker threads); null with the reason in `error`.
+  static std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> bytes, std::string& error);
   /// Encodes as PNG (RGBA, 8 bits per channel).
   std::vector<uint8_t> EncodeToPng() const;
   /// Writes a PNG file whole (see WriteFileWhole): only over a regular file or to a free name, never

@@ -63,6 +63,10 @@ std::shared_ptr<Texture2D> Texture2D::DecodePng(std::span<const uint8_t> bytes) 
   return texture;
 }
 
+std::shared_ptr<Texture2D> Texture2D::DecodePng(std::span<const uint8_t> bytes, std::string& error) {
+  return Decode(bytes, error);
+}
+
 std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {

@@ -30,6 +30,12 @@ const FingerToolField& FingerToolFieldOf(int fingerId);
 /// The tool's rotation when a finger begins, Euler degrees.
 inline constexpr engine::Vec3 kToolStartRotation{0, -20, 0};
 
+/// Hand shapes as the level configuration's `Shape` names them.
+inline constexpr std::array<const char*, 3> kHandShapes = {"B", "C", "D"};
+/// Finger object names, finger 1 (little) to 5 (thumb).
+inline constexpr std::array<const char*, 5> kFingerNames = {"LittleFinger", "RingFinger", "MiddleFinger",
+                                                            "IndexFinger", "ThumbFinger"};
+
 /// Level counts: 44 normal levels (season 0, played again from 1 after the last), then four
 /// themes (seasons 1 to 4) of six special levels each, numbered on after the normal ones.
 inline constexpr int kNormalLevels = 44;

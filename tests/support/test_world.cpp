@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/anim/anim_resources.h"
 #include "engine/core/application.h"
@@ -57,6 +59,16 @@ void TestWorld::Step(double seconds) {
   const double step = Time::FixedDeltaTime();
   const int frames = static_cast<int>(std::llround(seconds / step));
   StepFrames(frames);
+}
+
+bool TestWorld::StepUntil(const std::function<bool()>& done, double maxSeconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    StepFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 void TestWorld::StepFrames(int frames) {

@@ -3,6 +3,7 @@
 // in a fresh temporary folder, the headless platform at 1080 x 1920 (no GPU: the null renderer),
 // every resource kind registered, and frames stepped at the fixed step.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,10 @@ class TestWorld {
   /// Runs frames at the fixed step until `seconds` have passed (rounded to whole frames).
   void Step(double seconds);
   void StepFrames(int frames);
+  /// Steps frames, about one per millisecond of real time, until `done` holds or `maxSeconds` of
+  /// real time passed (work on other threads, such as opening packages, takes real time); whether
+  /// it holds.
+  bool StepUntil(const std::function<bool()>& done, double maxSeconds = 30);
   GameObject* Create(std::string name, Transform* parent = nullptr) {
     return GameObject::Create(std::move(name), parent);
   }

@@ -19,8 +19,8 @@ std::vector<std::string> gTrace;
 void Note(std::string what) { gTrace.push_back(std::move(what)); }
 
 // In FrameSystem's order: the order the frame must run them in.
-const char* const kNames[kFrameSystemCount] = {"input",     "pointer",   "bodies",   "tweens",
-                                               "animators", "particles", "renderer", "sound"};
+const char* const kNames[kFrameSystemCount] = {"input",     "pointer",  "bodies",   "tweens",  "animators",
+                                               "particles", "renderer", "requests", "sound"};
 
 template <FrameSystem S>
 void Mark() {
@@ -39,6 +39,7 @@ const std::vector<Place> kPlaces = {
     {FrameSystem::Animators, Mark<FrameSystem::Animators>},
     {FrameSystem::Particles, Mark<FrameSystem::Particles>},
     {FrameSystem::Renderer, Mark<FrameSystem::Renderer>},
+    {FrameSystem::Requests, Mark<FrameSystem::Requests>},
     {FrameSystem::SoundClock, Mark<FrameSystem::SoundClock>},
 };
 
@@ -95,15 +96,15 @@ TEST_P(FrameSystemsTest, EverySystemRunsAtItsPlaceWhateverOrderItWasSetIn) {
   world.StepFrames(1);
   EXPECT_EQ(gTrace, (std::vector<std::string>{"input", "pointer", "bodies", "Update", "sequence", "tweens",
                                               "animators", "particles", "delayed call", "LateUpdate",
-                                              "renderer", "end of frame", "removal", "sound"}));
+                                              "renderer", "end of frame", "removal", "requests", "sound"}));
 }
 
 std::vector<std::vector<int>> SetOrders() {
   std::vector<int> forward(kPlaces.size());
   for (size_t i = 0; i < forward.size(); ++i) forward[i] = static_cast<int>(i);
   std::vector<int> backward(forward.rbegin(), forward.rend());
-  std::vector<int> animateFirst = {5, 4, 3, 7, 6, 2, 1, 0};  // particles, animators, tweens, ...
-  std::vector<int> interleaved = {3, 0, 6, 1, 5, 2, 7, 4};
+  std::vector<int> animateFirst = {5, 4, 3, 8, 7, 6, 2, 1, 0};  // particles, animators, tweens, ...
+  std::vector<int> interleaved = {3, 0, 6, 8, 1, 5, 2, 7, 4};
   return {forward, backward, animateFirst, interleaved};
 }
 INSTANTIATE_TEST_SUITE_P(Orders, FrameSystemsTest, ::testing::ValuesIn(SetOrders()));

@@ -1,0 +1,355 @@
+#include "engine/resources/asset_package.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+struct Registry {
+  std::mutex mutex;
+  AssetPackage::KindTable kinds;
+};
+
+std::shared_ptr<Asset> DecodeText(PackageEntry& entry) {
+  return std::make_shared<TextAsset>(std::string(entry.bytes.begin(), entry.bytes.end()));
+}
+
+Registry& TheRegistry() {
+  static Registry* registry = [] {
+    auto* r = new Registry;  // lives to the end of the process: worker threads may still read kinds
+    r->kinds.emplace("text", AssetPackage::KindInfo{typeid(TextAsset), DecodeText});
+    return r;
+  }();
+  return *registry;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+std::string Quoted(std::string_view name) {
+  std::string out = "\"";
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7f) {
+      out += fmt::format("\\x{:02x}", c);
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+// Owns the libzip handles of one read.
+class Archive {
+ public:
+  Archive(std::span<const uint8_t> bytes, std::string& error) {
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
+    if (src) {
+      zip_ = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &ze);
+      if (!zip_) zip_source_free(src);
+    }
+    if (!zip_) error = std::string("not a readable zip archive (") + zip_error_strerror(&ze) + ")";
+    zip_error_fini(&ze);
+  }
+  ~Archive() {
+    if (zip_) zip_discard(zip_);
+  }
+  Archive(const Archive&) = delete;
+  Archive& operator=(const Archive&) = delete;
+  zip_t* get() const { return zip_; }
+
+ private:
+  zip_t* zip_ = nullptr;
+};
+
+struct EntryInfo {
+  zip_uint64_t index;
+  std::string name;
+  size_t size;
+};
+
+// Reads one entry whose declared size was checked; the checksum is verified as it ends.
+bool ReadEntry(zip_t* zip, const EntryInfo& e, std::vector<uint8_t>& out, std::string& error) {
+  out.assign(e.size, 0);
+  zip_file_t* f = zip_fopen_index(zip, e.index, 0);
+  if (!f) {
+    error = "entry " + Quoted(e.name) + " cannot be read (" + zip_strerror(zip) + ")";
+    return false;
+  }
+  size_t got = 0;
+  while (got < e.size) {
+    const zip_int64_t n = zip_fread(f, out.data() + got, e.size - got);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  uint8_t extra = 0;
+  const zip_int64_t more = got == e.size ? zip_fread(f, &extra, 1) : 0;
+  std::string why = got != e.size ? "is shorter than it declares"
+                    : more > 0    ? "is longer than it declares"
+                    : more < 0    ? std::string("is damaged (") + zip_file_strerror(f) + ")"
+                                  : "";
+  if (zip_fclose(f) != 0 && why.empty()) why = "is damaged (checksum)";
+  if (!why.empty()) {
+    error = "entry " + Quoted(e.name) + " " + why;
+    return false;
+  }
+  return true;
+}
+
+uint32_t Le(std::span<const uint8_t> b, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = v << 8 | b[at + i];
+  return v;
+}
+
+// libzip hands out names as C strings, so a NUL byte inside a name would cut it short unseen.
+// The central directory keeps each name's true length: walk it and look for NUL bytes. An
+// archive whose directory cannot be walked here is left to libzip to judge.
+bool CentralNamesHoldNul(std::span<const uint8_t> b) {
+  constexpr size_t kEndRecord = 22;
+  if (b.size() < kEndRecord) return false;
+  const size_t stop = b.size() > kEndRecord + 0xffff ? b.size() - kEndRecord - 0xffff : 0;
+  for (size_t at = b.size() - kEndRecord + 1; at-- > stop;) {
+    if (Le(b, at, 4) != 0x06054b50) continue;
+    const uint32_t count = Le(b, at + 10, 2);
+    size_t p = Le(b, at + 16, 4);
+    for (uint32_t i = 0; i < count; ++i) {
+      if (p + 46 > b.size() || Le(b, p, 4) != 0x02014b50) return false;
+      const size_t nameLength = Le(b, p + 28, 2);
+      if (p + 46 + nameLength > b.size()) return false;
+      if (std::memchr(b.data() + p + 46, 0, nameLength)) return true;
+      p += 46 + nameLength + Le(b, p + 30, 2) + Le(b, p + 32, 2);
+    }
+    return false;
+  }
+  return false;
+}
+
+struct IndexItem {
+  std::string name, kind, entry;
+};
+
+bool ParseIndex(std::span<const uint8_t> bytes, std::vector<IndexItem>& items, std::string& error) {
+  const json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    error = "the index is not a JSON object";
+    return false;
+  }
+  if (doc.value("format", json()) != json(AssetPackage::kFormat) ||
+      doc.value("version", json()) != json(AssetPackage::kVersion)) {
+    error = fmt::format("the index is not a \"{}\" version {} index", AssetPackage::kFormat,
+                        AssetPackage::kVersion);
+    return false;
+  }
+  const json& assets = doc.value("assets", json());
+  if (!assets.is_array()) {
+    error = "the index has no \"assets\" list";
+    return false;
+  }
+  for (const json& a : assets) {
+    auto text = [&](const char* key) -> const std::string* {
+      return a.is_object() && a.contains(key) && a[key].is_string() ? a[key].get_ptr<const std::string*>()
+                                                                    : nullptr;
+    };
+    const std::string *name = text("name"), *kind = text("kind"), *entry = text("entry");
+    if (!name || !kind || !entry) {
+      error = fmt::format("index item {} needs \"name\", \"kind\" and \"entry\" texts", items.size() + 1);
+      return false;
+    }
+    items.push_back({*name, *kind, *entry});
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AssetPackage::IsSafeName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxNameBytes) return false;
+  if (name.find_first_of(std::string_view("\0\\:", 3)) != std::string_view::npos) return false;
+  if (name.front() == '/') return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    const std::string_view segment = name.substr(start, end - start);
+    // A trailing slash names a folder entry; every other empty segment is refused.
+    if ((segment.empty() && end != name.size()) || segment == "." || segment == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+void AssetPackage::RegisterKind(std::string kind, std::type_index type, Decoder decoder) {
+  auto& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  r.kinds.insert_or_assign(std::move(kind), KindInfo{type, std::move(decoder)});
+}
+
+AssetPackage::KindTable AssetPackage::Kinds() {
+  auto& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  return r.kinds;
+}
+
+std::shared_ptr<const AssetPackage> AssetPackage::Read(std::span<const uint8_t> archive, std::string& error,
+                                                       const std::function<void(float)>& progress) {
+  return Read(archive, Kinds(), error, progress);
+}
+
+std::shared_ptr<const AssetPackage> AssetPackage::Read(std::span<const uint8_t> archive,
+                                                       const KindTable& kinds, std::string& error,
+                                                       const std::function<void(float)>& progress) {
+  error.clear();
+  Archive zip(archive, error);
+  if (!zip.get()) return nullptr;
+  if (CentralNamesHoldNul(archive)) {
+    error = "an entry name holds a NUL byte";
+    return nullptr;
+  }
+  const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+  if (count < 0 || static_cast<uint64_t>(count) > kMaxEntries) {
+    error = fmt::format("the archive has {} entries (at most {})", count, kMaxEntries);
+    return nullptr;
+  }
+
+  // Every entry's name and declared sizes first, before anything is decompressed.
+  std::map<std::string, EntryInfo, std::less<>> entries;
+  uint64_t declared = 0;
+  for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    // The raw name keeps bytes that a translation from the archive's code page would hide.
+    if (zip_stat_index(zip.get(), i, ZIP_FL_ENC_RAW, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
+        !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE)) {
+      error = fmt::format("entry {} has no readable header", i + 1);
+      return nullptr;
+    }
+    const std::string name = st.name;
+    if (!IsSafeName(name)) {
+      error = "entry name " + Quoted(name) + " is refused (absolute, \"..\", or a forbidden character)";
+      return nullptr;
+    }
+    if (st.comp_size > archive.size()) {
+      error = fmt::format("entry {} declares {} compressed bytes, beyond the {}-byte archive", Quoted(name),
+                          st.comp_size, archive.size());
+      return nullptr;
+    }
+    declared += st.size;
+    if (st.size > kMaxDecodedBytes || declared > kMaxDecodedBytes) {
+      error = fmt::format("entries would decode to more than {} MiB (entry {} declares {} bytes)",
+                          kMaxDecodedBytes >> 20, Quoted(name), st.size);
+      return nullptr;
+    }
+    if (!entries.emplace(name, EntryInfo{i, name, static_cast<size_t>(st.size)}).second) {
+      error = "entry " + Quoted(name) + " appears twice";
+      return nullptr;
+    }
+  }
+
+  auto indexEntry = entries.find(kIndexEntry);
+  if (indexEntry == entries.end()) {
+    error = "the archive has no \"index.json\"";
+    return nullptr;
+  }
+  std::vector<uint8_t> bytes;
+  if (!ReadEntry(zip.get(), indexEntry->second, bytes, error)) return nullptr;
+  std::vector<IndexItem> items;
+  if (!ParseIndex(bytes, items, error)) return nullptr;
+
+  auto package = std::make_shared<AssetPackage>();
+  size_t budget = kMaxDecodedBytes - bytes.size();
+  const double total = std::max<double>(1, static_cast<double>(declared));
+  double done = static_cast<double>(bytes.size());
+  for (const IndexItem& item : items) {
+    if (!IsSafeName(item.name)) {
+      error = "asset name " + Quoted(item.name) + " is refused";
+      return nullptr;
+    }
+    auto kind = kinds.find(item.kind);
+    if (kind == kinds.end()) {
+      error = "asset " + Quoted(item.name) + " has the unknown kind " + Quoted(item.kind);
+      return nullptr;
+    }
+    auto entry = entries.find(item.entry);
+    if (entry == entries.end() || item.entry == kIndexEntry) {
+      error = "asset " + Quoted(item.name) + " names the missing entry " + Quoted(item.entry);
+      return nullptr;
+    }
+    const std::string key = Lower(item.name);
+    if (package->items_.count(key)) {
+      error = "asset " + Quoted(item.name) + " appears twice";
+      return nullptr;
+    }
+    if (!ReadEntry(zip.get(), entry->second, bytes, error)) return nullptr;
+    budget -= std::min(budget, bytes.size());
+    PackageEntry in{item.name, bytes, budget, {}};
+    std::shared_ptr<Asset> asset = kind->second.decode(in);
+    if (!asset) {
+      error = "asset " + Quoted(item.name) + " (" + item.kind +
+              ") does not decode: " + (in.error.empty() ? "no reason given" : in.error);
+      return nullptr;
+    }
+    budget = std::min(budget, in.budget);
+    asset->SetPath(item.name);
+    package->items_.emplace(key, Item{item.kind, std::move(asset)});
+    package->names_.push_back(item.name);
+    done += static_cast<double>(entry->second.size);
+    if (progress) progress(static_cast<float>(std::min(1.0, done / total)));
+  }
+  package->decodedBytes_ = kMaxDecodedBytes - budget;
+  return package;
+}
+
+std::shared_ptr<const AssetPackage> AssetPackage::Open(const std::filesystem::path& file,
+                                                       std::string& error) {
+  std::vector<uint8_t> bytes;
+  if (!ReadPackageFile(file, kMaxFileBytes, bytes, error)) return nullptr;
+  return Read(bytes, error);
+}
+
+const AssetPackage::Item* AssetPackage::FindItem(std::string_view name) const {
+  auto it = items_.find(Lower(name));
+  return it == items_.end() ? nullptr : &it->second;
+}
+
+std::string_view AssetPackage::KindOf(std::string_view name) const {
+  const Item* item = FindItem(name);
+  return item ? std::string_view(item->kind) : std::string_view();
+}
+
+bool ReadPackageFile(const std::filesystem::path& file, size_t maxBytes, std::vector<uint8_t>& bytes,
+                     std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    error = "no such file";
+    return false;
+  }
+  const uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size > maxBytes) {
+    error = ec ? "cannot tell its size: " + ec.message()
+               : fmt::format("{} bytes is larger than a package may be ({} MiB)", size, maxBytes >> 20);
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  bytes.resize(static_cast<size_t>(size));
+  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    error = "cannot be read";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

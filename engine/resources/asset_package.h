@@ -1,0 +1,127 @@
+#pragma once
+// An asset package: one zip archive of named assets, read as a whole. The archive holds an index
+// entry "index.json" that names every asset, its kind and the archive entry with its bytes:
+//   {"format": "nail-package", "version": 1,
+//    "assets": [{"name": "config", "kind": "text", "entry": "config.txt"},
+//               {"name": "nail1_1", "kind": "texture", "entry": "nail1_1.png"}]}
+// Kinds are decoded by the module that owns the asset class: "text" here, "texture" (a CPU-readable
+// Texture2D) and "sprite" (the whole picture) by the render module, "template" (an object
+// template) by the content set-up. Asset names are compared without regard to letter case.
+//
+// Archives come from outside the program, so everything in one is checked before it is used: the
+// names (no "..", absolute paths, back slashes or NUL bytes), the declared sizes against the
+// archive and against kMaxDecodedBytes, the checksums, and every entry's decoding. Any fault
+// refuses the whole package with one reason; nothing is ever written, and entry names never
+// become file paths.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/resources/asset.h"
+
+namespace engine {
+
+class PackageRequest;
+
+/// What a kind's decoder gets for one entry. It runs on the package loader's worker thread, so it
+/// must touch no main-thread state (no log, no resource store); it reports faults in `error`.
+struct PackageEntry {
+  std::string_view name;
+  std::span<const uint8_t> bytes;
+  /// Bytes the decoder may still allocate; it subtracts what its asset holds beyond `bytes`.
+  size_t budget = 0;
+  /// Why the entry does not decode (when the decoder returns null).
+  std::string error;
+};
+
+class AssetPackage {
+ public:
+  using Decoder = std::function<std::shared_ptr<Asset>(PackageEntry& entry)>;
+
+  /// Largest package file read at all.
+  static constexpr size_t kMaxFileBytes = size_t{256} << 20;
+  /// Largest sum of decompressed entries and decoded assets of one package (zip bombs stop here).
+  static constexpr size_t kMaxDecodedBytes = size_t{64} << 20;
+  static constexpr size_t kMaxEntries = 4096;
+  static constexpr size_t kMaxNameBytes = 255;
+  static constexpr std::string_view kIndexEntry = "index.json";
+  static constexpr std::string_view kFormat = "nail-package";
+  static constexpr int kVersion = 1;
+
+  /// Registers how entries of `kind` (as the index names it) decode into assets of class T. Call at
+  /// start-up, before the first open: each open takes a copy of the kinds known at that moment.
+  template <class T>
+  static void RegisterKind(std::string kind, Decoder decoder) {
+    RegisterKind(std::move(kind), typeid(T), std::move(decoder));
+  }
+
+  /// Reads a whole archive held in memory. Null with the reason in `error` when anything in it is
+  /// refused. `progress` (optional) hears fractions 0 to 1 as entries decode.
+  static std::shared_ptr<const AssetPackage> Read(std::span<const uint8_t> archive, std::string& error,
+                                                  const std::function<void(float)>& progress = {});
+  /// Reads the file at once on the calling thread (tools, benchmarks); as Read.
+  static std::shared_ptr<const AssetPackage> Open(const std::filesystem::path& file, std::string& error);
+  /// Starts opening the file on the loader's worker thread; the request completes on the main
+  /// thread between frames (see PackageRequest). Never null.
+  static std::shared_ptr<PackageRequest> OpenAsync(const std::filesystem::path& file);
+
+  /// The asset `name` if the package holds one that is a T; null otherwise (no log: absence is an
+  /// answer). The same shared object on every call.
+  template <class T>
+  std::shared_ptr<T> Load(std::string_view name) const {
+    return std::dynamic_pointer_cast<T>(Find(name));
+  }
+  bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+  /// The kind the index gave `name`; empty when there is no such asset.
+  std::string_view KindOf(std::string_view name) const;
+  /// Every asset name as the index spells it, in index order.
+  const std::vector<std::string>& Names() const { return names_; }
+  /// Bytes the decoded assets and entries took (what the budget counted).
+  size_t DecodedBytes() const { return decodedBytes_; }
+
+  /// Whether `name` is acceptable as an asset or entry name: 1 to kMaxNameBytes bytes, no NUL,
+  /// no back slash or colon, not absolute, no empty, "." or ".." segment.
+  static bool IsSafeName(std::string_view name);
+
+  struct KindInfo {
+    std::type_index type;
+    Decoder decode;
+  };
+  using KindTable = std::map<std::string, KindInfo, std::less<>>;
+  /// A copy of the registered kinds (what an open decodes with).
+  static KindTable Kinds();
+  /// Read with an explicit kind table (the loader passes the copy it took on the main thread).
+  static std::shared_ptr<const AssetPackage> Read(std::span<const uint8_t> archive, const KindTable& kinds,
+                                                  std::string& error,
+                                                  const std::function<void(float)>& progress);
+
+ private:
+  struct Item {
+    std::string kind;
+    std::shared_ptr<Asset> asset;
+  };
+  static void RegisterKind(std::string kind, std::type_index type, Decoder decoder);
+  const Item* FindItem(std::string_view name) const;
+  std::shared_ptr<Asset> Find(std::string_view name) const {
+    const Item* item = FindItem(name);
+    return item ? item->asset : nullptr;
+  }
+
+  std::map<std::string, Item, std::less<>> items_;  // by lower-case name
+  std::vector<std::string> names_;
+  size_t decodedBytes_ = 0;
+};
+
+/// Reads a whole file into memory, refusing files larger than `maxBytes`; false with the reason.
+bool ReadPackageFile(const std::filesystem::path& file, size_t maxBytes, std::vector<uint8_t>& bytes,
+                     std::string& error);
+
+}  // namespace engine
