@@ -4,9 +4,16 @@
 // twice start nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
 #include "content/scenes/live_scene.h"
 #include "content/templates/models.h"
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/state/data.h"
@@ -75,6 +82,53 @@ TEST(LiveInterfaceTest, TheStartButtonTappedAfterTheMenuCameInLeadsToPlayWithFin
   ASSERT_EQ(Data::FingerId, 1);
   for (int f = 0; f < 5; ++f) EXPECT_EQ(scene.ui.UI_LevelTag[f]->Enabled(), f == 0) << "tag " << f + 1;
   EXPECT_EQ(Data::isMenu, 0);
+}
+
+std::filesystem::path ShotFolder() {
+  if (const char* dir = std::getenv("NAIL_SCREENSHOT_DIR"); dir && *dir) return dir;
+  if (const char* content = std::getenv("NAIL_CONTENT_DIR"); content && *content)
+    return std::filesystem::path(content).parent_path() / "interface_screenshots";
+  return std::filesystem::temp_directory_path() / "interface_screenshots";
+}
+
+engine::Color PixelAt(Vec2 p) {
+  std::vector<uint8_t> px;
+  if (!engine::Renderer::Current().ReadFramePixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1, px))
+    return {};
+  return engine::Color::FromBytes(px[0], px[1], px[2], px[3]);
+}
+
+// Drawn on the GPU as the game runs it: the logo over everything, then the menu in its place, then
+// the play screen's level plate where the menu's title was; each frame written as a PNG to look at.
+TEST(LiveInterfaceTest, DrawsTheLogoThenTheMenuThenThePlayScreenAsTheyComeIn) {
+  engine::testing::TestWorld world;
+  engine::Screen::SetSize(540, 960);  // a quarter of the pixels to draw, the same picture
+  if (!engine::InstallHeadlessRenderer()) GTEST_SKIP() << "no GPU";
+  RegisterContentKinds();
+  LiveScene scene = BuildLiveScene();
+  const float scale = 540.0f / 1080.0f;
+  auto shot = [&](const char* name) {
+    const auto file = ShotFolder() / (std::string("live_") + name + ".png");
+    EXPECT_TRUE(engine::SaveScreenshot(file)) << file;
+  };
+  const Vec2 logo = ScreenCentre(scene.ui.LOGO.Get());
+  world.Step(0.5);
+  shot("logo");
+  const engine::Color duringLogo = PixelAt(logo);
+  world.Step(1.2 + 1.6);
+  shot("menu");
+  const engine::Color inMenu = PixelAt(logo);
+  EXPECT_GT(std::abs(duringLogo.r - inMenu.r) + std::abs(duringLogo.g - inMenu.g) +
+                std::abs(duringLogo.b - inMenu.b),
+            0.1f)
+      << "the logo faded";
+  engine::testing::TapScreen(world, ScreenCentre(scene.ui.UIText_StartBtn.Get()));
+  world.Step(1.6 + 2);
+  shot("play");
+  const engine::Color plate =
+      PixelAt(ScreenCentre(scene.ui.UI_Level.Get()) + Vec2{-150, -40} * scale);  // beside the finger pips
+  EXPECT_TRUE(plate.r > 0.85f && plate.g > 0.75f)
+      << "the level plate came in: " << plate.r << ", " << plate.g;
 }
 
 }  // namespace
