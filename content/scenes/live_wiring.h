@@ -53,7 +53,7 @@ std::vector<Holding> PaintingHoldings();
 void WireFlow(LiveScene& scene);
 std::vector<Holding> FlowHoldings();
 
-// The screen state machine, the step wheel, panels.
+// The screen state machine and the step wheel's bubbles, with every interface button bound.
 void WireInterface(LiveScene& scene);
 std::vector<Holding> InterfaceHoldings();
 
