@@ -63,11 +63,15 @@ void UIControl::Update() {
 void UIControl::FunctionDebug() {
   using engine::Input;
   using engine::Key;
-  if (Input::GetKeyDown(Key::Alpha2)) InGame_NextStepTips = !InGame_NextStepTips;
-  if (Input::GetKeyDown(Key::Alpha3)) CanBeNextFinger();
-  if (Input::GetKeyDown(Key::Alpha4)) CanBeShot();
-  if (Input::GetKeyDown(Key::Alpha5)) LevelFailed();
-  if (Input::GetKeyDown(Key::Alpha6)) ui_seams::Call(LevelFlow.Reward_JumpLevel);
+  // The keys that act on play do so only while play is shown and at rest: over the finish or a
+  // transition they would bring play's buttons in over another screen.
+  if (UIState == "InGame" && UIWanna == "InGame") {
+    if (Input::GetKeyDown(Key::Alpha2)) InGame_NextStepTips = !InGame_NextStepTips;
+    if (Input::GetKeyDown(Key::Alpha3)) CanBeNextFinger();
+    if (Input::GetKeyDown(Key::Alpha4)) CanBeShot();
+    if (Input::GetKeyDown(Key::Alpha5)) LevelFailed();
+    if (Input::GetKeyDown(Key::Alpha6)) ui_seams::Call(LevelFlow.Reward_JumpLevel);
+  }
   if (Input::GetKeyDown(Key::Alpha7)) ui_seams::Call(RewardedAds.PayOut);
   if (Input::GetKeyDown(Key::Alpha8)) Data::LikeNum = AddLikes(Data::LikeNum, 10000);
 }

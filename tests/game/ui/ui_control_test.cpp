@@ -273,21 +273,39 @@ TEST_F(UIControlTest, TheCountUpHoldsAtTheTopOfTheRangeAndAwardsNothingPastAReac
   EXPECT_EQ(ui->FinishGame_LikeNumForLevelDisplay, 0);
 }
 
-TEST_F(UIControlTest, NumberKeysDuringTheCountUpLeaveTheFinishWhole) {
+TEST_F(UIControlTest, NumberKeysActOnPlayOnlyWhilePlayIsShownAndLeaveTheFinishWhole) {
   Build();
-  UIControl::FinishGame_LikeWillGet = 400;
-  Enter("InGame", "InGame");
-  ui->Btn_Shot();
-  while (UIControl::FinishGame_ActionNum < 4) world.StepFrames(1);
-  for (engine::Key key : {engine::Key::Alpha3, engine::Key::Alpha4, engine::Key::Alpha5}) {
+  int skips = 0;
+  ui->LevelFlow.Reward_JumpLevel = [&] { ++skips; };
+  auto tap = [&](engine::Key key) {
     engine::Input::KeyDown(key);
     world.StepFrames(1);
     engine::Input::KeyUp(key);
     world.StepFrames(1);
-  }
-  EXPECT_EQ(Pair(), "FinishGame/InGame") << "key 5 fails only play";
+  };
+  UIControl::FinishGame_LikeWillGet = 400;
+  Enter("InGame", "InGame");
+  ui->Btn_Shot();
+  while (UIControl::FinishGame_ActionNum < 4) world.StepFrames(1);
+  for (engine::Key key : {engine::Key::Alpha3, engine::Key::Alpha4, engine::Key::Alpha5, engine::Key::Alpha6})
+    tap(key);
+  world.Step(0.6);
+  EXPECT_EQ(Pair(), "FinishGame/InGame");
+  EXPECT_EQ(At(ui->UI_NextFingerBtn.Get()), Xy(ui->v3_NextFingerBtn_Out)) << "play's buttons stay away";
+  EXPECT_EQ(At(ui->UI_ShotBtn.Get()), Xy(ui->v3_ShotBtn_Out));
+  EXPECT_EQ(skips, 0);
   world.Step(4);
   EXPECT_EQ(ui->FinishGame_LikeNumForLevelDisplay, 400);
+
+  // In play they act.
+  Enter("InGame", "InGame");
+  tap(engine::Key::Alpha3);
+  tap(engine::Key::Alpha6);
+  world.Step(0.6);
+  EXPECT_EQ(At(ui->UI_NextFingerBtn.Get()), Xy(ui->v3_NextFingerBtn_In));
+  EXPECT_EQ(skips, 1);
+  tap(engine::Key::Alpha5);
+  EXPECT_EQ(Pair(), "FailedGame/InGame");
 }
 
 TEST_F(UIControlTest, TallScreensMoveTheShownPlacesOnceAndOthersKeepThem) {
