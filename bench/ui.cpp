@@ -3,6 +3,11 @@
 // "_Cached" is the engine as it runs, recomputing only what changed; "_FullRebuild" marks every
 // rectangle and mesh stale each frame, the straightforward version. Prints each pair as a ratio,
 // and the draw list's size beside a plain memory copy of it.
+//
+// "BM_PlayFrame_Interface" is one whole frame of the play screen's interface logic (the screen
+// state machine, the like counter's texts, the step wheel turning and its bubbles sized and faded)
+// on a bare interface of its own, beside "BM_PlayFrame_Empty", the same world's frame with the two
+// behaviours switched off: the difference is what the interface adds to every frame of play.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,8 +27,12 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/state/data.h"
+#include "game/ui/bubble_control.h"
+#include "game/ui/ui_control.h"
 
 namespace {
 
@@ -154,18 +163,84 @@ void BM_DrawList_Memcpy(benchmark::State& state) {
   state.counters["vertices"] = static_cast<double>(ui.list.vertices.size());
 }
 
+// The play screen at rest after its entry, a three-step finger: every frame the like total changes
+// (so the badge's text is rebuilt) and every half second the wheel turns one notch.
+struct PlayScreen {
+  World world;
+  UIControl* ui = nullptr;
+  BubbleControl* bubbles = nullptr;
+  int frame = 0;
+
+  PlayScreen() {
+    GameObject* root = GameObject::CreateWith<RectTransform>("MainCanvas");
+    auto* canvas = RectTransform::Of(root->GetTransform());
+    canvas->SetSizeDelta({1080, 1920});
+    auto element = [&] { return GameObject::CreateWith<RectTransform>("Element", canvas); };
+    ui = root->AddComponent<UIControl>([&](UIControl& c) {
+      c.MainCanvas = canvas;
+      for (auto field :
+           {&UIControl::UI_Level, &UIControl::UI_ResetBtn, &UIControl::UI_HomeBtn, &UIControl::UI_BigBubble,
+            &UIControl::UI_Bubble1, &UIControl::UI_Bubble2, &UIControl::UI_Bubble3, &UIControl::UI_Bubble4,
+            &UIControl::UI_NextFingerBtn, &UIControl::UI_ShotBtn, &UIControl::UI_Tips,
+            &UIControl::UI_LevelTag1, &UIControl::UI_LevelTag2, &UIControl::UI_LevelTag3,
+            &UIControl::UI_LevelTag4, &UIControl::UI_LevelTag5})
+        c.*field = element()->AddComponent<Image>();
+      for (auto field :
+           {&UIControl::UIText_LikeNum, &UIControl::UIText_BookLikeNum, &UIControl::UIText_LikeNumForLevel})
+        c.*field = element()->AddComponent<Text>();
+      c.UI_PreImg = element()->AddComponent<RawImage>();
+    });
+    GameObject* wheel = element();
+    ui->UI_BubbleBundle = wheel->AddComponent<Image>();
+    bubbles = wheel->AddComponent<BubbleControl>([&](BubbleControl& b) {
+      b.Bubble1 = ui->UI_Bubble1;
+      b.Bubble2 = ui->UI_Bubble2;
+      b.Bubble3 = ui->UI_Bubble3;
+      b.Bubble4 = ui->UI_Bubble4;
+    });
+    world.Step(1 / 60.0f);
+    UIControl::UIState = UIControl::UIWanna = "InGame";
+    UIControl::InGame_SumStep = 3;
+    Data::isMenu = 0;
+    for (int i = 0; i < 180; ++i) world.Step(1 / 60.0f);  // through the entry
+  }
+
+  void Frame() {
+    ++frame;
+    Data::LikeNum = 100000 + frame;
+    if (frame % 30 == 0) ui->NextStpe(1 + (frame / 30) % 3, 2);
+    world.Step(1 / 60.0f);
+  }
+  void SetInterfaceEnabled(bool on) {
+    ui->SetEnabled(on);
+    bubbles->SetEnabled(on);
+  }
+};
+
+void RunPlayFrames(benchmark::State& state, bool interface) {
+  PlayScreen play;
+  play.SetInterfaceEnabled(interface);
+  for (auto _ : state) play.Frame();
+}
+void BM_PlayFrame_Interface(benchmark::State& state) { RunPlayFrames(state, true); }
+void BM_PlayFrame_Empty(benchmark::State& state) { RunPlayFrames(state, false); }
+
 BENCHMARK(BM_Frame_Static_Cached);
 BENCHMARK(BM_Frame_Static_FullRebuild);
 BENCHMARK(BM_Frame_Animated_Cached);
 BENCHMARK(BM_Frame_Animated_FullRebuild);
 BENCHMARK(BM_HitTest_RaycastAll);
 BENCHMARK(BM_DrawList_Memcpy);
+// Last: each makes a world of its own, which is the active scene while it runs.
+BENCHMARK(BM_PlayFrame_Interface);
+BENCHMARK(BM_PlayFrame_Empty);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bench::RatioReporter reporter(
       {{"_FullRebuild", "_Cached", "full rebuild / cached"}},
-      {{"BM_Frame_Static_Cached", "BM_DrawList_Memcpy", "BM_Frame_Static_Cached / memcpy of its draw list"}});
+      {{"BM_Frame_Static_Cached", "BM_DrawList_Memcpy", "BM_Frame_Static_Cached / memcpy of its draw list"},
+       {"BM_PlayFrame_Interface", "BM_PlayFrame_Empty", "play frame with the interface / empty frame"}});
   return bench::RunWith(argc, argv, reporter);
 }

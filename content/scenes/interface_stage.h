@@ -1,8 +1,8 @@
 #pragma once
 // The interface's screens at rest: the moving elements with their shown ("In") and parked ("Out")
 // places, and a staging of each screen as the screen state machine leaves it once its entry has
-// played. The layout tests look at the screens through it, and the live scene
-// opens on the menu with it until the screen state machine runs the interface.
+// played. The layout and screenshot tests look at the screens through it; the live scene itself
+// is staged by the screen state machine.
 #include <optional>
 #include <vector>
 

@@ -1,10 +1,8 @@
 #include "content/scenes/live_scene.h"
 
-#include "content/scenes/interface_stage.h"
 #include "content/scenes/live_wiring.h"
 #include "content/templates/models.h"
 #include "engine/core/game_object.h"
-#include "engine/core/screen.h"
 #include "game/state/data.h"
 #include "game/state/load_and_parse_xml.h"
 
@@ -33,10 +31,7 @@ LiveScene BuildLiveScene() {
   WireInterface(scene);
   WireRewards(scene);
   WireServices(scene);
-  // The interface opens on the main menu as it rests after the logo. The screen state machine,
-  // once it runs the interface, plays the logo and parks the screens itself, and this goes.
-  StageInterface(scene.ui, InterfaceStage::Menu,
-                 UIPosOffsetOf(engine::Screen::Width(), engine::Screen::Height()));
+  LinkSubsystems(scene);
   return scene;
 }
 

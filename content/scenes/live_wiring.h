@@ -48,7 +48,7 @@ std::vector<Holding> FlowHoldings();
 void WirePainting(LiveScene& scene);
 std::vector<Holding> PaintingHoldings();
 
-// The screen state machine, the step wheel, panels.
+// The screen state machine and the step wheel's bubbles, with every interface button bound.
 void WireInterface(LiveScene& scene);
 std::vector<Holding> InterfaceHoldings();
 
@@ -59,6 +59,12 @@ std::vector<Holding> RewardsHoldings();
 // Advertising front, consent, settings, analytics.
 void WireServices(LiveScene& scene);
 std::vector<Holding> ServicesHoldings();
+
+// Last: the calls between subsystems that each reaches through a seam of its own (game/flow/seams.h,
+// game/ui/ui_seams.h, the advertising front's and the settings panel's hooks), now that every
+// component exists. Still open until their parts land: the photo (TakePitrue), the daily rewards,
+// the book's refresh, the reward applier's reward kind, the debug switch (ADSDK::IsDebugMode).
+void LinkSubsystems(LiveScene& scene);
 
 /// The subsystems in wiring order, with the holdings each leaves.
 struct WiredSubsystem {

@@ -3,36 +3,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/resources/resources.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "game/flow/animator_controll.h"
 #include "game/flow/clear_obj.h"
 #include "game/flow/game_manger.h"
-#include "game/flow/seams.h"
 
 namespace content {
 namespace {
-
-// What play asks of the interface that the interface's own elements can do before the screen
-// state machine runs them: the level plate's text and the play buttons' interactable state.
-class LiveInterfaceCalls : public UIControlCalls {
- public:
-  explicit LiveInterfaceCalls(const LiveInterface& ui) : ui_(ui) {}
-  void ShowLevelNum(const std::string& text) override {
-    if (engine::Text* t = ui_.UI_LevelNum.Get(); t && t->GetText() != text) t->SetText(text);
-  }
-  void SetHomeAndResetInteractable(bool interactable) override {
-    for (const auto& image : {ui_.UI_HomeBtn, ui_.UI_ResetBtn}) {
-      if (!image) continue;
-      if (auto* button = image->GetGameObject()->GetComponent<engine::Button>())
-        button->SetInteractable(interactable);
-    }
-  }
-
- private:
-  LiveInterface ui_;
-};
 
 engine::Ref<engine::GameObject> Found(const char* name) { return engine::GameObject::Find(name); }
 
@@ -70,7 +46,6 @@ void WireFlow(LiveScene& scene) {
   manager->NailOil_D = Found("NailOil_D");
   holder->AddComponent<AnimatorControll>();
   holder->AddComponent<ClearObj>();
-  Seams::SetUI(std::make_shared<LiveInterfaceCalls>(scene.ui));
 }
 
 }  // namespace content

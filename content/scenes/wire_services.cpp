@@ -40,14 +40,7 @@ std::vector<Holding> ServicesHoldings() {
   };
 }
 
-// Still to bind elsewhere:
-// - ADSDK::PauseMusic, ADSDK::ResumeMusic -> GameManger's PauseBgm and ResumeBgm; SetView's
-//   SoundSettingChanged -> GameManger's OnSoundSettingChanged (flow); ADSDK::IsDebugMode ->
-//   DebugManager::IsDebug.
-// - The interface calls SetView::Init once at its set-up (the panel's toggles and buttons are
-//   bound there), its Show and Hide, and ADSDK::Instance->showRewardADs from the double, skip
-//   and theme buttons; the level controller calls ADSDK::SubmitLatestLevel and
-//   LogAchievedLevelEvent.
+// Their calls into play and the interface are connected by LinkSubsystems. Still to bind here:
 // - TempAdBtnAdjust goes on the rewarded-video buttons, each already breathing (UIBreathEffect):
 //   UI_LikeNumX2Btn, UI_SkipBtn, UI_DRDoubleBtn, UI_ORDoubleBtn, ADGetLikeBtn.
 void WireServices(LiveScene& scene) {

@@ -1,6 +1,25 @@
 #include "game/ui/ui_control.h"
 
+#include <array>
+
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 #include "engine/core/statics.h"
+#include "engine/platform/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/state/bubble_wheel.h"
+#include "game/state/data.h"
+#include "game/ui/like_counter.h"
+#include "game/ui/ui_motion.h"
+
+using engine::Ease;
+using namespace ui_motion;
+
+namespace {
+const engine::StaticReset kReset("UIControl", [] { UIControl::ResetClassState(); });
+}  // namespace
 
 void UIControl::ResetClassState() {
   Instance = nullptr;
@@ -15,6 +34,203 @@ void UIControl::ResetClassState() {
   FinishGame_ActionNum = 1;
 }
 
-namespace {
-const engine::StaticReset kReset("UIControl", [] { UIControl::ResetClassState(); });
-}  // namespace
+void UIControl::Start() {
+  Instance = this;
+  UIPosOffset = UIPosOffsetOf(engine::Screen::Width(), engine::Screen::Height());
+  TopUIOffset();
+  BottomUIOffset();
+  InitializeUI();
+  ColorBtn_Control();
+}
+
+void UIControl::Update() {
+  FunctionDebug();
+  LevelTagControl();
+  ShowLikeCounts();
+  if (UIState == "LogoPage") {
+    LogoPage();
+  } else if (UIState == "MainMenu") {
+    UIWanna == "MainMenu" ? MainMenuEnter() : MainMenuLeave();
+  } else if (UIState == "InGame") {
+    UIWanna == "InGame" ? InGameEnter() : InGameLeave();
+  } else if (UIState == "FailedGame") {
+    FailedGame();
+  } else if (UIState == "FinishGame") {
+    FinishGame();
+  }
+}
+
+void UIControl::FunctionDebug() {
+  using engine::Input;
+  using engine::Key;
+  // The keys that act on play do so only while play is shown and at rest: over the finish or a
+  // transition they would bring play's buttons in over another screen.
+  if (UIState == "InGame" && UIWanna == "InGame") {
+    if (Input::GetKeyDown(Key::Alpha2)) InGame_NextStepTips = !InGame_NextStepTips;
+    if (Input::GetKeyDown(Key::Alpha3)) CanBeNextFinger();
+    if (Input::GetKeyDown(Key::Alpha4)) CanBeShot();
+    if (Input::GetKeyDown(Key::Alpha5)) LevelFailed();
+    if (Input::GetKeyDown(Key::Alpha6)) ui_seams::Call(LevelFlow.Reward_JumpLevel);
+  }
+  if (Input::GetKeyDown(Key::Alpha7)) ui_seams::Call(RewardedAds.PayOut);
+  if (Input::GetKeyDown(Key::Alpha8)) Data::LikeNum = AddLikes(Data::LikeNum, 10000);
+}
+
+void UIControl::LevelTagControl() {
+  const std::array<engine::Image*, 5> tags = {UI_LevelTag1.Get(), UI_LevelTag2.Get(), UI_LevelTag3.Get(),
+                                              UI_LevelTag4.Get(), UI_LevelTag5.Get()};
+  if (Data::FingerId < 1 || Data::FingerId > 5) return;
+  for (int f = 1; f <= 5; ++f) Enable(tags[f - 1], f == Data::FingerId);
+}
+
+void UIControl::ShowLikeCounts() {
+  if (engine::Text* t = UIText_LikeNumForLevel.Get())
+    t->SetText(std::to_string(FinishGame_LikeNumForLevelDisplay));
+  const std::string likes = LikeCountText(Data::LikeNum);
+  if (engine::Text* t = UIText_LikeNum.Get()) t->SetText(likes);
+  if (engine::Text* t = UIText_BookLikeNum.Get()) t->SetText(likes);
+}
+
+void UIControl::AllActionNumReset() { MainMenu_ActionNum = InGame_ActionNum = FinishGame_ActionNum = 1; }
+
+// ---- button handlers ----
+
+void UIControl::Btn_StartGame() {
+  if (UIWanna != "MainMenu" || Data::isMenu != 1) return;
+  Btn_OptionBack();
+  UIWanna = "InGame";
+  AllActionNumReset();
+  BubbleReady();
+  UITimer = 0;
+}
+
+void UIControl::Btn_Option() {
+  Move(UI_SettingBG.Get(), V3_SettingBG_In, 0.3f, Ease::OutQuart);
+  ui_seams::Call(settingView.Show);
+}
+
+void UIControl::Btn_OptionBack() {
+  Move(UI_SettingBG.Get(), V3_SettingBG_Out, 0.3f, Ease::OutQuart);
+  ui_seams::Call(settingView.Hide);
+}
+
+void UIControl::Btn_Collection() {
+  Move(UI_Book.Get(), V3_Book_INMAX, 0.3f, Ease::OutQuart);
+  ui_seams::Call(Book.Refresh);
+}
+
+void UIControl::Btn_Collection_Home() { Move(UI_Book.Get(), V3_Book_In, 0.3f, Ease::OutQuart); }
+
+void UIControl::Btn_Collection_Select1() { Collect_Select = 1; }
+void UIControl::Btn_Collection_Select2() { Collect_Select = 2; }
+void UIControl::Btn_Collection_Select3() { Collect_Select = 3; }
+void UIControl::Btn_Collection_Select4() { Collect_Select = 4; }
+
+void UIControl::SelectHandColor(int skin) {
+  HandColor_Select = skin;
+  ColorBtn_Control();
+}
+void UIControl::Btn_HandColor_Select1() { SelectHandColor(1); }
+void UIControl::Btn_HandColor_Select2() { SelectHandColor(2); }
+void UIControl::Btn_HandColor_Select3() { SelectHandColor(3); }
+
+void UIControl::Btn_BackHome() {
+  // Only from play at rest or entering: pressed while the finish or the failure screen runs over
+  // play (UIWanna still "InGame"), it would send the play screen out from under them.
+  if (UIWanna != "InGame" || UIState != "InGame") return;
+  UIWanna = "MainMenu";
+  AllActionNumReset();
+  UITimer = 0;
+}
+
+void UIControl::Btn_JumpLevel() {
+  if (RewardedAds.Request) RewardedAds.Request(4, "skiplevel");
+}
+
+void UIControl::Btn_NextFinger() {
+  InGame_BubbleDisplay = false;
+  if (engine::Image* button = UI_NextFingerBtn.Get()) button->SetRaycastTarget(false);
+  Move(UI_NextFingerBtn.Get(), v3_NextFingerBtn_Out, 0.5f, Ease::InBack);
+}
+
+void UIControl::Btn_Shot() {
+  // A second press would restart the finish and count the likes up twice.
+  if (UIState != "InGame" || UIWanna != "InGame") return;
+  UITimer = 0;
+  UIState = "FinishGame";
+  FinishGame_LikeNumForLevelDisplay = 0;
+  AllActionNumReset();
+}
+
+void UIControl::Btn_NextLevel() {
+  if (UIState != "FinishGame") return;
+  UITimer = 0;
+  AllActionNumReset();
+  UIState = UIWanna = "InGame";
+  FinishPanelsOut();
+}
+
+void UIControl::Btn_NextLevelX2() {
+  if (RewardedAds.Request) RewardedAds.Request(3, "double_settlement");
+}
+
+void UIControl::Btn_TryAgain() {
+  if (UIState != "FailedGame") return;
+  UITimer = 0;
+  BubbleReady();
+  FailedGameReady();
+  UIState = UIWanna = "InGame";
+  AllActionNumReset();
+}
+
+bool UIControl::Pressed(void (UIControl::*handler)()) {
+  const std::string state = UIState, wanna = UIWanna;
+  (this->*handler)();
+  return state != UIState || wanna != UIWanna;
+}
+
+// ---- operations for play ----
+
+void UIControl::CanBeNextFinger() {
+  if (engine::Image* button = UI_NextFingerBtn.Get()) button->SetRaycastTarget(true);
+  Move(UI_NextFingerBtn.Get(), v3_NextFingerBtn_In, 0.5f, Ease::OutBack);
+}
+
+void UIControl::OffNextFinger() { Place(UI_NextFingerBtn.Get(), v3_NextFingerBtn_Out); }
+
+void UIControl::CanBeShot() { Move(UI_ShotBtn.Get(), v3_ShotBtn_In, 0.5f, Ease::OutBack); }
+
+void UIControl::OffShot() { Place(UI_ShotBtn.Get(), v3_ShotBtn_Out); }
+
+void UIControl::LevelFailed() {
+  // Only over play at rest: over the finish or the menu's exit the failure would leave two
+  // screens half shown.
+  if (UIState != "InGame" || UIWanna != "InGame") return;
+  UITimer = 0;
+  UIState = "FailedGame";
+  InGameReady();
+}
+
+void UIControl::BackToMenuInEnd() {
+  FinishPanelsOut();
+  UIWanna = UIState = "MainMenu";
+  AllActionNumReset();
+  UITimer = 0;
+}
+
+void UIControl::NextStpe(int stype, int sumStep) {
+  if (sumStep + 1 < stype) return;
+  TurnTo(UI_BubbleBundle.Get(), {0, 0, 214.0f - 34.0f * static_cast<float>(stype)}, 0.5f)
+      .SetEase(Ease::OutBack);
+}
+
+void UIControl::SmallBubbleReset() {
+  TurnTo(UI_BubbleBundle.Get(), {0, 0, kStepAngles[0]}, 0.5f).SetEase(Ease::OutBack);
+}
+
+void UIControl::FinishPanelsOut() {
+  Move(UI_FinishBG.Get(), V3_FinishBG_Out, 0.5f, Ease::InBack);
+  Move(UI_NextLevelBtn.Get(), V3_NextLevelBtn_Out, 0.5f, Ease::InBack);
+  Move(UI_LikeNumX2Btn.Get(), V3_LikeNumX2Btn_Out, 0.5f, Ease::InBack);
+  Move(UI_LikeNumBG.Get(), V3_LikeNumBG_Out, 0.5f, Ease::InBack);
+}

@@ -4,9 +4,14 @@
 
 #include <cmath>
 
+#include "content/scenes/interface_sections.h"
+#include "content/scenes/live_scene.h"
+#include "content/scenes/live_wiring.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "game/state/data.h"
+#include "game/ui/ui_control.h"
 #include "tests/content/scenes/interface_testing.h"
 
 namespace content::testing {
@@ -105,6 +110,51 @@ TEST_P(LayoutTest, TheCanvasKeepsTheWholeDesignOnScreen) {
   EXPECT_GE(size.y, 1920 - 0.5f);
   // One side matches the design exactly; the other only grows.
   EXPECT_TRUE(std::abs(size.x - 1080) < 0.5f || std::abs(size.y - 1920) < 0.5f);
+}
+
+// The state machine moves the shown places for tall screens at its start and the scene is built
+// at the untouched ones: each element then lands once moved (never twice), on screen, when its
+// screen comes in. On the 16:9 phone and the tablet nothing moves.
+TEST_P(LayoutTest, TheStateMachineBringsEachScreenInAtItsPlacesMovedOnce) {
+  LiveScene scene;
+  scene.ui = ui_;
+  WireInterface(scene);
+  UIControl* control = ui_.UIControl->GetComponent<UIControl>();
+  world_.StepFrames(1);
+  const PanelLayout table;
+  for (const PanelMotion& m : kPanelMotions) {
+    SCOPED_TRACE(std::string(m.element));
+    const Vec3 once = TallShifted(table.*m.in, m.rule, offset_);
+    EXPECT_EQ(control->*m.in, once);
+  }
+  const Vec2 bubble = sections::kBubbleCentre - Vec2{0, offset_};
+  EXPECT_EQ(Rect("UI_BigBubble")->AnchoredPosition(), bubble);
+  EXPECT_EQ(Rect("UI_BubbleBundle")->AnchoredPosition(), bubble);
+
+  auto landed = [&](std::initializer_list<const char*> names) {
+    Layout();
+    for (const char* name : names) {
+      SCOPED_TRACE(name);
+      const PanelMotion* m = PanelMotionOf(name);
+      ASSERT_NE(m, nullptr);
+      const Vec3 in = control->*m->in;
+      EXPECT_NEAR(glm::distance(Rect(name)->AnchoredPosition(), Vec2(in.x, in.y)), 0, 1e-3f);
+      const char* probe = std::string_view(name) == "UI_Book" ? "UI_BookBtn" : name;
+      EXPECT_GE(ShareInside(DrawnExtent(probe), ScreenRect()), 0.97f);
+    }
+  };
+  world_.Step(1.6 + 1.6);  // the logo, then the menu's entry
+  ASSERT_EQ(UIControl::UIState, "MainMenu");
+  landed({"UI_Setting", "UI_Title", "UI_Book", "UI_LikeNumBG", "UI_ColorBtn1", "UI_ColorBtn2", "UI_ColorBtn3",
+          "UIText_StartBtn"});
+  ASSERT_EQ(Data::isMenu, 1);
+  control->Btn_StartGame();
+  world_.Step(1.6 + 2.1);  // the menu's exit, then the play screen's entry
+  ASSERT_EQ(UIControl::UIState, "InGame");
+  landed({"UI_Level", "UI_HomeBtn", "UI_ResetBtn"});
+  control->CanBeShot();
+  world_.Step(0.6);
+  landed({"UI_ShotBtn"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(kScreens),

@@ -1,0 +1,113 @@
+#include <memory>
+#include <string>
+
+#include "content/scenes/live_scene.h"
+#include "content/scenes/live_wiring.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/flow/game_manger.h"
+#include "game/flow/seams.h"
+#include "game/services/adsdk.h"
+#include "game/services/set_view.h"
+#include "game/ui/bubble_control.h"
+#include "game/ui/ui_control.h"
+
+namespace content {
+namespace {
+
+// What play asks of the interface: the screen state machine's operations, and the two things the
+// level controller writes onto the play screen's own elements (the level plate, the home and reset
+// buttons' interactable state).
+class InterfaceCalls : public UIControlCalls {
+ public:
+  explicit InterfaceCalls(const LiveInterface& ui) : ui_(ui) {}
+  void NextStpe(int stype, int sumStep) override {
+    if (UIControl* c = UIControl::Instance.Get()) c->NextStpe(stype, sumStep);
+  }
+  void LevelFailed() override {
+    if (UIControl* c = UIControl::Instance.Get()) c->LevelFailed();
+  }
+  void CanBeNextFinger() override {
+    if (UIControl* c = UIControl::Instance.Get()) c->CanBeNextFinger();
+  }
+  void CanBeShot() override {
+    if (UIControl* c = UIControl::Instance.Get()) c->CanBeShot();
+  }
+  void SmallBubbleReset() override {
+    if (UIControl* c = UIControl::Instance.Get()) c->SmallBubbleReset();
+  }
+  void BackToMenuInEnd() override {
+    if (UIControl* c = UIControl::Instance.Get()) c->BackToMenuInEnd();
+  }
+  void SetDecalBubble(bool isDea) override { BubbleControl::isDea = isDea; }
+  void ShowLevelNum(const std::string& text) override {
+    if (engine::Text* t = ui_.UI_LevelNum.Get(); t && t->GetText() != text) t->SetText(text);
+  }
+  void SetHomeAndResetInteractable(bool interactable) override {
+    for (const auto& image : {ui_.UI_HomeBtn, ui_.UI_ResetBtn}) {
+      if (!image) continue;
+      if (auto* button = image->GetGameObject()->GetComponent<engine::Button>())
+        button->SetInteractable(interactable);
+    }
+  }
+
+ private:
+  LiveInterface ui_;
+};
+
+// The level controller's reports, through the advertising front.
+class AdvertisingCalls : public ADSDKCalls {
+ public:
+  void SubmitLatestLevel(int level) override { ADSDK::SubmitLatestLevel(level); }
+  void LogAchievedLevelEvent(const std::string& level) override {
+    if (ADSDK* ads = ADSDK::Instance.Get()) ads->LogAchievedLevelEvent(level);
+  }
+};
+
+// A call of the level controller, made when it exists at the time of the call.
+template <void (GameManger::*Op)()>
+void OnLevelController() {
+  if (GameManger* manager = GameManger::Instance.Get()) (manager->*Op)();
+}
+
+}  // namespace
+
+void LinkSubsystems(LiveScene& scene) {
+  Seams::SetUI(std::make_shared<InterfaceCalls>(scene.ui));
+  Seams::SetADSDK(std::make_shared<AdvertisingCalls>());
+
+  if (UIControl* control = scene.ui.UIControl->GetComponent<UIControl>()) {
+    UiLevelFlow& flow = control->LevelFlow;
+    flow.BackToPlay = OnLevelController<&GameManger::BackToPlay>;
+    flow.BackToMenu = OnLevelController<&GameManger::BackToMenu>;
+    flow.NextFinger = OnLevelController<&GameManger::NextFinger>;
+    flow.NextLevel = OnLevelController<&GameManger::NextLevel>;
+    flow.RePlay = OnLevelController<&GameManger::RePlay>;
+    flow.Reward_JumpLevel = OnLevelController<&GameManger::Reward_JumpLevel>;
+    // The reward's kind is kept by the deferred reward applier, which comes with the rewards.
+    control->RewardedAds.Request = [](int, const std::string& id) {
+      if (ADSDK* ads = ADSDK::Instance.Get()) ads->showRewardADs(id);
+    };
+    control->RewardedAds.PayOut = [] { ADSDK::RewardADsSuccess = true; };
+    engine::Ref<SetView> panel = scene.ui.UI_SettingBG->GetGameObject()->GetComponent<SetView>();
+    control->settingView.Init = [panel] {
+      if (panel) panel->Init();
+    };
+    control->settingView.Show = [panel] {
+      if (panel) panel->Show();
+    };
+    control->settingView.Hide = [panel] {
+      if (panel) panel->Hide();
+    };
+  }
+
+  ADSDK::PauseMusic = OnLevelController<&GameManger::PauseBgm>;
+  ADSDK::ResumeMusic = OnLevelController<&GameManger::ResumeBgm>;
+  SetView::SoundSettingChanged = [](bool on) {
+    if (GameManger* manager = GameManger::Instance.Get()) manager->OnSoundSettingChanged(on);
+  };
+}
+
+}  // namespace content
