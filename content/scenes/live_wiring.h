@@ -42,9 +42,8 @@ std::vector<Holding> StateHoldings();
 void WireFlow(LiveScene& scene);
 std::vector<Holding> FlowHoldings();
 
-// GameRoot, the tool's painting, nail tips, decals, movement limits. Still to bind here: Decal on
-// the holder "Decal"; treasure = "Treasure" (which also takes the Treasure component), EmojiHappy;
-// canvasGroup = the CanvasGroup on "Treasure". "Treasure"'s button -> ClickTreasure.
+// GameRoot, the tool's painting, nail tips, the decal step (on the holder "Decal", its treasure
+// "Treasure" with the Treasure marker, whose button places the decal), movement limits.
 void WirePainting(LiveScene& scene);
 std::vector<Holding> PaintingHoldings();
 

@@ -1,8 +1,9 @@
 #pragma once
 // A small live scene for the level controller: a configuration of 45 levels whose finger rows a
 // test may change, a hand template of five fingers (each with its skin, nail and six shell pieces,
-// tagged as a fresh hand is), the camera, the tool, the painting and the level controller, with the
-// interface's and the other collaborators' calls recorded.
+// tagged as a fresh hand is), the camera, the tool, the treasure, the painting, the movement limits,
+// the decal step and the level controller, with the interface's and the other collaborators' calls
+// recorded.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,8 +17,13 @@
 #include "engine/core/game_object.h"
 #include "engine/resources/object_template.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "game/flow/game_manger.h"
 #include "game/flow/seams.h"
+#include "game/painting/decal.h"
+#include "game/painting/move_limit.h"
 #include "game/painting/paint.h"
 #include "game/state/data.h"
 #include "game/state/load_and_parse_xml.h"
@@ -28,7 +34,7 @@ namespace flow_testing {
 
 using engine::GameObject;
 
-struct Calls : UIControlCalls, DecalCalls, MoveLimitCalls, ADSDKCalls, LevelTransitions {
+struct Calls : UIControlCalls, ADSDKCalls, BookCalls {
   std::vector<std::string> log;
   void Add(std::string s) { log.push_back(std::move(s)); }
   void NextStpe(int stype, int sumStep) override {
@@ -38,12 +44,20 @@ struct Calls : UIControlCalls, DecalCalls, MoveLimitCalls, ADSDKCalls, LevelTran
   void CanBeNextFinger() override { Add("CanBeNextFinger"); }
   void CanBeShot() override { Add("CanBeShot"); }
   void BackToMenuInEnd() override { Add("BackToMenuInEnd"); }
-  void ShowTreasure() override { Add("ShowTreasure"); }
-  void Limit(int fingerId) override { Add("Limit " + std::to_string(fingerId)); }
+  void OffNextFinger() override { Add("OffNextFinger"); }
+  void OffShot() override { Add("OffShot"); }
+  void PlaceShotBtnOut() override { Add("PlaceShotBtnOut"); }
+  void Btn_NextFinger() override { Add("Btn_NextFinger"); }
+  void BubbleReady() override { Add("BubbleReady"); }
+  void InGameReady() override { Add("InGameReady"); }
+  void Btn_StartGame() override { Add("Btn_StartGame"); }
+  void BookOut() override { Add("BookOut"); }
+  void RefreshSwitch() override { Add("RefreshSwitch"); }
+  void showRewardADs(const std::string& id, int rewardType) override {
+    Add("showRewardADs \"" + id + "\" " + std::to_string(rewardType));
+  }
   void SubmitLatestLevel(int level) override { Add("SubmitLatestLevel " + std::to_string(level)); }
   void LogAchievedLevelEvent(const std::string& level) override { Add("LogAchievedLevelEvent " + level); }
-  void BackToMenu() override { Add("BackToMenu"); }
-  void JumpLevel() override { Add("JumpLevel"); }
   bool Has(const std::string& s) const { return std::find(log.begin(), log.end(), s) != log.end(); }
 };
 
@@ -82,10 +96,8 @@ class FlowField : public ::testing::Test {
     painting_testing::WritePlayFieldContent(world_.DataDir() / "content");
     engine::RegisterTemplate("Model/B", BuildHand);
     Seams::SetUI(calls_);
-    Seams::SetDecal(calls_);
-    Seams::SetMoveLimit(calls_);
     Seams::SetADSDK(calls_);
-    Seams::SetTransitions(calls_);
+    Seams::SetBook(calls_);
   }
 
   std::string Config() const {
@@ -118,11 +130,18 @@ class FlowField : public ::testing::Test {
       world_.Create(name, tool->GetTransform());
     }
     world_.Create("NailParent");
+    GameObject* treasure = world_.Create("Treasure");
+    treasureGroup_ = treasure->AddComponent<engine::CanvasGroup>();
     GameObject* holder = world_.Create("GameManager");
     holder->AddComponent<engine::AudioSource>();
     manager_ = holder->AddComponent<GameManger>();
+    manager_->canvasGroup = treasureGroup_;
     music_ = world_.Create("MusicPlayer")->AddComponent<engine::AudioSource>();
     manager_->MusicPlayer = music_;
+    limit_ = holder->AddComponent<MoveLimit>();
+    treasureImage_ = treasure->AddComponent<engine::Image>();
+    treasure->AddComponent<engine::Button>()->AddOnClick([this] { decal_->ClickTreasure(); });
+    decal_ = world_.Create("Decal")->AddComponent<Decal>([this](Decal& d) { d.treasure = treasureImage_; });
     paint_ = holder->AddComponent<Paint>();
     world_.StepFrames(1);
   }
@@ -138,6 +157,10 @@ class FlowField : public ::testing::Test {
   engine::testing::TestWorld world_;
   std::shared_ptr<Calls> calls_ = std::make_shared<Calls>();
   GameManger* manager_ = nullptr;
+  MoveLimit* limit_ = nullptr;
+  Decal* decal_ = nullptr;
+  engine::CanvasGroup* treasureGroup_ = nullptr;
+  engine::Image* treasureImage_ = nullptr;
   Paint* paint_ = nullptr;
   engine::AudioSource* music_ = nullptr;
 };
