@@ -15,11 +15,18 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 #include "engine/resources/object_template.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/flow/game_manger.h"
 #include "game/flow/seams.h"
 #include "game/painting/decal.h"
@@ -67,22 +74,54 @@ struct Row {
   int decal = 0;
 };
 
+inline const char* const kFingers[] = {"LittleFinger", "RingFinger", "MiddleFinger", "IndexFinger",
+                                       "ThumbFinger"};
+
+/// Finger f's shell set of six pieces under `parent`, tagged as a replacement carries them.
+inline GameObject* BuildShellSet(int f, engine::Transform* parent) {
+  GameObject* shells = GameObject::Create("NailShell" + std::to_string(f), parent);
+  for (int k = 0; k < 6; ++k)
+    GameObject::Create("Shell" + std::to_string(k), shells->GetTransform())->SetTag("NailShell");
+  return shells;
+}
+
+/// Finger f's four parts (skin, nail, outline, shell set) under `parent`; `current` tags them as
+/// the finger being worked on, as a replacement must be.
+inline void BuildParts(int f, engine::Transform* parent, bool current) {
+  const std::string n = std::to_string(f);
+  GameObject::Create("Hand" + n, parent)->SetTag(current ? "Hand" : "Player");
+  GameObject::Create("Nail" + n, parent)->SetTag(current ? "Nail" : "Player");
+  GameObject::Create("OutNail" + n, parent);
+  GameObject* shells = BuildShellSet(f, parent);
+  if (!current) {
+    for (engine::Transform* piece : shells->GetTransform()->Children())
+      piece->GetGameObject()->SetTag("Untagged");
+  }
+}
+
 inline GameObject* BuildHand(engine::Transform* parent) {
-  static const char* kFingers[] = {"LittleFinger", "RingFinger", "MiddleFinger", "IndexFinger",
-                                   "ThumbFinger"};
   GameObject* hand = GameObject::Create("Hand", parent);
   hand->SetTag("BigHand");
   hand->AddComponent<engine::Animator>();
   for (int f = 1; f <= 5; ++f) {
     GameObject* finger = GameObject::Create(kFingers[f - 1], hand->GetTransform());
     finger->GetTransform()->SetPosition({static_cast<float>(f), 0, 0});
-    const std::string n = std::to_string(f);
-    GameObject::Create("Hand" + n, finger->GetTransform())->SetTag(f == 1 ? "Hand" : "Player");
-    GameObject::Create("Nail" + n, finger->GetTransform())->SetTag(f == 1 ? "Nail" : "Player");
-    GameObject* shells = GameObject::Create("NailShell" + n, finger->GetTransform());
-    for (int k = 0; k < 6; ++k) GameObject::Create("Shell" + std::to_string(k), shells->GetTransform());
+    BuildParts(f, finger->GetTransform(), f == 1);
   }
   return hand;
+}
+
+/// The replacement templates of shape B: each finger's parts, each finger's shell set.
+inline void RegisterReplacements() {
+  for (int f = 1; f <= 5; ++f) {
+    engine::RegisterTemplate(std::string("HandModel/B/") + kFingers[f - 1], [f](engine::Transform* parent) {
+      GameObject* holder = GameObject::Create(kFingers[f - 1], parent);
+      BuildParts(f, holder->GetTransform(), true);
+      return holder;
+    });
+    engine::RegisterTemplate("HandModel/B/NailShell" + std::to_string(f),
+                             [f](engine::Transform* parent) { return BuildShellSet(f, parent); });
+  }
 }
 
 class FlowField : public ::testing::Test {
@@ -95,6 +134,7 @@ class FlowField : public ::testing::Test {
   void SetUp() override {
     painting_testing::WritePlayFieldContent(world_.DataDir() / "content");
     engine::RegisterTemplate("Model/B", BuildHand);
+    RegisterReplacements();
     Seams::SetUI(calls_);
     Seams::SetADSDK(calls_);
     Seams::SetBook(calls_);
@@ -111,7 +151,8 @@ class FlowField : public ::testing::Test {
                "</FingerId><Season>0</Season><Layer>" + std::to_string(row.layers) + "</Layer><ShellCount>" +
                std::to_string(row.shells) + "</ShellCount><DecalCount>" + std::to_string(row.decal) +
                "</DecalCount><Shape>B</Shape><Texture1>" + p + "_T1</Texture1><Texture2>" + p +
-               "_T2</Texture2><Texture3>" + p + "_T3</Texture3></Nail>";
+               "_T2</Texture2><Texture3>" + p + "_T3</Texture3><DecalTextrue1>" + p +
+               "_D</DecalTextrue1><Poster>" + p + " poster</Poster></Nail>";
       }
     }
     return xml + "</Root>";
@@ -130,17 +171,16 @@ class FlowField : public ::testing::Test {
       world_.Create(name, tool->GetTransform());
     }
     world_.Create("NailParent");
-    GameObject* treasure = world_.Create("Treasure");
-    treasureGroup_ = treasure->AddComponent<engine::CanvasGroup>();
+    BuildInterface();
     GameObject* holder = world_.Create("GameManager");
     holder->AddComponent<engine::AudioSource>();
     manager_ = holder->AddComponent<GameManger>();
     manager_->canvasGroup = treasureGroup_;
+    manager_->rawImage = photo_;
+    manager_->txt_Poster = caption_;
     music_ = world_.Create("MusicPlayer")->AddComponent<engine::AudioSource>();
     manager_->MusicPlayer = music_;
     limit_ = holder->AddComponent<MoveLimit>();
-    treasureImage_ = treasure->AddComponent<engine::Image>();
-    treasure->AddComponent<engine::Button>()->AddOnClick([this] { decal_->ClickTreasure(); });
     decal_ = world_.Create("Decal")->AddComponent<Decal>([this](Decal& d) { d.treasure = treasureImage_; });
     paint_ = holder->AddComponent<Paint>();
     world_.StepFrames(1);
@@ -154,6 +194,30 @@ class FlowField : public ::testing::Test {
     world_.Step(2.0);
   }
 
+  /// A 1080 x 1920 canvas with an event system: the treasure (280 x 280, in the middle, its
+  /// button placing the decal), the photo above it and the caption below.
+  void BuildInterface() {
+    engine::Screen::SetSize(1080, 1920);
+    GameObject* canvas = GameObject::CreateWith<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+    world_.Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto element = [canvas](const char* name, engine::Vec2 at) {
+      GameObject* o = GameObject::CreateWith<engine::RectTransform>(name, canvas->GetTransform());
+      auto* rect = static_cast<engine::RectTransform*>(o->GetTransform());
+      rect->SetSizeDelta({280, 280});
+      rect->SetAnchoredPosition(at);
+      return o;
+    };
+    GameObject* treasure = element("Treasure", {0, 0});
+    treasureImage_ = treasure->AddComponent<engine::Image>();
+    treasure->AddComponent<engine::Button>()->AddOnClick([this] { decal_->ClickTreasure(); });
+    treasureGroup_ = treasure->AddComponent<engine::CanvasGroup>();
+    photo_ = element("Photo", {0, 600})->AddComponent<engine::RawImage>();
+    photo_->GetGameObject()->SetActive(false);
+    caption_ = element("Caption", {0, -600})->AddComponent<engine::Text>();
+  }
+
   engine::testing::TestWorld world_;
   std::shared_ptr<Calls> calls_ = std::make_shared<Calls>();
   GameManger* manager_ = nullptr;
@@ -161,6 +225,8 @@ class FlowField : public ::testing::Test {
   Decal* decal_ = nullptr;
   engine::CanvasGroup* treasureGroup_ = nullptr;
   engine::Image* treasureImage_ = nullptr;
+  engine::RawImage* photo_ = nullptr;
+  engine::Text* caption_ = nullptr;
   Paint* paint_ = nullptr;
   engine::AudioSource* music_ = nullptr;
 };
