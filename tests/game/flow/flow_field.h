@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
@@ -99,10 +100,21 @@ inline void BuildParts(int f, engine::Transform* parent, bool current) {
   }
 }
 
+/// The level flow's parameters, and a pose that moves nothing.
+inline std::shared_ptr<engine::AnimatorController> FlowController() {
+  static const auto controller = engine::AnimatorController::Parse(
+      R"({"kind": "AnimatorController",
+          "parameters": {"Finger": {"type": "float"}, "Quick": {"type": "bool"},
+                         "ComeBack": {"type": "bool"}, "ComePlay": {"type": "int"}},
+          "default": "Still", "states": [{"name": "Still", "pose": {}}]})",
+      "flow field");
+  return controller;
+}
+
 inline GameObject* BuildHand(engine::Transform* parent) {
   GameObject* hand = GameObject::Create("Hand", parent);
   hand->SetTag("BigHand");
-  hand->AddComponent<engine::Animator>();
+  hand->AddComponent<engine::Animator>()->SetController(FlowController());
   for (int f = 1; f <= 5; ++f) {
     GameObject* finger = GameObject::Create(kFingers[f - 1], hand->GetTransform());
     finger->GetTransform()->SetPosition({static_cast<float>(f), 0, 0});
@@ -163,7 +175,7 @@ class FlowField : public ::testing::Test {
     LoadAndParseXML::LoadConfigText(Config());
     GameObject* camera = world_.Create("MainCamera");
     camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Animator>();
+    camera->AddComponent<engine::Animator>()->SetController(FlowController());
     GameObject* anchor = world_.Create("mousePosiont");
     GameObject* tool = world_.Create("Tool", anchor->GetTransform());
     for (const char* name :

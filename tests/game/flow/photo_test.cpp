@@ -37,9 +37,9 @@ TEST_P(PhotoLikes, DrawnWithinTheLevelsBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, PhotoLikes,
-                         ::testing::Values(LikesCase{1, 150, 199}, LikesCase{5, 150, 199}, LikesCase{6, 200, 298},
-                                           LikesCase{10, 200, 298}, LikesCase{11, 300, 798},
-                                           LikesCase{44, 300, 798}));
+                         ::testing::Values(LikesCase{1, 150, 199}, LikesCase{5, 150, 199},
+                                           LikesCase{6, 200, 298}, LikesCase{10, 200, 298},
+                                           LikesCase{11, 300, 798}, LikesCase{44, 300, 798}));
 
 TEST(PhotoLikesBelowOne, LeaveTheValueAsItWas) { EXPECT_EQ(Photo::LikesFor(0, 500), 500); }
 
