@@ -42,9 +42,8 @@ std::vector<Holding> StateHoldings();
 void WireFlow(LiveScene& scene);
 std::vector<Holding> FlowHoldings();
 
-// GameRoot, the tool's painting, nail tips, decals, movement limits. Still to bind here: Decal on
-// the holder "Decal"; treasure = "Treasure" (which also takes the Treasure component), EmojiHappy;
-// canvasGroup = the CanvasGroup on "Treasure". "Treasure"'s button -> ClickTreasure.
+// GameRoot, the tool's painting, nail tips, the decal step (on the holder "Decal", its treasure
+// "Treasure" with the Treasure marker, whose button places the decal), movement limits.
 void WirePainting(LiveScene& scene);
 std::vector<Holding> PaintingHoldings();
 
@@ -62,7 +61,7 @@ std::vector<Holding> ServicesHoldings();
 
 // Last: the calls between subsystems that each reaches through a seam of its own (game/flow/seams.h,
 // game/ui/ui_seams.h, the advertising front's and the settings panel's hooks), now that every
-// component exists. Still open until their parts land: the photo (TakePitrue), the daily rewards,
+// component exists. Still open until their parts land: the daily rewards,
 // the book's refresh, the reward applier's reward kind, the debug switch (ADSDK::IsDebugMode).
 void LinkSubsystems(LiveScene& scene);
 

@@ -5,7 +5,9 @@
 #include "engine/resources/resources.h"
 #include "game/flow/animator_controll.h"
 #include "game/flow/clear_obj.h"
+#include "game/flow/game_control.h"
 #include "game/flow/game_manger.h"
+#include "game/flow/tool_switch.h"
 
 namespace content {
 namespace {
@@ -15,13 +17,18 @@ engine::Ref<engine::GameObject> Found(const char* name) { return engine::GameObj
 }  // namespace
 
 std::vector<Holding> FlowHoldings() {
-  return {Holds<engine::AudioSource>("GameManager", "AudioSource"), Holds<GameManger>("GameManager", "GameManger"),
-          Holds<AnimatorControll>("GameManager", "AnimatorControll"), Holds<ClearObj>("GameManager", "ClearObj"),
-          Holds<engine::AudioSource>("GameManager/MusicPlayer", "AudioSource")};
+  return {Holds<engine::AudioSource>("GameManager", "AudioSource"),
+          Holds<GameManger>("GameManager", "GameManger"),
+          Holds<AnimatorControll>("GameManager", "AnimatorControll"),
+          Holds<ClearObj>("GameManager", "ClearObj"),
+          Holds<GameControl>("GameManager", "GameControl"),
+          Holds<engine::AudioSource>("GameManager/MusicPlayer", "AudioSource"),
+          Holds<ToolSwitch>("mousePosiont/Tool", "ToolSwitch")};
 }
 
 // On "GameManager": the level controller with its own one-shot source and the music source
-// beside it, then the hand animation and the clean-up. Added before the painting (see
+// beside it, then the hand animation, the clean-up and the flow's marker; the tool rig's marker
+// on "Tool". Added before the painting (see
 // WirePainting), so it starts, and judges each frame, first.
 void WireFlow(LiveScene& scene) {
   engine::GameObject* holder = scene.gameManager.Get();
@@ -46,6 +53,11 @@ void WireFlow(LiveScene& scene) {
   manager->NailOil_D = Found("NailOil_D");
   holder->AddComponent<AnimatorControll>();
   holder->AddComponent<ClearObj>();
+  holder->AddComponent<GameControl>();
+  if (engine::GameObject* anchor = scene.toolAnchor.Get()) {
+    if (engine::Transform* tool = anchor->GetTransform()->Find("Tool"))
+      tool->GetGameObject()->AddComponent<ToolSwitch>();
+  }
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_manger.h"
 #include "game/flow/seams.h"
@@ -13,6 +14,7 @@
 #include "game/services/set_view.h"
 #include "game/ui/bubble_control.h"
 #include "game/ui/ui_control.h"
+#include "game/ui/ui_motion.h"
 
 namespace content {
 namespace {
@@ -41,6 +43,34 @@ class InterfaceCalls : public UIControlCalls {
   void BackToMenuInEnd() override {
     if (UIControl* c = UIControl::Instance.Get()) c->BackToMenuInEnd();
   }
+  void BubbleReady() override {
+    if (UIControl* c = UIControl::Instance.Get()) c->BubbleReady();
+  }
+  void InGameReady() override {
+    if (UIControl* c = UIControl::Instance.Get()) c->InGameReady();
+  }
+  void Btn_NextFinger() override {
+    if (UIControl* c = UIControl::Instance.Get()) c->Btn_NextFinger();
+  }
+  void OffNextFinger() override {
+    if (UIControl* c = UIControl::Instance.Get()) c->OffNextFinger();
+  }
+  void OffShot() override {
+    if (UIControl* c = UIControl::Instance.Get()) c->OffShot();
+  }
+  void Btn_StartGame() override {
+    if (UIControl* c = UIControl::Instance.Get()) c->Btn_StartGame();
+  }
+  // The level controller sets the transform's position here, not the anchored one: under the
+  // screen-space canvas that parks the button in screen pixels below the screen.
+  void PlaceShotBtnOut() override {
+    UIControl* c = UIControl::Instance.Get();
+    if (engine::Image* shot = ui_.UI_ShotBtn.Get(); c && shot) shot->GetTransform()->SetPosition(c->v3_ShotBtn_Out);
+  }
+  void BookOut() override {
+    if (UIControl* c = UIControl::Instance.Get())
+      ui_motion::Move(ui_.UI_Book.Get(), c->V3_Book_Out, 0.3f, engine::Ease::OutQuart);
+  }
   void SetDecalBubble(bool isDea) override { BubbleControl::isDea = isDea; }
   void ShowLevelNum(const std::string& text) override {
     if (engine::Text* t = ui_.UI_LevelNum.Get(); t && t->GetText() != text) t->SetText(text);
@@ -60,6 +90,10 @@ class InterfaceCalls : public UIControlCalls {
 // The level controller's reports, through the advertising front.
 class AdvertisingCalls : public ADSDKCalls {
  public:
+  // The reward's kind is kept by the deferred reward applier, which comes with the rewards.
+  void showRewardADs(const std::string& rewardId, int rewardType) override {
+    if (ADSDK* ads = ADSDK::Instance.Get()) ads->showRewardADs(rewardId);
+  }
   void SubmitLatestLevel(int level) override { ADSDK::SubmitLatestLevel(level); }
   void LogAchievedLevelEvent(const std::string& level) override {
     if (ADSDK* ads = ADSDK::Instance.Get()) ads->LogAchievedLevelEvent(level);
@@ -86,6 +120,7 @@ void LinkSubsystems(LiveScene& scene) {
     flow.NextLevel = OnLevelController<&GameManger::NextLevel>;
     flow.RePlay = OnLevelController<&GameManger::RePlay>;
     flow.Reward_JumpLevel = OnLevelController<&GameManger::Reward_JumpLevel>;
+    flow.TakePitrue = OnLevelController<&GameManger::TakePitrue>;
     // The reward's kind is kept by the deferred reward applier, which comes with the rewards.
     control->RewardedAds.Request = [](int, const std::string& id) {
       if (ADSDK* ads = ADSDK::Instance.Get()) ads->showRewardADs(id);

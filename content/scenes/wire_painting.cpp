@@ -1,25 +1,47 @@
 #include "content/scenes/live_scene.h"
 #include "content/scenes/live_wiring.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/painting/decal.h"
 #include "game/painting/game_root.h"
+#include "game/painting/move_limit.h"
 #include "game/painting/nail_tip.h"
 #include "game/painting/paint.h"
+#include "game/painting/treasure.h"
 
 namespace content {
 
 std::vector<Holding> PaintingHoldings() {
-  return {Holds<GameRoot>("GameRoot", "GameRoot"), Holds<Paint>("GameManager", "Paint"),
-          Holds<NailTip>("GameManager", "NailTip")};
+  return {Holds<GameRoot>("GameRoot", "GameRoot"), Holds<MoveLimit>("GameManager", "MoveLimit"),
+          Holds<Decal>("Decal", "Decal"),          Holds<Treasure>("Treasure", "Treasure"),
+          Holds<Paint>("GameManager", "Paint"),    Holds<NailTip>("GameManager", "NailTip")};
 }
 
-// "GameRoot" wipes the paint targets at its start. On "GameManager", after the level controller:
-// the painting's start hides the tool, which the other live parts look up by name at their own
-// start, and each frame it works the touch after the step was judged. The hint pulse follows the
-// touch that may have stopped it.
+// "GameRoot" wipes the paint targets at its start. The movement limits and the decal step look
+// "Tool" up by name at their start, so they are added before the painting, whose start hides it.
+// On "GameManager", after the level controller: each frame the painting works the touch after the
+// step was judged. The hint pulse follows the touch that may have stopped it.
 void WirePainting(LiveScene& scene) {
   scene.gameRoot->AddComponent<GameRoot>();
   engine::GameObject* holder = scene.gameManager.Get();
   if (!holder) return;
+  holder->AddComponent<MoveLimit>();
+  if (engine::GameObject* decalHolder = scene.ui.Decal.Get()) {
+    const LiveInterface& ui = scene.ui;
+    engine::Ref<Decal> decal = decalHolder->AddComponent<Decal>([&ui](Decal& d) {
+      d.treasure = ui.treasure;
+      d.EmojiHappy = ui.EmojiHappy;
+    });
+    if (engine::Image* treasure = ui.treasure.Get()) {
+      treasure->GetGameObject()->AddComponent<Treasure>();
+      if (auto* button = treasure->GetGameObject()->GetComponent<engine::Button>()) {
+        button->AddOnClick([decal] {
+          if (Decal* d = decal.Get()) d->ClickTreasure();
+        });
+      }
+    }
+  }
   Paint* paint = holder->AddComponent<Paint>();
   paint->contact = scene.ui.contact;
   holder->AddComponent<NailTip>();

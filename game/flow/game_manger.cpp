@@ -14,23 +14,23 @@
 #include "engine/render/sprite.h"
 #include "engine/resources/object_template.h"
 #include "engine/resources/resources.h"
-#include "engine/store/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "game/flow/animator_controll.h"
 #include "game/flow/clear_obj.h"
 #include "game/flow/seams.h"
+#include "game/painting/decal.h"
 #include "game/painting/game_root.h"
+#include "game/painting/move_limit.h"
 #include "game/painting/nail_tip.h"
 #include "game/painting/paint.h"
-#include "game/painting/tool_start.h"
 #include "game/state/data.h"
 #include "game/state/load_and_parse_xml.h"
 #include "game/state/object_data.h"
+#include "game/state/stored_settings.h"
 #include "game/ui/ui_control.h"
 
 using engine::GameObject;
-using engine::Prefs;
 using engine::Transform;
 
 namespace {
@@ -44,13 +44,6 @@ constexpr float kSweepInterval = 120;
 constexpr float kFingerChange = 2;
 constexpr float kFirstReportDelay = 5;
 constexpr engine::Vec3 kToolScaleBetweenFingers{0.58f, 0.58f, 0.58f};
-
-bool HasAllFingers(int level) {
-  for (int f = 1; f <= 5; ++f) {
-    if (!LoadAndParseXML::GetKeyByKey(level, f)) return false;
-  }
-  return true;
-}
 
 std::shared_ptr<engine::Texture2D> Picture(int season, const std::string& name) {
   return engine::Resources::Load<engine::Texture2D>("icon/" + std::to_string(season) + "/" + name);
@@ -92,10 +85,10 @@ engine::Coroutine GameManger::StartUp() {
   SetActive(NailOil_C, false);
   SetActive(NailOil_D, false);
   co_await engine::WaitForSeconds(kFirstReportDelay);
-  if (Data::LEVEL == 1 && Prefs::GetInt("LogLevel1", 0) == 0) {
+  if (Data::LEVEL == 1 && StoredSettings::Get(stored::kLogLevel1) == 0) {
     Seams::ADSDK().SubmitLatestLevel(1);
     Seams::ADSDK().LogAchievedLevelEvent(LevelEventName(Data::LEVEL));
-    Prefs::SetInt("LogLevel1", 1);
+    StoredSettings::Set(stored::kLogLevel1, 1);
   }
 }
 
@@ -107,8 +100,8 @@ void GameManger::Update() {
   }
   Seams::UI().ShowLevelNum(LevelBanner());
   if (!JudgeStep(engine::Time::DeltaTime())) return;
-  Seams::MoveLimit().Limit(Data::FingerId);
-  if (engine::Input::GetKeyDown(engine::Key::Z)) Seams::Transitions().JumpLevel();
+  if (MoveLimit* limit = MoveLimit::Instance.Get()) limit->Limit(Data::FingerId);
+  if (engine::Input::GetKeyDown(engine::Key::Z)) Reward_JumpLevel();
 }
 
 bool GameManger::FinishOffer(bool thumb) {
@@ -182,7 +175,7 @@ void GameManger::LoadNextStype() {
   timer = 0;
   if (!UIControl::InGame_NextStepTips) return;
   if (isNeedDecal) {
-    Seams::Decal().ShowTreasure();
+    if (Decal* decal = Decal::Instance.Get()) decal->ShowTreasure();
     isNeedDecal = false;
     Paint::canCrave = false;
     return;
@@ -206,7 +199,7 @@ void GameManger::LoadNextStype() {
 
 void GameManger::LoadNextLevel(int level) {
   if (!Data::isSpecialLevel) {
-    if (level >= Prefs::GetInt("Level", 1)) Prefs::SetInt("Level", Data::LEVEL);
+    if (level >= StoredSettings::Get(stored::kLevel)) StoredSettings::Set(stored::kLevel, Data::LEVEL);
     if (Data::LEVEL > MAXNormalLevel) {
       Data::LEVEL = 1;
       level = 1;
@@ -304,7 +297,7 @@ void GameManger::ResetTool(int fingerId) {
   if (Paint* paint = Paint::Instance.Get()) paint->B2C();
   if (!t) return;
   t->SetEulerAngles(kToolStartRotation);
-  if (const auto start = ToolStartOf(fingerId)) {
+  if (const auto start = MoveLimit::ToolStartOf(fingerId)) {
     t->SetPosition(start->position);
     t->SetLocalScale(start->scale);
   }
@@ -357,16 +350,20 @@ engine::Coroutine GameManger::FingerSequence(int f) {
     paint->InitPosition = hand->GetTransform()->Parent()->Position();
     paint->finger = hand->GetTransform()->Parent();
   }
+  PrepareShells(f);
+  if (UIControl::UIState == "InGame") UIControl::InGame_BubbleDisplay = true;
+}
+
+void GameManger::PrepareShells(int f) {
   // The shell set lists its pieces free edge first: a finger with fewer pieces to clip keeps
   // the first ones and loses those nearest the cuticle.
-  if (GameObject* shells = GameObject::Find("NailShell" + number)) {
-    const auto& pieces = shells->GetTransform()->Children();
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      pieces[i]->GetGameObject()->SetTag(Data::NAILSHELL);
-      if (static_cast<int>(i) >= Data::SHELLCOUNT) pieces[i]->GetGameObject()->SetActive(false);
-    }
+  GameObject* shells = GameObject::Find("NailShell" + std::to_string(f));
+  if (!shells) return;
+  const auto& pieces = shells->GetTransform()->Children();
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    pieces[i]->GetGameObject()->SetTag(Data::NAILSHELL);
+    if (static_cast<int>(i) >= Data::SHELLCOUNT) pieces[i]->GetGameObject()->SetActive(false);
   }
-  if (UIControl::UIState == "InGame") UIControl::InGame_BubbleDisplay = true;
 }
 
 void GameManger::NextLevel() {
@@ -380,18 +377,13 @@ void GameManger::NextLevel() {
   }
   Seams::UI().BackToMenuInEnd();
   Data::isSpecialLevel = false;
-  Data::LEVEL = Prefs::GetInt("Level", 1);
+  Data::LEVEL = StoredSettings::Get(stored::kLevel);
   LoadNextLevel(Data::LEVEL);
   SetActive(BigHand, true);
   BackToMenu();
   if (Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
   Data::isFirstClick = 1;
 }
-
-void GameManger::BackToMenu() { Seams::Transitions().BackToMenu(); }
-void GameManger::BackToPlay() { Seams::Transitions().BackToPlay(); }
-void GameManger::RePlay() { Seams::Transitions().RePlay(); }
-void GameManger::Reward_JumpLevel() { Seams::Transitions().JumpLevel(); }
 
 void GameManger::PauseBgm() {
   if (MusicPlayer) MusicPlayer->Pause();
@@ -416,6 +408,13 @@ void GameManger::OnSoundSettingChanged(bool _ison) {
 void GameManger::PlayOnceClip(const std::shared_ptr<engine::AudioClip>& _clip) {
   if (!Data::Setting_Sound() || !_clip) return;
   if (engine::AudioSource* source = audioSource.Get()) source->PlayOneShot(_clip);
+}
+
+bool GameManger::HasAllFingers(int level) {
+  for (int f = 1; f <= 5; ++f) {
+    if (!LoadAndParseXML::GetKeyByKey(level, f)) return false;
+  }
+  return true;
 }
 
 std::string GameManger::LevelBanner() {

@@ -84,10 +84,21 @@ class GameManger : public engine::Behaviour {
   /// Leaves the finished level for the next one.
   void NextLevel();
 
-  // Transitions out of play and back, run by the level transitions (see game/flow/seams.h).
+  /// The shot: likes, the camera's sound and pulses, the scene staged for the picture, the
+  /// screen's middle square read into the photo, the caption typed a second later.
+  void TakePitrue();
+
+  /// Back to the menu view mid-level: the current finger and the painted fingers are kept.
   void BackToMenu();
+  /// From the menu: the level afresh on the first start, otherwise the resume sequence (the
+  /// current finger again from clipping, with a fresh shell set). Outside the menu only the
+  /// decal flags, "ComeBack" and the shell glow are reset.
   void BackToPlay();
+  /// The current finger again from clipping: health, shells and its paint restored, its parts
+  /// replaced by fresh ones; the other fingers keep their paint.
   void RePlay();
+  /// Starts the level skip: 1 s later finger 1 of the next level (level 1 when the configuration
+  /// has no next level).
   void Reward_JumpLevel();
 
   void PauseBgm();
@@ -96,6 +107,8 @@ class GameManger : public engine::Behaviour {
   /// Plays `_clip` once on this component's source while sound is on.
   void PlayOnceClip(const std::shared_ptr<engine::AudioClip>& _clip);
 
+  /// The configuration holds all five finger rows of `level`.
+  static bool HasAllFingers(int level);
   /// "LEVEL 7", or "SPECIAL" during a special level.
   static std::string LevelBanner();
   /// The analytics name of a level: "Level" and at least three digits.
@@ -106,6 +119,13 @@ class GameManger : public engine::Behaviour {
  private:
   engine::Coroutine StartUp();
   engine::Coroutine FingerSequence(int f);
+  engine::Coroutine PhotoSequence();
+  engine::Coroutine ResumeSequence();
+  engine::Coroutine JumpLevelSequence();
+  /// Finger f's shell set: its pieces tagged to be cut, the first Data::SHELLCOUNT of them kept.
+  static void PrepareShells(int f);
+  /// The hint off at once, with the decal treasure hidden and untouchable.
+  void HideDecalAndHint();
   /// The step judge; false where it stops the frame's remaining work.
   bool JudgeStep(float dt);
   /// The finish offer of a finger: the decal step first when it is still due.

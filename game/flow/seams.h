@@ -1,8 +1,7 @@
 #pragma once
 // What the level flow and the painting ask of collaborators that arrive later: the screen state
-// machine, the decal step, the tool's movement limits, the advertising front, and the level
-// controller's transitions out of play and back. Each is one small interface whose calls do
-// nothing by default; the scene sets the live one. Play thus runs (and is tested) before they
+// machine, the advertising front and the collection book. Each is one small interface whose calls
+// do nothing by default; the scene sets the live one. Play thus runs (and is tested) before they
 // exist, and each collaborator fills in one interface without searching for its callers.
 #include <memory>
 #include <string>
@@ -29,42 +28,40 @@ class UIControlCalls {
   virtual void SetDecalBubble(bool isDea) {}
   /// The home and reset buttons accept presses or not (off while a finger comes in).
   virtual void SetHomeAndResetInteractable(bool interactable) {}
+  /// The step wheel's and the play screen's elements back to their ready places (the photo
+  /// clears the screen for the picture).
+  virtual void BubbleReady() {}
+  virtual void InGameReady() {}
+  /// The next-finger button goes out and stops taking touches (also the menu return's).
+  virtual void Btn_NextFinger() {}
+  /// The next-finger button, and the shot button, out at once (replay, skip).
+  virtual void OffNextFinger() {}
+  virtual void OffShot() {}
+  /// The shot button's position (not its anchored position) set to v3_ShotBtn_Out at once.
+  virtual void PlaceShotBtnOut() {}
+  /// The start button's press: the menu goes and play comes in.
+  virtual void Btn_StartGame() {}
+  /// The book strip UI_Book slides to V3_Book_Out (0.3 s, ease out-quart): a level cell starts.
+  virtual void BookOut() {}
 };
 
-/// The decal step.
-class DecalCalls {
- public:
-  virtual ~DecalCalls() = default;
-  /// Shows the treasure that places the finger's decal.
-  virtual void ShowTreasure() {}
-};
-
-/// The tool's movement limits over the current finger.
-class MoveLimitCalls {
- public:
-  virtual ~MoveLimitCalls() = default;
-  /// Keeps the tool inside finger `fingerId`'s rectangle; other numbers do nothing.
-  virtual void Limit(int fingerId) {}
-};
-
-/// The advertising front's level reports.
+/// The advertising front: level reports and rewarded advertisements.
 class ADSDKCalls {
  public:
   virtual ~ADSDKCalls() = default;
   virtual void SubmitLatestLevel(int level) {}
   virtual void LogAchievedLevelEvent(const std::string& level) {}
+  /// Records `rewardType` as the reward a payout grants (ADRewardControl.RewardType) and asks
+  /// for a rewarded advertisement `rewardId` (empty for a theme); nothing while none is ready.
+  virtual void showRewardADs(const std::string& rewardId, int rewardType) {}
 };
 
-/// The level controller's transitions that leave or restart play: back to the menu, start or
-/// resume from the menu, replay of the current finger, level skip.
-class LevelTransitions {
+/// The collection book.
+class BookCalls {
  public:
-  virtual ~LevelTransitions() = default;
-  virtual void BackToMenu() {}
-  virtual void BackToPlay() {}
-  virtual void RePlay() {}
-  /// Starts the level-skip sequence (the rewarded skip and the development key).
-  virtual void JumpLevel() {}
+  virtual ~BookCalls() = default;
+  /// The book redraws its page for UIControl::Collect_Select (BookScript.RefreshSwitch).
+  virtual void RefreshSwitch() {}
 };
 
 /// The live collaborators, set by the scene; each reads as its do-nothing default until set (and
@@ -72,17 +69,13 @@ class LevelTransitions {
 class Seams {
  public:
   static UIControlCalls& UI();
-  static DecalCalls& Decal();
-  static MoveLimitCalls& MoveLimit();
   static ADSDKCalls& ADSDK();
-  static LevelTransitions& Transitions();
+  static BookCalls& Book();
 
   /// Null puts the default back.
   static void SetUI(std::shared_ptr<UIControlCalls> calls);
-  static void SetDecal(std::shared_ptr<DecalCalls> calls);
-  static void SetMoveLimit(std::shared_ptr<MoveLimitCalls> calls);
   static void SetADSDK(std::shared_ptr<ADSDKCalls> calls);
-  static void SetTransitions(std::shared_ptr<LevelTransitions> calls);
+  static void SetBook(std::shared_ptr<BookCalls> calls);
 
   static void ResetClassState();
 };

@@ -3,13 +3,16 @@
 // where the tool's working point shows on the screen and steers the touch until the point lies
 // over what it wants to cut or paint. Header-only, for the test programs that link the content.
 #include <cmath>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "content/scenes/live_scene.h"
 #include "content/templates/models.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -46,6 +49,18 @@ inline std::vector<SurfacePoint> SurfaceOf(const GameObject& object) {
     }
   }
   return out;
+}
+
+/// The surface point of `object` nearest its middle: where a player aims to cut a piece.
+inline Vec3 MiddleOf(const GameObject& object) {
+  const auto surface = SurfaceOf(object);
+  Vec3 mean{0, 0, 0};
+  for (const auto& p : surface) mean += p.position / static_cast<float>(surface.size());
+  Vec3 best = surface.front().position;
+  for (const auto& p : surface) {
+    if (glm::length(p.position - mean) < glm::length(best - mean)) best = p.position;
+  }
+  return best;
 }
 
 class LiveWorld {
@@ -94,6 +109,76 @@ class LiveWorld {
         },
         maxFrames);
     return there;
+  }
+
+  /// The pieces of the current finger's shell set still to cut (active, not yet under
+  /// "NailParent"), free edge first.
+  std::vector<GameObject*> PiecesToCut() const {
+    std::vector<GameObject*> pieces;
+    GameObject* shells = GameObject::Find("NailShell" + std::to_string(Data::FingerId));
+    if (!shells) return pieces;
+    for (Transform* t : shells->GetTransform()->Children()) {
+      if (t->GetGameObject()->ActiveSelf()) pieces.push_back(t->GetGameObject());
+    }
+    return pieces;
+  }
+
+  /// Cuts up to `count` of the current finger's pieces by aiming at each one's middle; false when
+  /// an aim did not get there.
+  bool Clip(int count = 99) {
+    bool all = true;
+    for (GameObject* piece : PiecesToCut()) {
+      if (count-- == 0) break;
+      if (piece->GetTransform()->Parent()->GetGameObject()->Name() == "NailParent")
+        continue;  // cut in passing
+      all = AimAt(MiddleOf(*piece)) && all;
+    }
+    return all;
+  }
+
+  /// Brushes `cells` cells of the coverage grid, one touch near the middle of each; false when the
+  /// nail has too few such places or an aim did not get there.
+  bool PaintCells(int cells) {
+    std::map<std::pair<int, int>, Vec3> places;
+    for (const auto& p : SurfaceOf(*GameObject::FindWithTag("Nail"))) {
+      const int i = Paint::CellOf(p.uv.x), j = Paint::CellOf(p.uv.y);
+      const float off = std::hypot(5 * p.uv.x - i, 5 * p.uv.y - j);
+      if (i < 0 || j < 0 || off > 0.3f) continue;
+      places.emplace(std::pair{i, j}, p.position);
+    }
+    if (static_cast<int>(places.size()) < cells) return false;
+    bool all = true;
+    for (const auto& [cell, position] : places) {
+      if (cells-- == 0) break;
+      all = AimAt(position) && all;
+    }
+    return all;
+  }
+
+  /// Presses the clippers on the current finger's bare skin until the hand's health runs out,
+  /// following the skin as the clippers push the finger away; false when no bare skin shows or
+  /// it takes more than `maxFrames`.
+  bool HurtUntilFailed(int maxFrames = 600) {
+    GameObject* skin = GameObject::FindWithTag("Hand");
+    const Vec3 eye = Camera::Main()->GetTransform()->Position();
+    const auto surface = SurfaceOf(*skin);
+    size_t bare = surface.size();
+    for (size_t k = 0; k < surface.size() && bare == surface.size(); ++k) {
+      const auto hit = Physics::Raycast(Ray(eye, surface[k].position - eye));
+      if (hit && hit->GetGameObject() == skin) bare = k;
+    }
+    if (bare == surface.size()) return false;
+    for (int frames = 0; Data::HP >= 1; ++frames) {
+      if (frames > maxFrames) return false;
+      if (AimAt(SurfaceOf(*skin)[bare].position, 1)) pointer.StepFrame();
+    }
+    return true;
+  }
+
+  /// Lifts the touch and runs a frame.
+  void Lift() {
+    pointer.Release();
+    pointer.StepFrame();
   }
 
   TestWorld world;

@@ -90,11 +90,12 @@ TEST_P(StepJudge, OneFrame) {
   paint_->Count = c.count;
   UIControl::InGame_NextStepTips = false;
   manager_->isNextStep = false;
+  engine::Transform* tool = manager_->tool.Get();
+  tool->SetPosition({100, 7, 100});
   world_.StepFrames(1);
 
-  std::vector<std::string> calls = c.calls;
-  if (c.limited) calls.push_back("Limit " + std::to_string(c.finger));
-  EXPECT_EQ(calls_->log, calls);
+  EXPECT_EQ(calls_->log, c.calls);
+  EXPECT_EQ(tool->Position().x, c.limited ? FingerToolFieldOf(c.finger).maxX : 100) << "the clamp ran";
   EXPECT_EQ(UIControl::InGame_NextStepTips, c.tip);
   EXPECT_EQ(manager_->isNextStep, c.nextStep);
   EXPECT_EQ(GameManger::isNeedDecal, !c.isDecal && !c.limited && c.calls.empty()) << "the decal step is due";
@@ -150,7 +151,7 @@ TEST_F(GameMangerTest, TheStepAdvanceFinishesTheLayerAndLoadsTheNext) {
   EXPECT_TRUE(GameManger::isNeedDecal);
   EXPECT_FALSE(calls_->Has("CanBeNextFinger"));
   manager_->LoadNextStype();
-  EXPECT_TRUE(calls_->Has("ShowTreasure"));
+  EXPECT_TRUE(Decal::isShow) << "the treasure shows";
   EXPECT_FALSE(Paint::canCrave);
   EXPECT_EQ(GameManger::index, 2);
 }
@@ -181,7 +182,8 @@ TEST_P(LevelNumbers, NextLevel) {
     EXPECT_TRUE(calls_->Has("SubmitLatestLevel " + std::to_string(c.levelAfter)));
     EXPECT_TRUE(calls_->Has(std::string("LogAchievedLevelEvent ") + c.report));
   } else {
-    EXPECT_TRUE(calls_->Has("BackToMenuInEnd") && calls_->Has("BackToMenu"));
+    EXPECT_TRUE(calls_->Has("BackToMenuInEnd"));
+    EXPECT_TRUE(calls_->Has("Btn_NextFinger")) << "and the menu return";
     EXPECT_EQ(Data::isFirstClick, 1);
   }
 }
@@ -258,16 +260,13 @@ TEST_F(GameMangerTest, ALevelWithoutRowsPlaysLevelOneAndAnEmptyConfigurationStay
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("BigHand").size(), 1u) << "the last hand stays";
 }
 
-TEST_F(GameMangerTest, FirstReportAfterFiveSecondsOncePerInstallAndTheZKey) {
+TEST_F(GameMangerTest, FirstReportAfterFiveSecondsOncePerInstall) {
   Start();
   world_.Step(4.9);
   EXPECT_FALSE(calls_->Has("SubmitLatestLevel 1"));
   world_.Step(0.2);
   EXPECT_TRUE(calls_->Has("SubmitLatestLevel 1") && calls_->Has("LogAchievedLevelEvent Level001"));
   EXPECT_EQ(Prefs::GetInt("LogLevel1", 0), 1);
-  engine::Input::KeyDown(engine::Key::Z);
-  world_.StepFrames(1);
-  EXPECT_TRUE(calls_->Has("JumpLevel"));
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "game/flow/book_cell_jumps.h"
+
+#include <charconv>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/store/log_excerpt.h"
+#include "game/flow/animator_controll.h"
+#include "game/flow/game_manger.h"
+#include "game/flow/seams.h"
+#include "game/state/data.h"
+#include "game/state/stored_settings.h"
+#include "game/ui/ui_control.h"
+
+namespace {
+
+// A theme's reward kinds follow the fixed ones: theme n unlocks as reward kind n + 5.
+constexpr int kThemeRewardBase = 5;
+
+}  // namespace
+
+std::optional<int> BookCellNumber(std::string_view name) {
+  int value = 0;
+  const bool digits = !name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos;
+  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), value);
+  if (!digits || ec != std::errc() || end != name.data() + name.size()) {
+    engine::Log::Error("Book: a cell named \"{}\" stands for no number; the tap does nothing",
+                       engine::LogExcerpt(name));
+    return std::nullopt;
+  }
+  return value;
+}
+
+void LevelJump::JumpLevel() {
+  Seams::UI().BookOut();
+  Seams::UI().Btn_StartGame();
+  const std::optional<int> level = BookCellNumber(GetGameObject()->Name());
+  if (!level || *level == 0) return;
+  Data::isSpecialLevel = UIControl::Collect_Select > 0;
+  Data::LEVEL = *level;
+  AnimatorControll::Reset("ComeBack", false);
+  if (GameManger* manager = GameManger::Instance.Get()) manager->LoadNextLevel(*level);
+  Data::isFirstClick = 0;
+}
+
+void SpecialJump::JumpLevel() {
+  const std::optional<int> theme = BookCellNumber(GetGameObject()->Name());
+  if (!theme || *theme == 0) return;
+  if (*theme > kThemeCount) {
+    engine::Log::Error("Book: there is no theme {}; the tap does nothing", *theme);
+    return;
+  }
+  if (StoredSettings::Get(stored::kSpecialTheme[*theme - 1], 1) != 0) {
+    UIControl::Collect_Select = *theme;
+    Seams::Book().RefreshSwitch();
+    return;
+  }
+  Seams::ADSDK().showRewardADs("", *theme + kThemeRewardBase);
+}

@@ -1,0 +1,113 @@
+#include "game/painting/decal.h"
+
+#include "engine/anim/particle_system.h"
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/render/graphics.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "game/flow/game_manger.h"
+#include "game/flow/seams.h"
+#include "game/painting/nail_tip.h"
+#include "game/painting/paint.h"
+#include "game/state/data.h"
+#include "game/state/load_and_parse_xml.h"
+#include "game/state/object_data.h"
+#include "game/ui/ui_control.h"
+
+namespace {
+
+const engine::StaticReset kReset("Decal", [] { Decal::ResetClassState(); });
+
+constexpr float kNormalStampSize = 5.5f;
+// At 0.5 the stamp spans twice the nail each way, centred: one stamp lays the whole picture.
+constexpr float kDecalStampSize = 0.5f;
+constexpr float kFadeIn = 3, kFadeOut = 2;
+constexpr float kDoneDelay = 0.1f;
+
+std::shared_ptr<engine::Texture2D> NormalStamp() {
+  return engine::Resources::Load<engine::Texture2D>("Textrue/BrushTextrue");
+}
+
+void HideHint() {
+  NailTip::isRun = false;
+  if (NailTip::outNailMat) NailTip::outNailMat->SetColor("_Color", {1, 1, 1, 0});
+}
+
+}  // namespace
+
+void Decal::Start() {
+  brushMat = ObjectData::MaterialRegister(ObjectData::BRUSHMAT);
+  if (brushMat) {
+    brushMat->SetTexture("_BrushTex", NormalStamp());
+    brushMat->SetFloat("_Size", kNormalStampSize);
+  }
+  Instance = this;
+  if (engine::Image* t = treasure.Get()) {
+    t->GetGameObject()->SetActive(false);
+    canvasGroup = t->GetGameObject()->GetComponent<engine::CanvasGroup>();
+  }
+  tool = ObjectData::GetObjectByName(ObjectData::TOOL);
+}
+
+void Decal::Update() {
+  engine::CanvasGroup* group = canvasGroup.Get();
+  if (!group) return;
+  const float dt = engine::Time::DeltaTime();
+  group->SetAlpha(isShow ? engine::math::Lerp(group->Alpha(), 1, kFadeIn * dt)
+                         : engine::math::Lerp(group->Alpha(), 0, kFadeOut * dt));
+}
+
+void Decal::ShowTreasure() {
+  if (engine::Image* t = treasure.Get()) t->GetGameObject()->SetActive(true);
+  HideHint();
+  if (engine::Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
+  UIControl::InGame_NextStepTips = false;
+  if (const Nail* row = LoadAndParseXML::GetKeyByKey(Data::LEVEL, Data::FingerId)) {
+    Seams::UI().NextStpe(GameManger::index + 2, row->Layer + 1);
+  }
+  GameManger::showStepTip = false;
+  if (engine::CanvasGroup* group = canvasGroup.Get()) {
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(true);
+  }
+  isShow = true;
+}
+
+void Decal::ClickTreasure() {
+  DecalTextrue();
+  HideHint();
+  GameManger::isNeedDecal = false;
+  StartCoroutine(MarkDecalDone());
+  Paint::canCrave = false;
+  if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
+}
+
+engine::Coroutine Decal::MarkDecalDone() {
+  co_await engine::WaitForSeconds(kDoneDelay);
+  GameManger::isDecal = true;
+}
+
+void Decal::DecalTextrue() {
+  const Nail* row = LoadAndParseXML::GetKeyByKey(Data::LEVEL, Data::FingerId);
+  const auto target = ObjectData::RenderTextrueRegister(Data::FingerId);
+  if (row && brushMat && target) {
+    brushMat->SetTexture("_BGTex", engine::Resources::Load<engine::Texture2D>(
+                                       "Icon/" + std::to_string(row->Season) + "/" + row->DecalTextrue1));
+    brushMat->SetFloat("_Size", kDecalStampSize);
+    brushMat->SetVector("_UV", {0.5f, 0.5f, 0, 0});
+    engine::Graphics::Blit(*brushMat, *target);
+    brushMat->SetTexture("_BrushTex", NormalStamp());
+  }
+  isShow = false;
+  if (engine::GameObject* emoji = EmojiHappy.Get()) {
+    if (auto* burst = emoji->GetComponent<engine::ParticleSystem>()) burst->Play();
+  }
+}
+
+void Decal::ResetClassState() {
+  Instance = nullptr;
+  isShow = false;
+  brushMat = nullptr;
+}
