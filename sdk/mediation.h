@@ -53,6 +53,9 @@ class Mediation {
   /// reward first when it was watched to its end), or display failed.
   virtual void ShowRewardedAd(const std::string& unit, const std::string& placement = {},
                               const std::string& customData = {}) = 0;
+  /// Asks the service to fetch the remote variables of the player's test group; reads that follow
+  /// may still answer from what was there before.
+  virtual void LoadVariables() {}
   /// A remote variable's value, or `fallback` when the service has none.
   virtual std::string GetVariable(const std::string& name, const std::string& fallback) const = 0;
   virtual void ShowMediationDebugger() = 0;

@@ -156,6 +156,8 @@ void SimulatedMediation::EndAd() {
   });
 }
 
+void SimulatedMediation::LoadVariables() { EventLog::Append(kService, "load_variables"); }
+
 std::string SimulatedMediation::GetVariable(const std::string& name, const std::string& fallback) const {
   const auto it = settings_.variables.find(name);
   return it == settings_.variables.end() ? fallback : it->second;

@@ -28,6 +28,8 @@ class SimulatedMediation final : public Mediation {
   bool IsRewardedAdReady(const std::string& unit) const override;
   void ShowRewardedAd(const std::string& unit, const std::string& placement,
                       const std::string& customData) override;
+  /// The stand-in's variables come with its settings, so they are there at once.
+  void LoadVariables() override;
   std::string GetVariable(const std::string& name, const std::string& fallback) const override;
   void ShowMediationDebugger() override;
 

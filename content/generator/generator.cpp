@@ -15,6 +15,7 @@
 #include "content/generator/parallel.h"
 #include "content/generator/sounds.h"
 #include "content/generator/surface_art.h"
+#include "content/generator/text_tables.h"
 #include "engine/core/log.h"
 
 namespace contentgen {
@@ -42,6 +43,7 @@ bool Generate(const GeneratorOptions& options) {
   const std::vector<SecondLevel> second = PlanSecondGeneration();
 
   out.WriteText("Config/Nail", ".xml", ConfigXml(levels));
+  WriteTextTables(out);
 
   // Levels, the fixed pictures and the sounds are independent jobs.
   std::vector<Canvas> sheetRows(levels.size() + second.size(), Canvas(1, 1));
@@ -123,6 +125,9 @@ bool Generate(const GeneratorOptions& options) {
   for (size_t i = 0; i < std::min(packageProblems.size(), kShown); ++i)
     engine::Log::Error("contentgen: {}", packageProblems[i]);
   ok &= packageProblems.empty();
+  const std::vector<std::string> tableProblems = CheckTextTables(options.outDir);
+  for (const std::string& problem : tableProblems) engine::Log::Error("contentgen: {}", problem);
+  ok &= tableProblems.empty();
 
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   engine::Log::Info("contentgen: {} files, {} levels ({} rows) into {} in {:.2f} s{}", out.Written().size(),

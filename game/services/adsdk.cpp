@@ -28,6 +28,7 @@ void ADSDK::ResetClassState() {
   ResumeMusic = [] {};
   IsDebugMode = [] { return false; };
   OnRewardPaid = [] {};
+  MediationInitializedListeners.clear();
 }
 
 void ADSDK::Awake() {
@@ -83,6 +84,8 @@ void ADSDK::Start() {
 
 void ADSDK::OnMediationInitialized(const sdk::SdkConfiguration& config) {
   engine::Log::Info("Max SDK 初始化成功：{}", sdk::ConsentDialogStateName(config.ConsentDialogState));
+  // A copy: a listener may add another.
+  for (const auto listeners = MediationInitializedListeners; const auto& listener : listeners) listener();
   if (config.ConsentDialogState == sdk::ConsentDialogState::Applies) {
     engine::Log::Info("需要弹询问同意对话框");
     // Until the player answers nothing loads: DialogFinished is what starts advertising.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
@@ -51,6 +52,9 @@ class ADSDK : public engine::Behaviour {
   static inline std::function<bool()> IsDebugMode = [] { return false; };
   /// Runs after each payout, beside raising the flag (the rewarded count of the analytics).
   static inline std::function<void()> OnRewardPaid = [] {};
+  /// Run, in the order added, when the mediation reports that it initialised (the remote test
+  /// variables wait for it). Cleared with the class state.
+  static inline std::vector<std::function<void()>> MediationInitializedListeners;
 
   /// True when the mediation has a rewarded advertisement ready, or in debug mode.
   bool IsLoadRewardedVideoComplete() const;

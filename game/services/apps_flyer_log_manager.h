@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/clock.h"
-#include "game/services/singleton.h"
+#include "game/progress/singleton.h"
 
 class AppsFlyerLogManager : public Singleton<AppsFlyerLogManager> {
  public:

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/services/singleton.h"
+#include "game/progress/singleton.h"
 
 class StatsManager : public Singleton<StatsManager> {
  public:

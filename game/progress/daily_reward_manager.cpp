@@ -1,0 +1,53 @@
+#include "game/progress/daily_reward_manager.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/store/log_excerpt.h"
+#include "game/progress/data_manager.h"
+#include "game/progress/progress_keys.h"
+#include "game/state/stored_settings.h"
+
+namespace {
+const engine::StaticReset kReset("DailyRewardManager", [] {
+  Singleton<DailyRewardManager>::ResetInstance();
+  DailyRewardManager::ShowDailyRewardView = [] {};
+});
+namespace keys = progress_keys;
+}  // namespace
+
+void DailyRewardManager::Init() {
+  DailyCount = StoredSettings::Get(keys::kDailyRewardIndex);
+  ConfigList.clear();
+  for (int gold : _goldList) ConfigList.push_back({gold});
+}
+
+void DailyRewardManager::JudgeShowView() {
+  if (DailyCount > static_cast<int>(ConfigList.size())) return;
+  const std::string stamp = StoredSettings::Get(keys::kDailyRewardGetTime, "");
+  if (!stamp.empty()) {
+    const auto claimed = engine::DateTime::Parse(stamp);
+    if (!claimed) {
+      // Which day it names is unknown: the reward is offered rather than lost, and the claim
+      // writes a sound stamp.
+      engine::Log::Warning("daily reward: stored \"{}\" is no time stamp ({}); today's reward is offered",
+                           keys::kDailyRewardGetTime.key, engine::LogExcerpt(stamp));
+    } else if (claimed->Date() >= engine::Clock::Now().Date()) {
+      return;
+    }
+  }
+  ShowDailyRewardView();
+}
+
+void DailyRewardManager::GetReward(bool isDouble) {
+  if (DailyCount < 1 || DailyCount > static_cast<int>(ConfigList.size())) {
+    engine::Log::Warning("daily reward: day {} is past the table's {} days; nothing is paid", DailyCount,
+                         ConfigList.size());
+    return;
+  }
+  const int gold = ConfigList[DailyCount - 1].Count;
+  DataManager::Instance().ChangeGold(isDouble ? gold * 2 : gold);
+  DailyCount += 1;
+  StoredSettings::Set(keys::kDailyRewardIndex, DailyCount);
+  StoredSettings::Set(keys::kDailyRewardGetTime, engine::Clock::Now().Format());
+}

@@ -1,0 +1,154 @@
+#include "game/progress/data_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/core/statics.h"
+#include "engine/store/prefs.h"
+#include "game/progress/book_pic_manager.h"
+#include "game/progress/box_reward_manager.h"
+#include "game/progress/daily_reward_manager.h"
+#include "game/progress/progress_keys.h"
+#include "game/progress/slogan_manager.h"
+#include "game/services/apps_flyer_log_manager.h"
+#include "game/services/stats_manager.h"
+#include "game/state/stored_settings.h"
+
+namespace {
+
+const engine::StaticReset kReset("DataManager", [] {
+  Singleton<DataManager>::ResetInstance();
+  DataManager::RefreshStartView = [] {};
+});
+
+namespace keys = progress_keys;
+
+// "n0": whole number, rounded, thousands grouped with commas.
+std::string Grouped(long long n) {
+  std::string digits = std::to_string(n < 0 ? -n : n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return n < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+void DataManager::StartUp() {
+  if (StoredSettings::Get(keys::kLiveProgressCarried) == 0) {
+    // The collection is read first so that the carried special levels join what is stored.
+    BookPicManager::Instance().Init();
+    OldDataToNew();
+    StoredSettings::Set(keys::kLiveProgressCarried, 1);
+  }
+  Init();
+}
+
+void DataManager::Init() {
+  BookPicManager::Instance().Init();
+  SloganManager::Instance().Init();
+  AppsFlyerLogManager::Instance().Init();
+  DailyRewardManager::Instance().Init();
+  BoxRewardManager::Instance().Init();
+  OldDataToNew2();
+  levelUnlock_ = StoredSettings::Get(keys::kLevelUnlock);
+  level_ = StoredSettings::Get(keys::kLevelNew2);
+  star_ = StoredSettings::Get(keys::kStar);
+  gold_ = StoredSettings::Get(keys::kGold);
+  handSkinSelect_ = StoredSettings::Get(stored::kHandSkinSelect);
+  BookPicManager::Instance().CalculateNormalUnlock(star_, UnlockNeedStar);
+}
+
+void DataManager::SetLevel(int value) {
+  level_ = std::max(value, 1);
+  StoredSettings::Set(keys::kLevelNew2, level_);
+  StatsManager::Instance().LogEventFacebookLevel(std::to_string(level_));
+  StatsManager::Instance().LogEventAppsFlyer(fmt::format("level_achieved_{}", level_));
+}
+
+void DataManager::SetLevelUnlock(int value) {
+  levelUnlock_ = std::clamp(value, 1, keys::kAllUnlocked);
+  StoredSettings::Set(keys::kLevelUnlock, levelUnlock_);
+}
+
+void DataManager::SetStar(int value) {
+  star_ = std::max(value, 0);
+  StoredSettings::Set(keys::kStar, star_);
+  BookPicManager::Instance().CalculateNormalUnlock(star_, UnlockNeedStar);
+  RefreshStartView();
+}
+
+void DataManager::SetHandSkinSelect(int value) {
+  handSkinSelect_ = std::clamp(value, stored::kHandSkinSelect.min, stored::kHandSkinSelect.max);
+  StoredSettings::Set(stored::kHandSkinSelect, handSkinSelect_);
+}
+
+void DataManager::ChangeGold(int gold) {
+  const long long sum = static_cast<long long>(gold_) + gold;
+  gold_ = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
+  StoredSettings::Set(keys::kGold, gold_);
+  RefreshStartView();
+}
+
+void DataManager::EndOnce() { SetLevel(level_ == INT_MAX ? level_ : level_ + 1); }
+
+int DataManager::GetNextNormalLevel() const {
+  if (levelUnlock_ < keys::kAllUnlocked) return levelUnlock_;
+  return engine::Random::Range(1, levelUnlock_);
+}
+
+void DataManager::GetNextUnlockStar(int& lastStar, int& nextStar) const {
+  lastStar = UnlockNeedStar[UnlockNeedStar.size() - 2];
+  nextStar = UnlockNeedStar.back();
+  for (size_t i = 0; i < UnlockNeedStar.size(); ++i) {
+    if (UnlockNeedStar[i] <= star_) continue;
+    nextStar = UnlockNeedStar[i];
+    // Below the first threshold (negative stars) there is no band under it; the first one serves.
+    lastStar = UnlockNeedStar[i == 0 ? 0 : i - 1];
+    return;
+  }
+}
+
+std::string DataManager::SwitchNumToString(int likeNum) {
+  if (likeNum <= 999) return std::to_string(likeNum);
+  // Single precision throughout, as the numbers shown have always been computed: 1999999 gives
+  // 1999.9, which the whole-number form rounds to 2,000.
+  volatile float hundreds = static_cast<float>(likeNum) * 0.01f;
+  const float v = std::floor(static_cast<float>(hundreds)) * 0.1f;
+  if (likeNum <= 99999) return fmt::format("{:.1f}K", v);
+  return Grouped(std::llround(static_cast<double>(v))) + "K";
+}
+
+void DataManager::OldDataToNew2() {
+  const int old = StoredSettings::Get(keys::kLevelNew);
+  if (old <= 1) return;
+  StoredSettings::Set(keys::kLevelNew2, old);
+  StoredSettings::Set(keys::kLevelUnlock, std::min(old, keys::kAllUnlocked));
+  StoredSettings::Set(keys::kLevelNew, 0);
+}
+
+void DataManager::OldDataToNew() {
+  const int level = StoredSettings::Get(stored::kLevel);
+  if (level <= 1) return;
+  StoredSettings::Set(keys::kStar, 3 * (level - 1));
+  likeNum_ = StoredSettings::Get(stored::kLikeNum);
+  StoredSettings::Set(keys::kGold, likeNum_);
+  // Every live theme's bought levels count, the fourth theme's too.
+  int bought = 0;
+  for (const StoredInt& key : stored::kSpecialLevel) bought += StoredSettings::Get(key);
+  for (int index = 1; index <= std::min(bought, TotalSpecialLevel); ++index)
+    BookPicManager::Instance().AddSpecialNoPlayIndex(index);
+  // Out of the live range on purpose: the live front end reads it as its fallback, level 1.
+  engine::Prefs::SetInt(stored::kLevel.key, 0);
+}
+
+void DataManager::DebugData() {
+  star_ = 252;
+  StoredSettings::Set(keys::kStar, star_);
+  BookPicManager::Instance().CalculateNormalUnlock(star_, UnlockNeedStar);
+  gold_ = 95478;
+  StoredSettings::Set(keys::kGold, gold_);
+  SetLevelUnlock(keys::kAllUnlocked);
+}

@@ -1,0 +1,187 @@
+// The progress store: start-up from a fresh or older store, gold, the next level, the star bands,
+// the short number text and the carry-over of the live front end's progress.
+#include "game/progress/data_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/log.h"
+#include "game/state/stored_settings.h"
+#include "sdk/event_log.h"
+#include "tests/game/progress/progress_testing.h"
+
+namespace {
+
+using engine::Prefs;
+
+class DataManagerTest : public progress_testing::ProgressTest {};
+
+TEST_F(DataManagerTest, AFreshInstallStartsAtLevelOneWithTheFirstNineLevelsUnlocked) {
+  int refreshed = 0;
+  DataManager::RefreshStartView = [&] { ++refreshed; };
+  Data().Init();
+  EXPECT_EQ(Data().Level(), 1);
+  EXPECT_EQ(Data().LevelUnlock(), 1);
+  EXPECT_EQ(Data().Star(), 0);
+  EXPECT_EQ(Data().Gold(), 0);
+  EXPECT_EQ(Data().HandSkinSelect(), 1);
+  EXPECT_EQ(Prefs::GetString("NormalNoPlayList"), "1,2,3,4,5,6,7,8,9");
+  EXPECT_EQ(refreshed, 0);
+  EXPECT_TRUE(sdk::EventLog::Find("AppsFlyer", "level_achieved_1").empty());  // loads report nothing
+}
+
+TEST_F(DataManagerTest, TheOlderLevelCounterIsCarriedOnceAndCappedAtAllUnlocked) {
+  struct Case {
+    int levelNew, level, unlock;
+  };
+  for (const Case c : {Case{120, 120, 85}, Case{40, 40, 40}, Case{1, 1, 1}}) {
+    SCOPED_TRACE(c.levelNew);
+    Prefs::DeleteAll();
+    Prefs::SetInt("LevelNew", c.levelNew);
+    Data().Init();
+    EXPECT_EQ(Data().Level(), c.level);
+    EXPECT_EQ(Data().LevelUnlock(), c.unlock);
+    EXPECT_EQ(Prefs::GetInt("LevelNew", -1), c.levelNew > 1 ? 0 : c.levelNew);
+  }
+}
+
+TEST_F(DataManagerTest, GoldNeverDropsBelowZeroAndIsStored) {
+  int refreshed = 0;
+  DataManager::RefreshStartView = [&] { ++refreshed; };
+  Data().Init();
+  Data().ChangeGold(300);
+  Data().ChangeGold(-500);
+  EXPECT_EQ(Data().Gold(), 0);
+  EXPECT_EQ(Prefs::GetInt("Gold", -1), 0);
+  Data().ChangeGold(INT_MAX);
+  Data().ChangeGold(5);
+  EXPECT_EQ(Data().Gold(), INT_MAX);
+  EXPECT_EQ(refreshed, 4);
+}
+
+TEST_F(DataManagerTest, SettersStoreAndTheLevelSetterReportsBothEvents) {
+  Data().Init();
+  Data().EndOnce();
+  Data().SetStar(25);
+  Data().SetHandSkinSelect(3);
+  Restart();
+  Data().Init();
+  EXPECT_EQ(Data().Level(), 2);
+  EXPECT_EQ(Data().Star(), 25);
+  EXPECT_EQ(Data().HandSkinSelect(), 3);
+  EXPECT_EQ(sdk::EventLog::Find("AppsFlyer", "level_achieved_2").size(), 1u);
+  EXPECT_EQ(Prefs::GetString("NormalNoPlayList"), "1,2,3,4,5,6,7,8,9,13,14,15,16,17,18,19,20,21");
+}
+
+TEST_F(DataManagerTest, TheNextNormalLevelIsTheHighestUnlockedUntilAllAreThenAnyButNever85) {
+  Data().Init();
+  Data().SetLevelUnlock(40);
+  EXPECT_EQ(Data().GetNextNormalLevel(), 40);
+  Data().SetLevelUnlock(85);
+  std::set<int> seen;
+  for (int i = 0; i < 3000; ++i) seen.insert(Data().GetNextNormalLevel());
+  EXPECT_EQ(seen.size(), 84u);
+  EXPECT_EQ(*seen.begin(), 1);
+  EXPECT_EQ(*seen.rbegin(), 84);
+}
+
+TEST_F(DataManagerTest, TheStarBandIsTheThresholdsAroundTheStars) {
+  Data().Init();
+  struct Case {
+    int stars, last, next;
+  };
+  for (const Case c : {Case{0, 0, 20}, Case{19, 0, 20}, Case{20, 20, 40}, Case{139, 120, 140},
+                       Case{279, 260, 280}, Case{280, 260, 280}, Case{5000, 260, 280}}) {
+    SCOPED_TRACE(c.stars);
+    Data().SetStar(c.stars);
+    int last = -1, next = -1;
+    Data().GetNextUnlockStar(last, next);
+    EXPECT_EQ(last, c.last);
+    EXPECT_EQ(next, c.next);
+  }
+}
+
+TEST(DataManagerText, ShortNumbersCutToATenthInSinglePrecision) {
+  struct Case {
+    int n;
+    const char* text;
+  };
+  for (const Case c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1.0K"}, Case{1234, "1.2K"},
+                       Case{1299, "1.2K"}, Case{99999, "99.9K"}, Case{100000, "100K"}, Case{123456, "123K"},
+                       Case{999999, "1,000K"}, Case{1999999, "2,000K"}, Case{123456789, "123,457K"}}) {
+    EXPECT_EQ(DataManager::SwitchNumToString(c.n), c.text) << c.n;
+  }
+}
+
+TEST_F(DataManagerTest, DebugDataUnlocksEverythingWithoutRefreshingTheView) {
+  int refreshed = 0;
+  DataManager::RefreshStartView = [&] { ++refreshed; };
+  Data().Init();
+  Data().DebugData();
+  EXPECT_EQ(Prefs::GetInt("Star"), 252);
+  EXPECT_EQ(Prefs::GetInt("Gold"), 95478);
+  EXPECT_EQ(Prefs::GetInt("LevelUnlock"), 85);
+  EXPECT_EQ(Book().NormalNoPlayList.size(), 63u);
+  EXPECT_EQ(refreshed, 0);
+}
+
+// ---- the carry-over of the live front end's progress ----
+
+struct LiveCase {
+  int level, likes;
+  std::array<int, 4> themeLevels;
+  int stars;
+  std::vector<int> specials;
+};
+
+TEST_F(DataManagerTest, LiveProgressBecomesStarsGoldAndSpecialLevels) {
+  for (const LiveCase& c : {LiveCase{11, 5000, {2, 0, 1, 0}, 30, {1, 2, 3}},
+                            LiveCase{45, 7, {6, 6, 6, 2}, 132, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                            LiveCase{1, 900, {1, 0, 0, 0}, 0, {}}}) {
+    SCOPED_TRACE(c.level);
+    Restart();
+    Prefs::DeleteAll();
+    Prefs::SetInt("Level", c.level);
+    Prefs::SetInt("LikeNum", c.likes);
+    for (int t = 0; t < 4; ++t) Prefs::SetInt(fmt::format("SpecialLevel{}", t + 1), c.themeLevels[t]);
+    Data().StartUp();
+    EXPECT_EQ(Data().Star(), c.stars);
+    EXPECT_EQ(Data().Gold(), c.level > 1 ? c.likes : 0);
+    EXPECT_EQ(Book().SpecialNoPlayList, c.specials);
+    EXPECT_EQ(Prefs::GetInt("Level", -1), c.level > 1 ? 0 : c.level);
+  }
+}
+
+TEST_F(DataManagerTest, TheCarryOverSurvivesARestartAndLaterLivePlayNeverRepeatsIt) {
+  Prefs::SetInt("Level", 11);
+  Prefs::SetInt("LikeNum", 5000);
+  Prefs::SetInt("SpecialLevel1", 2);
+  Data().StartUp();
+  Data().ChangeGold(-1000);
+
+  // The live front end on the same folder: "Level" 0 reads as level 1, and play raises it again.
+  Restart();
+  EXPECT_EQ(StoredSettings::Get(stored::kLevel), 1);
+  StoredSettings::Set(stored::kLevel, 20);
+  StoredSettings::Set(stored::kLikeNum, 9999);
+
+  Restart();
+  Data().StartUp();
+  EXPECT_EQ(Data().Star(), 30);
+  EXPECT_EQ(Data().Gold(), 4000);
+  EXPECT_EQ(Book().SpecialNoPlayList, (std::vector<int>{1, 2}));
+  EXPECT_EQ(Prefs::GetInt("Level"), 20);
+}
+
+TEST_F(DataManagerTest, AFolderFirstStartedWithoutLiveProgressIsNeverCarriedLater) {
+  Data().StartUp();
+  Data().ChangeGold(70);
+  Prefs::SetInt("Level", 30);
+  Restart();
+  Data().StartUp();
+  EXPECT_EQ(Data().Gold(), 70);
+  EXPECT_EQ(Data().Star(), 0);
+}
+
+}  // namespace
