@@ -1,0 +1,70 @@
+// The daily table by the calendar: once a day, across midnight, a clock set back, the end.
+#include "game/progress/daily_reward_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "tests/game/progress/progress_testing.h"
+
+namespace {
+
+using engine::DateTime;
+
+class DailyRewardManagerTest : public progress_testing::ProgressTest {
+ protected:
+  int shown = 0;
+  void SetUp() override {
+    ProgressTest::SetUp();
+    DailyRewardManager::ShowDailyRewardView = [this] { ++shown; };
+    Data().Init();
+  }
+  DailyRewardManager& Daily() { return DailyRewardManager::Instance(); }
+  // Whether the view opens at `now`.
+  bool OpensAt(DateTime now) {
+    world.Clock().Set(now);
+    const int before = shown;
+    Daily().JudgeShowView();
+    return shown > before;
+  }
+};
+
+TEST_F(DailyRewardManagerTest, OneClaimADayAcrossMidnightAndNoneTwiceWithTheClockSetBack) {
+  ASSERT_EQ(Daily().ConfigList.size(), 9u);
+  EXPECT_TRUE(OpensAt(DateTime::FromCivil(2026, 6, 1, 23, 59)));
+  Daily().GetReward(false);
+  EXPECT_EQ(Data().Gold(), 200);
+  EXPECT_FALSE(OpensAt(DateTime::FromCivil(2026, 6, 1, 23, 59, 30)));
+  EXPECT_FALSE(OpensAt(DateTime::FromCivil(2026, 5, 20, 10)));  // set back: no second day-one claim
+  EXPECT_TRUE(OpensAt(DateTime::FromCivil(2026, 6, 2, 0, 1)));
+  Daily().GetReward(true);
+  EXPECT_EQ(Data().Gold(), 200 + 1000);
+
+  Restart();
+  Data().Init();
+  EXPECT_EQ(Daily().DailyCount, 3);
+  EXPECT_FALSE(OpensAt(DateTime::FromCivil(2026, 6, 2, 9)));
+  EXPECT_TRUE(OpensAt(DateTime::FromCivil(2026, 6, 9, 9)));  // days skipped: the next day of the table
+}
+
+TEST_F(DailyRewardManagerTest, AfterTheNinthClaimTheViewNeverOpensAndNothingMoreIsPaid) {
+  for (int day = 0; day < 9; ++day) {
+    ASSERT_TRUE(OpensAt(DateTime::FromCivil(2026, 6, 1 + day, 8)));
+    Daily().GetReward(false);
+  }
+  EXPECT_EQ(Daily().DailyCount, 10);
+  EXPECT_EQ(Data().Gold(), 11500);
+  EXPECT_FALSE(OpensAt(DateTime::FromCivil(2026, 7, 1, 8)));
+  Daily().GetReward(true);
+  EXPECT_EQ(Data().Gold(), 11500);
+  EXPECT_TRUE(engine::Log::Contains("nothing is paid", engine::LogLevel::Warning));
+}
+
+TEST_F(DailyRewardManagerTest, ADamagedClaimTimeOffersTheRewardAndTheClaimRepairsIt) {
+  engine::Prefs::SetString("DailyRewardGetTime", "yesterday");
+  EXPECT_TRUE(OpensAt(DateTime::FromCivil(2026, 6, 1, 8)));
+  Daily().GetReward(false);
+  EXPECT_EQ(engine::Prefs::GetString("DailyRewardGetTime"), "2026-06-01 08:00:00");
+  EXPECT_FALSE(OpensAt(DateTime::FromCivil(2026, 6, 1, 9)));
+}
+
+}  // namespace
