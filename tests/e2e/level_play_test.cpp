@@ -1,38 +1,37 @@
-// Level 1 from the start to the finish through the pointer: five fingers clipped and painted, a
-// finger failed on purpose and played again, a return to the menu in the middle of a finger and
-// the resume, then the photo and the next level. The screen state machine's buttons (the start,
-// home, try-again, next-finger, shot and next-level buttons) are pressed here through the level
-// controller's own entries when the interface offers them.
+// Level 1 from the start to the finish as a player plays it, every step through the pointer: the
+// start button after the logo and the menu's entry, five fingers clipped and painted, a finger
+// failed on purpose and tried again, home in the middle of a finger and the start button again,
+// the next-finger and shot buttons, the finish screen's count-up and its next-level button. The
+// scene runs as it is built; the test only watches the class-wide state and where the interface's
+// elements stand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/store/prefs.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/photo.h"
-#include "game/flow/seams.h"
 #include "game/painting/paint.h"
 #include "game/state/load_and_parse_xml.h"
 #include "game/state/object_data.h"
 #include "tests/support/live_world.h"
+#include "tests/support/screen_press.h"
 
 namespace {
 
 using engine::GameObject;
+using engine::Vec3;
 using engine::testing::LiveWorld;
-
-struct Offers : UIControlCalls {
-  int nextFinger = 0, shot = 0, failed = 0;
-  void CanBeNextFinger() override { ++nextFinger; }
-  void CanBeShot() override { ++shot; }
-  void LevelFailed() override { ++failed; }
-};
 
 class LevelPlay : public ::testing::Test {
  protected:
-  void SetUp() override { Seams::SetUI(offers_); }
-
   /// Whether finger f's nail shows paint (its render target differs from the clean nail).
   static bool Painted(int f) {
     const auto target = ObjectData::RenderTextrueRegister(f);
@@ -44,82 +43,119 @@ class LevelPlay : public ::testing::Test {
     return false;
   }
 
-  /// The current finger clipped and painted until its finish offer is made.
-  void PlayFinger(int offersBefore, int& offer) {
+  static UIControl& Ui() { return *UIControl::Instance.Get(); }
+
+  /// Runs frames until `done` holds, at most `seconds` of game time; whether it holds.
+  bool WaitFor(const std::function<bool()>& done, double seconds) {
+    for (int frames = 0; !done(); ++frames) {
+      if (frames * engine::Time::FixedDeltaTime() > seconds) return false;
+      live_.pointer.StepFrame();
+    }
+    return true;
+  }
+
+  /// Whether the element called `name` stands at its place `in` (its anchored position).
+  static bool StandsAt(const std::string& name, Vec3 in) {
+    GameObject* object = GameObject::Find(name);
+    if (!object) return false;
+    const engine::Vec2 at = engine::RectTransform::Of(object->GetTransform())->AnchoredPosition();
+    return std::hypot(at.x - in.x, at.y - in.y) < 0.5f;
+  }
+
+  /// Waits up to `seconds` for the button called `name` to come in to `in`, then taps its middle.
+  void TapWhenIn(const std::string& name, Vec3 in, double seconds) {
+    ASSERT_TRUE(WaitFor([&] { return StandsAt(name, in); }, seconds)) << name << " never came in";
+    engine::testing::TapScreen(live_.pointer, engine::testing::ScreenCentreOf(*GameObject::Find(name)));
+  }
+
+  /// The logo, or the way back from play, and then the menu's entry: the start button acts.
+  void WaitForTheMenu() {
+    ASSERT_TRUE(WaitFor([] { return UIControl::UIState == "MainMenu" && Data::isMenu == 1; }, 5))
+        << UIControl::UIState << "/" << UIControl::UIWanna;
+  }
+
+  /// The start button, and the menu's exit until play is on the screen.
+  void TapStart() {
+    engine::testing::TapScreen(live_.pointer,
+                               engine::testing::ScreenCentreOf(*GameObject::Find("UIText_StartBtn")));
+    EXPECT_EQ(UIControl::UIWanna, "InGame") << "the start button took the tap";
+    ASSERT_TRUE(WaitFor([] { return UIControl::UIState == "InGame"; }, 2));
+  }
+
+  /// The current finger clipped and painted, the touch lifted.
+  void PlayFinger() {
     ASSERT_TRUE(live_.Clip()) << "finger " << Data::FingerId;
     ASSERT_EQ(Paint::Instance->state, Data::BRUSH);
     ASSERT_TRUE(live_.PaintCells(10));
     live_.Lift();
-    for (int frames = 0; offer == offersBefore && frames < 300; ++frames) live_.pointer.StepFrame();
-    ASSERT_EQ(offer, offersBefore + 1) << "finger " << Data::FingerId << "'s finish offer";
   }
 
-  /// The next-finger button, and the 2 s the finger takes to come in.
+  /// The next-finger button once it has come in, and the 2 s the next finger takes to come in.
   void NextFinger() {
-    GameManger::Instance->NextFinger();
+    const int finger = Data::FingerId;
+    TapWhenIn("UI_NextFingerBtn", Ui().v3_NextFingerBtn_In, 5);
     live_.pointer.Step(2.05);
+    ASSERT_EQ(Data::FingerId, finger + 1);
   }
 
   LiveWorld live_;
-  std::shared_ptr<Offers> offers_ = std::make_shared<Offers>();
 };
 
 TEST_F(LevelPlay, LevelOneFromTheStartToTheFinish) {
   GameManger& manager = *GameManger::Instance;
-  // The menu's entry leaves the menu flag set; the start button then brings play in.
-  Data::isMenu = 1;
-  UIControl::UIState = UIControl::UIWanna = "InGame";
-  manager.BackToPlay();
-  live_.pointer.Step(2.05);
+  WaitForTheMenu();
+  TapStart();
+  live_.pointer.Step(0.55);  // the first finger's 2 s, counted from the tap
   ASSERT_EQ(Data::LEVEL, 1);
   ASSERT_EQ(Data::FingerId, 1);
 
-  PlayFinger(0, offers_->nextFinger);
+  PlayFinger();
   NextFinger();
-  ASSERT_EQ(Data::FingerId, 2);
 
   // Finger 2: one piece cut, then the clippers pressed on the skin until the hand gives out.
   ASSERT_TRUE(live_.Clip(1));
   ASSERT_TRUE(live_.HurtUntilFailed());
   live_.Lift();
-  EXPECT_EQ(offers_->failed, 1);
-  manager.RePlay();  // try again
+  EXPECT_EQ(UIControl::UIState, "FailedGame");
+  TapWhenIn("UI_TryAgainBtn", Ui().v3_TryAgainBtn_In, 3);
+  EXPECT_EQ(UIControl::UIState, "InGame");
   EXPECT_EQ(Data::HP, 3);
   EXPECT_EQ(static_cast<int>(live_.PiecesToCut().size()), Data::SHELLCOUNT) << "a whole shell set again";
   EXPECT_EQ(Data::SHELLCOUNT, LoadAndParseXML::GetKeyByKey(1, 2)->ShellCount);
   EXPECT_TRUE(Painted(1) && !Painted(2));
-  PlayFinger(1, offers_->nextFinger);
+  PlayFinger();
   NextFinger();
 
   // Finger 3: one piece cut, then home and back.
   ASSERT_TRUE(live_.Clip(1));
   live_.Lift();
-  manager.BackToMenu();
-  UIControl::UIState = UIControl::UIWanna = "MainMenu";
-  live_.pointer.Step(1.0);
+  TapWhenIn("UI_HomeBtn", Ui().V3_HomeBtn_In, 1);
+  EXPECT_EQ(UIControl::UIWanna, "MainMenu") << "the home button took the tap";
+  WaitForTheMenu();
   EXPECT_EQ(Data::FingerId, 3);
   EXPECT_TRUE(Painted(1) && Painted(2)) << "the finished fingers keep their paint in the menu";
-  Data::isMenu = 1;
-  UIControl::UIState = UIControl::UIWanna = "InGame";
-  manager.BackToPlay();
-  live_.pointer.Step(1.25);
+  TapStart();
   EXPECT_EQ(Data::FingerId, 3);
   EXPECT_EQ(static_cast<int>(live_.PiecesToCut().size()), LoadAndParseXML::GetKeyByKey(1, 3)->ShellCount)
       << "the resumed finger starts again from clipping";
   EXPECT_EQ(Paint::Instance->state, Data::NAILCLIPPERS);
-  PlayFinger(2, offers_->nextFinger);
+  PlayFinger();
   NextFinger();
 
-  PlayFinger(3, offers_->nextFinger);
+  PlayFinger();
   NextFinger();
   ASSERT_EQ(Data::FingerId, 5);
-  PlayFinger(0, offers_->shot);
+  PlayFinger();
   for (int f = 1; f <= 5; ++f) EXPECT_TRUE(Painted(f)) << "finger " << f;
 
-  // The shot, and the finish screen's likes.
-  manager.TakePitrue();
-  EXPECT_GE(UIControl::FinishGame_LikeWillGet, 150);
-  EXPECT_LE(UIControl::FinishGame_LikeWillGet, 199);
+  // The shot, and the finish screen's likes counted up onto the level's award.
+  const int likesBefore = Data::LikeNum;
+  TapWhenIn("UI_ShotBtn", Ui().v3_ShotBtn_In, 5);
+  const double shotAt = engine::Time::TimeSinceStart();
+  EXPECT_EQ(UIControl::UIState, "FinishGame");
+  const int award = UIControl::FinishGame_LikeWillGet;
+  EXPECT_GE(award, 150);
+  EXPECT_LE(award, 199);
   live_.pointer.Step(3.1);
   ASSERT_TRUE(manager.rawImage->GetTexture());
   EXPECT_EQ(manager.rawImage->GetTexture()->Width(), Photo::RectOf(1080, 1920).side);
@@ -129,12 +165,19 @@ TEST_F(LevelPlay, LevelOneFromTheStartToTheFinish) {
     photos += engine::Texture2D::LoadPng(entry.path()) != nullptr;
   }
   EXPECT_EQ(photos, 1) << "the gallery keeps the level's photo";
+  EXPECT_EQ(Ui().FinishGame_LikeNumForLevelDisplay, award);
+  EXPECT_EQ(live_.scene.ui.UIText_LikeNumForLevel->GetText(), std::to_string(award));
+  EXPECT_EQ(Data::LikeNum, likesBefore + award);
+  EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), Data::LikeNum) << "the likes are kept";
 
-  manager.NextLevel();  // the finish screen's next-level button
+  TapWhenIn("UI_NextLevelBtn", Ui().V3_NextLevelBtn_In, 6);
+  EXPECT_GE(engine::Time::TimeSinceStart() - shotAt, 7.0) << "the next-level button waits out the finish";
+  EXPECT_EQ(UIControl::UIState, "InGame");
   live_.pointer.Step(2.05);
   EXPECT_EQ(Data::LEVEL, 2);
   EXPECT_EQ(Data::FingerId, 1);
   EXPECT_FALSE(Painted(1)) << "a fresh hand";
+  EXPECT_EQ(Data::LikeNum, likesBefore + award) << "the count-up awarded the likes once";
 }
 
 }  // namespace

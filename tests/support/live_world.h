@@ -86,10 +86,12 @@ class LiveWorld {
   }
   Vec2 WorkingPoint() const { return ScreenOf(Paint::Instance->point->Position()); }
 
-  /// Puts the finger down where the touch anchor shows, so that the tool does not jump.
+  /// Puts the finger down on the tool's working point, as a player takes hold of the tool where it
+  /// shows. The touch anchor may lie anywhere (a tap on a button leaves it there), and a press far
+  /// from the tool would leave it that far behind the touch, out past the screen's edge.
   void Hold() {
     if (pointer.Held()) return;
-    pointer.Press(ScreenOf(Paint::Instance->mousePoint->Position()));
+    pointer.Press(WorkingPoint());
     pointer.StepFrame();
   }
 

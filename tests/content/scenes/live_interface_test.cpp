@@ -4,10 +4,9 @@
 // twice start nothing.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "content/scenes/live_scene.h"
@@ -29,9 +28,7 @@ namespace {
 using engine::Vec2;
 
 Vec2 ScreenCentre(const engine::Component* element) {
-  Vec2 corners[4];
-  engine::RectTransform::Of(element->GetGameObject()->GetTransform())->GetScreenCorners(corners);
-  return (corners[0] + corners[2]) * 0.5f;
+  return engine::testing::ScreenCentreOf(*element->GetGameObject());
 }
 
 Vec2 At(const engine::Component* element) {
