@@ -7,6 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "game/services/adjust_manager.h"
 #include "game/services/adsdk.h"
+#include "game/services/custom_max_ab_test.h"
 #include "game/services/apps_flyer_log_manager.h"
 #include "game/services/apps_flyer_manager.h"
 #include "game/services/gdpr_view.h"
@@ -37,6 +38,7 @@ std::vector<Holding> ServicesHoldings() {
       Holds<ADSDK>("ADSDK", "ADSDK"),
       Holds<AppsFlyerManager>("ADSDK", "AppsFlyerManager"),
       Holds<AdjustManager>("ADSDK", "AdjustManager"),
+      Holds<Custom_Max_AB_Test>("ADSDK", "Custom_Max_AB_Test"),
   };
 }
 
@@ -113,6 +115,8 @@ void WireServices(LiveScene& scene) {
   engine::GameObject* holder = engine::GameObject::Create("ADSDK");
   holder->AddComponent<AppsFlyerManager>();
   holder->AddComponent<AdjustManager>();
+  // The remote test variables are copied once the mediation reports it has initialised.
+  holder->AddComponent<Custom_Max_AB_Test>();
   ADSDK* front = holder->AddComponent<ADSDK>([&](ADSDK& a) {
     a.GdprView = gdpr;
     a.GDPRTipObj = ui.GDPRTipObj;
