@@ -7,6 +7,7 @@
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
+#include "game/services/apps_flyer_manager.h"
 #include "game/services/gdpr_view.h"
 #include "sdk/services.h"
 
@@ -68,11 +69,7 @@ void ADSDK::Awake() {
 
 void ADSDK::Start() {
   const sdk::ServiceSettings& settings = sdk::Services::Settings();
-  sdk::Attribution& appsFlyer = sdk::Services::AppsFlyer();
-  appsFlyer.Configure({.key = settings.appsFlyerDevKey,
-                       .appId = settings.appId,
-                       .callbackObject = settings.appsFlyerCallbackObject});
-  appsFlyer.Start();
+  AppsFlyerManager::StartAttribution();
 
   sdk::Mediation& mediation = sdk::Services::GetMediation();
   engine::Ref<ADSDK> self = this;

@@ -9,7 +9,9 @@ const engine::StaticReset kReset("AppsFlyerManager", [] { AppsFlyerManager::Rese
 
 void AppsFlyerManager::Awake() { Instance = this; }
 
-void AppsFlyerManager::Start() {
+void AppsFlyerManager::Start() { StartAttribution(); }
+
+void AppsFlyerManager::StartAttribution() {
   const sdk::ServiceSettings& settings = sdk::Services::Settings();
   sdk::Attribution& appsFlyer = sdk::Services::AppsFlyer();
   appsFlyer.Configure({.key = settings.appsFlyerDevKey,

@@ -17,6 +17,10 @@ class AppsFlyerManager : public engine::Behaviour {
   void LogEvent(const std::string& eventName);
   void LogEvent(const std::string& eventName, const std::map<std::string, std::string>& dic);
 
+  /// Gives the attribution service its dev key, the application identifier and the name of the
+  /// object that receives its call-backs, then starts it (the advertising front does this too).
+  static void StartAttribution();
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
