@@ -78,6 +78,8 @@ void GameApp::StartPlatform() {
   }
   engine::Platform::InitHeadless(options_.width, options_.height);
   engine::InstallHeadlessRenderer();
+  // Nobody looks at a headless frame unless the game reads it back.
+  engine::Renderer::Current().SetDrawOnDemand(!options_.drawEveryFrame);
 }
 
 int GameApp::Run() {

@@ -11,6 +11,8 @@
 
 struct GameOptions {
   bool headless = false;
+  /// Headless: draw every frame, not only those that are read (the photo, the screenshot).
+  bool drawEveryFrame = false;
   std::filesystem::path dataDir;     // empty: the user's data folder
   std::filesystem::path contentDir;  // empty: found beside the executable
   std::optional<uint64_t> seed;
@@ -23,6 +25,10 @@ struct GameOptions {
   int height = 1920;
   /// A name from the scene table (app/scene_table.h).
   std::string scene = "live";
+  /// Where to write the session's input and what it depends on when the run ends; empty: nowhere.
+  std::filesystem::path record;
+  /// A recorded session to play back at the fixed step, headless, to its recorded end.
+  std::filesystem::path replay;
   /// Whether the ad service asks for consent, over the service settings' own answer.
   std::optional<sdk::ConsentRegion> consentRegion;
 };
