@@ -17,6 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/frame_clock.h"
+#include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/session.h"
 #include "engine/platform/stop_signals.h"
@@ -89,9 +90,9 @@ void GameApp::StartPlatform() {
   if (!options_.headless) {
     engine::WindowDesc desc;
     desc.beforeCreate = engine::GlRenderer::ConfigureSdlGlAttributes;
-    // A portrait window that fits a desktop screen; the interface scales to whatever it gets.
-    desc.width = options_.width / 2;
-    desc.height = options_.height / 2;
+    // The interface scales to whatever size the window gets, and follows it when resized.
+    desc.width = options_.sizeGiven ? options_.width : kWindowWidth;
+    desc.height = options_.sizeGiven ? options_.height : kWindowHeight;
     if (engine::Platform::InitWindow(desc) &&
         engine::InstallWindowRenderer(engine::Platform::GetSdlWindow())) {
       engine::Audio::OpenDevice();
@@ -200,6 +201,12 @@ void GameApp::RunWindowLoop(engine::World& world) {
     // A recorded session steps by the fixed step, as its replay will; the clock still paces it.
     const float real = clock.Tick();
     world.Step(engine::Session::IsRecording() ? engine::Time::FixedDeltaTime() : real);
+    // Esc is the desktop's way out; the quit that follows is the same as closing the window, so
+    // the store checkpoints and progress stays.
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) {
+      engine::Log::Info("Game: Esc pressed, quitting");
+      engine::Application::Quit();
+    }
     if (limit > 0 && engine::Time::UnscaledTime() >= limit) break;
   }
 }

@@ -100,9 +100,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
           "a new file or a regular file to replace (not an empty text)", ReadNonEmpty,
           [&](std::string v) { options.screenshot = v; })
       ->type_name("FILE");
-  AddRead(cli, "--size", "Screen size in pixels (default 1080x1920)",
+  AddRead(cli, "--size", "Screen size in pixels (default 1080x1920 headless, a 540x960 window)",
           "WxH, two whole numbers of pixels from 16 to 8192 each, such as 1080x1920", ReadSize,
-          [&](std::pair<int, int> v) { std::tie(options.width, options.height) = v; })
+          [&](std::pair<int, int> v) {
+            std::tie(options.width, options.height) = v;
+            options.sizeGiven = true;
+          })
       ->type_name("WxH");
   AddRead(cli, "--record", "Record the session's input, seed, start time and screen size into a file",
           "a file to write (not an empty text)", ReadNonEmpty, [&](std::string v) { options.record = v; })

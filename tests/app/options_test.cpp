@@ -30,6 +30,7 @@ TEST(OptionsTest, EachOptionIsReadWhole) {
   EXPECT_EQ(o.seconds, 2.5);
   EXPECT_EQ(o.width, 720);
   EXPECT_EQ(o.height, 1280);
+  EXPECT_TRUE(o.sizeGiven);
   EXPECT_EQ(o.seed, 18446744073709551615u);
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.contentDir, "c");
@@ -48,6 +49,7 @@ TEST(OptionsTest, DefaultsLeaveTheRunToTheGame) {
   EXPECT_FALSE(p.line.options->seed);
   EXPECT_TRUE(p.line.options->dataDir.empty());
   EXPECT_FALSE(p.line.options->drawEveryFrame);
+  EXPECT_FALSE(p.line.options->sizeGiven);
   EXPECT_EQ(p.line.options->width, 1080);
   EXPECT_EQ(p.line.options->height, 1920);
 }
