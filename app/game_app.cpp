@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,13 +10,16 @@
 #include "content/templates/models.h"
 #include "engine/audio/audio.h"
 #include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/frame_clock.h"
+#include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/session.h"
 #include "engine/platform/stop_signals.h"
 #include "engine/render/file_target.h"
 #include "engine/render/gl_renderer.h"
@@ -53,6 +57,29 @@ bool HasDisplay() {
 
 }  // namespace
 
+std::string GameApp::BuildVersion() { return "nailgame " + engine::ExecutableFingerprint(); }
+
+void GameApp::ApplyReplay(const engine::SessionHeader& header) {
+  if (!options_.headless) engine::Log::Info("Game: a replay runs headless");
+  options_.headless = true;
+  options_.width = header.width;
+  options_.height = header.height;
+  engine::Time::SetFixedDeltaTime(static_cast<float>(header.step));
+}
+
+engine::SessionHeader GameApp::RecordingHeader() const {
+  engine::SessionHeader header;
+  header.version = BuildVersion();
+  // Without --seed the random source starts from its own default, seed 0.
+  header.seed = options_.seed.value_or(0);
+  header.start = engine::Clock::Now();
+  header.utcOffsetSeconds = header.start - engine::Clock::UtcNow();
+  header.width = engine::Screen::Width();
+  header.height = engine::Screen::Height();
+  header.step = engine::Time::FixedDeltaTime();
+  return header;
+}
+
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
 void GameApp::StartPlatform() {
@@ -63,9 +90,9 @@ void GameApp::StartPlatform() {
   if (!options_.headless) {
     engine::WindowDesc desc;
     desc.beforeCreate = engine::GlRenderer::ConfigureSdlGlAttributes;
-    // A portrait window that fits a desktop screen; the interface scales to whatever it gets.
-    desc.width = options_.width / 2;
-    desc.height = options_.height / 2;
+    // The interface scales to whatever size the window gets, and follows it when resized.
+    desc.width = options_.sizeGiven ? options_.width : kWindowWidth;
+    desc.height = options_.sizeGiven ? options_.height : kWindowHeight;
     if (engine::Platform::InitWindow(desc) &&
         engine::InstallWindowRenderer(engine::Platform::GetSdlWindow())) {
       engine::Audio::OpenDevice();
@@ -78,6 +105,8 @@ void GameApp::StartPlatform() {
   }
   engine::Platform::InitHeadless(options_.width, options_.height);
   engine::InstallHeadlessRenderer();
+  // Nobody looks at a headless frame unless the game reads it back.
+  engine::Renderer::Current().SetDrawOnDemand(!options_.drawEveryFrame);
 }
 
 int GameApp::Run() {
@@ -100,6 +129,13 @@ int GameApp::Run() {
   // Refused before the run rather than after it, where it would throw the run away.
   if (!options_.screenshot.empty() && !engine::AcceptsFileTarget(options_.screenshot, "Game"))
     return kExitFault;
+  // A replay that cannot be played is refused before anything of the player's is touched.
+  std::optional<engine::SessionFile> replay;
+  if (!options_.replay.empty()) {
+    replay = engine::Session::Load(options_.replay, BuildVersion());
+    if (!replay) return kExitFault;
+    ApplyReplay(replay->header);
+  }
   if (options_.consentRegion) sdk::Services::SetConsentRegionOverride(*options_.consentRegion);
   content::RegisterContentKinds();
   if (!options_.dataDir.empty()) engine::Application::SetDataPath(options_.dataDir);
@@ -112,8 +148,19 @@ int GameApp::Run() {
   int status = kExitDone;
   {
     engine::World world;
+    // Before the scene is built: its set-up already draws random numbers and reads the clock.
+    if (replay) {
+      engine::Session::StartReplay(*replay);
+    } else if (!options_.record.empty()) {
+      engine::Session::StartRecording(RecordingHeader());
+    }
     scene->build();
-    if (options_.headless) {
+    if (replay) {
+      const float step = engine::Time::FixedDeltaTime();
+      for (int64_t i = 0; i < replay->frames && !engine::Application::QuitRequested(); ++i) world.Step(step);
+      engine::Log::Info("Game: replayed {} of {} frames from {}", engine::Session::FramesRun(),
+                        replay->frames, options_.replay.string());
+    } else if (options_.headless) {
       world.RunFor(options_.seconds.value_or(5.0));
       engine::Log::Info("Game: ran {} frames ({:.2f} s of game time)", engine::Time::FrameCount(),
                         engine::Time::TimeSinceStart());
@@ -128,6 +175,9 @@ int GameApp::Run() {
       }
     }
     world.Shutdown();
+    if (!options_.record.empty() && !replay && !engine::Session::SaveRecording(options_.record)) {
+      status = kExitFault;
+    }
   }
   // The GL context goes before the window it was made on.
   engine::Renderer::Install(nullptr);
@@ -148,7 +198,15 @@ void GameApp::RunWindowLoop(engine::World& world) {
       clock.Reset();
       continue;
     }
-    world.Step(clock.Tick());
+    // A recorded session steps by the fixed step, as its replay will; the clock still paces it.
+    const float real = clock.Tick();
+    world.Step(engine::Session::IsRecording() ? engine::Time::FixedDeltaTime() : real);
+    // Esc is the desktop's way out; the quit that follows is the same as closing the window, so
+    // the store checkpoints and progress stays.
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) {
+      engine::Log::Info("Game: Esc pressed, quitting");
+      engine::Application::Quit();
+    }
     if (limit > 0 && engine::Time::UnscaledTime() >= limit) break;
   }
 }

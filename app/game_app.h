@@ -1,11 +1,14 @@
 #pragma once
 // The game as a process: where its data and content live, the platform and renderer, the scene,
 // and the frame loop.
+#include <string>
+
 #include "app/options.h"
 
 namespace engine {
 class World;
-}
+struct SessionHeader;
+}  // namespace engine
 
 class GameApp {
  public:
@@ -17,5 +20,11 @@ class GameApp {
   /// Opens the window (falling back to headless without a display) and installs the renderer.
   void StartPlatform();
   void RunWindowLoop(engine::World& world);
+  /// What identifies this build in a recording: a replay needs the build that recorded it.
+  static std::string BuildVersion();
+  /// A replay runs headless on the recorded screen at the recorded step.
+  void ApplyReplay(const engine::SessionHeader& header);
+  /// The header of a recording starting now.
+  engine::SessionHeader RecordingHeader() const;
   GameOptions options_;
 };

@@ -79,6 +79,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   GameOptions options;
   const std::string folder = "a folder (not an empty text)";
   cli.add_flag("--headless", options.headless, "Run without a window or sound");
+  cli.add_flag("--draw-every-frame", options.drawEveryFrame,
+               "Headless: draw every frame, not only those read (the photo, the screenshot)");
   AddRead(cli, "--data-dir", "Folder of the stored progress (default: the user's data folder)", folder,
           ReadNonEmpty, [&](std::string v) { options.dataDir = v; })
       ->type_name("DIR");
@@ -98,10 +100,20 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
           "a new file or a regular file to replace (not an empty text)", ReadNonEmpty,
           [&](std::string v) { options.screenshot = v; })
       ->type_name("FILE");
-  AddRead(cli, "--size", "Screen size in pixels (default 1080x1920)",
+  AddRead(cli, "--size", "Screen size in pixels (default 1080x1920 headless, a 540x960 window)",
           "WxH, two whole numbers of pixels from 16 to 8192 each, such as 1080x1920", ReadSize,
-          [&](std::pair<int, int> v) { std::tie(options.width, options.height) = v; })
+          [&](std::pair<int, int> v) {
+            std::tie(options.width, options.height) = v;
+            options.sizeGiven = true;
+          })
       ->type_name("WxH");
+  AddRead(cli, "--record", "Record the session's input, seed, start time and screen size into a file",
+          "a file to write (not an empty text)", ReadNonEmpty, [&](std::string v) { options.record = v; })
+      ->type_name("FILE");
+  AddRead(cli, "--replay", "Play a recorded session back headless to the state it ended in",
+          "a file written by --record with this build (not an empty text)", ReadNonEmpty,
+          [&](std::string v) { options.replay = v; })
+      ->type_name("FILE");
   AddRead(cli, "--consent-region", "Whether the ad service asks for advertising consent",
           "applies, not-applies or unknown", ReadConsentRegion,
           [&](sdk::ConsentRegion v) { options.consentRegion = v; })

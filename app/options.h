@@ -11,6 +11,8 @@
 
 struct GameOptions {
   bool headless = false;
+  /// Headless: draw every frame, not only those that are read (the photo, the screenshot).
+  bool drawEveryFrame = false;
   std::filesystem::path dataDir;     // empty: the user's data folder
   std::filesystem::path contentDir;  // empty: found beside the executable
   std::optional<uint64_t> seed;
@@ -21,8 +23,14 @@ struct GameOptions {
   /// Pixel size of the headless screen, or of the window's drawing area.
   int width = 1080;
   int height = 1920;
+  /// Whether --size was given; a window without it opens at kWindowWidth x kWindowHeight.
+  bool sizeGiven = false;
   /// A name from the scene table (app/scene_table.h).
   std::string scene = "live";
+  /// Where to write the session's input and what it depends on when the run ends; empty: nowhere.
+  std::filesystem::path record;
+  /// A recorded session to play back at the fixed step, headless, to its recorded end.
+  std::filesystem::path replay;
   /// Whether the ad service asks for consent, over the service settings' own answer.
   std::optional<sdk::ConsentRegion> consentRegion;
 };
@@ -30,6 +38,11 @@ struct GameOptions {
 /// The process's exit status: a run that ended as asked (also when stopped by SIGINT or SIGTERM),
 /// a fault that stopped it (logged in one line), or a command line that was refused.
 enum ExitStatus : int { kExitDone = 0, kExitFault = 1, kExitUsage = 2 };
+
+/// A window's size when --size is not given: a phone's portrait screen at half its pixels, which
+/// fits a desktop screen.
+inline constexpr int kWindowWidth = 540;
+inline constexpr int kWindowHeight = 960;
 
 /// The longest run --seconds may ask for: one day of game time.
 inline constexpr double kMaxRunSeconds = 86400;

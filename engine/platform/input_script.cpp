@@ -39,7 +39,9 @@ ScriptState& State() {
 
 const StaticReset kReset("InputScript", [] { State() = ScriptState{}; });
 
-std::vector<std::string_view> Tokens(std::string_view line) {
+}  // namespace
+
+std::vector<std::string_view> ScriptTokens(std::string_view line) {
   std::vector<std::string_view> out;
   size_t i = 0;
   while (i < line.size()) {
@@ -52,6 +54,8 @@ std::vector<std::string_view> Tokens(std::string_view line) {
   return out;
 }
 
+namespace {
+
 template <class T>
 bool Number(std::string_view text, T& out) {
   const char* end = text.data() + text.size();
@@ -59,36 +63,61 @@ bool Number(std::string_view text, T& out) {
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-// Parses one non-empty, non-comment line; an error text on failure.
-std::string ParseLine(std::string_view line, double previousTime, ScriptEvent& out) {
-  auto tokens = Tokens(line);
-  if (tokens.size() < 2) return "expected a time and an event";
-  if (!Number(tokens[0], out.time) || out.time < 0) return fmt::format("bad time '{}'", tokens[0]);
-  if (out.time < previousTime) return fmt::format("time {} is earlier than the line before", tokens[0]);
-  std::string_view kind = tokens[1];
+}  // namespace
+
+std::string ParseInputEvent(const std::vector<std::string_view>& tokens, InputEvent& out) {
+  if (tokens.empty()) return "expected an event";
+  std::string_view kind = tokens[0];
   using Kind = InputEvent::Kind;
   if (kind == "down" || kind == "move" || kind == "up") {
-    out.event.kind = kind == "down"   ? Kind::PointerDown
-                     : kind == "move" ? Kind::PointerMove
-                                      : Kind::PointerUp;
-    if (tokens.size() != 4) return fmt::format("'{}' takes x and y", kind);
-    if (!Number(tokens[2], out.event.position.x) || !Number(tokens[3], out.event.position.y)) {
-      return fmt::format("bad position '{} {}'", tokens[2], tokens[3]);
+    out.kind = kind == "down" ? Kind::PointerDown : kind == "move" ? Kind::PointerMove : Kind::PointerUp;
+    if (tokens.size() != 3) return fmt::format("'{}' takes x and y", kind);
+    if (!Number(tokens[1], out.position.x) || !Number(tokens[2], out.position.y)) {
+      return fmt::format("bad position '{} {}'", tokens[1], tokens[2]);
     }
     return {};
   }
   if (kind == "keydown" || kind == "keyup") {
-    out.event.kind = kind == "keydown" ? Kind::KeyDown : Kind::KeyUp;
-    if (tokens.size() != 3) return fmt::format("'{}' takes a key name", kind);
-    auto key = KeyFromName(tokens[2]);
-    if (!key || *key == Key::None) return fmt::format("unknown key '{}'", tokens[2]);
-    out.event.key = *key;
+    out.kind = kind == "keydown" ? Kind::KeyDown : Kind::KeyUp;
+    if (tokens.size() != 2) return fmt::format("'{}' takes a key name", kind);
+    auto key = KeyFromName(tokens[1]);
+    if (!key || *key == Key::None) return fmt::format("unknown key '{}'", tokens[1]);
+    out.key = *key;
     return {};
   }
   return fmt::format("unknown event '{}'", kind);
 }
 
-void Deliver(const InputEvent& e) {
+std::string FormatInputEvent(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::PointerDown:
+      return fmt::format("down {} {}", e.position.x, e.position.y);
+    case InputEvent::Kind::PointerMove:
+      return fmt::format("move {} {}", e.position.x, e.position.y);
+    case InputEvent::Kind::PointerUp:
+      return fmt::format("up {} {}", e.position.x, e.position.y);
+    case InputEvent::Kind::KeyDown:
+      return fmt::format("keydown {}", KeyName(e.key));
+    case InputEvent::Kind::KeyUp:
+      return fmt::format("keyup {}", KeyName(e.key));
+  }
+  return {};
+}
+
+namespace {
+
+// Parses one non-empty, non-comment line; an error text on failure.
+std::string ParseLine(std::string_view line, double previousTime, ScriptEvent& out) {
+  auto tokens = ScriptTokens(line);
+  if (tokens.size() < 2) return "expected a time and an event";
+  if (!Number(tokens[0], out.time) || out.time < 0) return fmt::format("bad time '{}'", tokens[0]);
+  if (out.time < previousTime) return fmt::format("time {} is earlier than the line before", tokens[0]);
+  return ParseInputEvent({tokens.begin() + 1, tokens.end()}, out.event);
+}
+
+}  // namespace
+
+void DeliverInputEvent(const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::PointerDown:
       Input::PointerDown(e.position);
@@ -107,8 +136,6 @@ void Deliver(const InputEvent& e) {
       break;
   }
 }
-
-}  // namespace
 
 std::string_view KeyName(Key key) {
   const auto index = static_cast<size_t>(key);
@@ -133,7 +160,7 @@ std::vector<ScriptEvent> InputScript::Parse(std::string_view text, std::string_v
     start = end + 1;
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    auto tokens = Tokens(line);
+    auto tokens = ScriptTokens(line);
     if (tokens.empty() || tokens[0].front() == '#') continue;
     ScriptEvent event;
     std::string error = ParseLine(line, events.empty() ? 0.0 : events.back().time, event);
@@ -159,25 +186,7 @@ std::vector<ScriptEvent> InputScript::Load(const std::filesystem::path& file) {
 
 std::string InputScript::Format(const std::vector<ScriptEvent>& events) {
   std::string out = "# seconds event arguments\n";
-  for (const ScriptEvent& e : events) {
-    switch (e.event.kind) {
-      case InputEvent::Kind::PointerDown:
-      case InputEvent::Kind::PointerMove:
-      case InputEvent::Kind::PointerUp: {
-        const char* name = e.event.kind == InputEvent::Kind::PointerDown   ? "down"
-                           : e.event.kind == InputEvent::Kind::PointerMove ? "move"
-                                                                           : "up";
-        out += fmt::format("{} {} {} {}\n", e.time, name, e.event.position.x, e.event.position.y);
-        break;
-      }
-      case InputEvent::Kind::KeyDown:
-      case InputEvent::Kind::KeyUp:
-        out +=
-            fmt::format("{} {} {}\n", e.time, e.event.kind == InputEvent::Kind::KeyDown ? "keydown" : "keyup",
-                        KeyName(e.event.key));
-        break;
-    }
-  }
+  for (const ScriptEvent& e : events) out += fmt::format("{} {}\n", e.time, FormatInputEvent(e.event));
   return out;
 }
 
@@ -200,7 +209,7 @@ void InputScript::Feed() {
   auto& s = State();
   const double elapsed = Time::UnscaledTime() - s.playStart;
   while (s.next < s.playing.size() && s.playing[s.next].time <= elapsed + Time::kEpsilon) {
-    Deliver(s.playing[s.next].event);
+    DeliverInputEvent(s.playing[s.next].event);
     ++s.next;
   }
 }

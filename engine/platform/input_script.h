@@ -30,6 +30,16 @@ struct ScriptEvent {
   InputEvent event;
 };
 
+/// One event as a script line writes it after the time: "down 540 300", "keyup Z".
+std::string FormatInputEvent(const InputEvent& event);
+/// Reads `tokens` (the event's name and its arguments) into `out`; the reason when they are not
+/// an event, empty when they are.
+std::string ParseInputEvent(const std::vector<std::string_view>& tokens, InputEvent& out);
+/// The words of `line`, split at spaces and tabs.
+std::vector<std::string_view> ScriptTokens(std::string_view line);
+/// Hands `event` to Input as its source would.
+void DeliverInputEvent(const InputEvent& event);
+
 /// "A", "Alpha1", "Space" ... for a key; "None" for Key::None.
 std::string_view KeyName(Key key);
 /// The key with this name (case-sensitive, as KeyName writes it); none when unknown.

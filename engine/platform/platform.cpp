@@ -8,6 +8,7 @@
 #include "engine/core/statics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_script.h"
+#include "engine/platform/session.h"
 #include "engine/platform/stop_signals.h"
 #include "engine/platform/window.h"
 
@@ -28,8 +29,10 @@ void InputPhase() {
   StopSignals::Poll();
   if (auto& w = State().window) w->PumpEvents();
   InputScript::Feed();
+  Session::Feed();
   Input::Poll();
   InputScript::Capture();
+  Session::Capture();
 }
 
 void InstallInputPhase() { FrameSystems::Set(FrameSystem::PlatformInput, InputPhase); }

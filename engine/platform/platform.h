@@ -5,7 +5,7 @@
 //
 // The input phase (FrameSystem::PlatformInput, first in every frame) runs, in order: a stop signal
 // that came (StopSignals), the window's event pump (window only), the due events of a replayed
-// input script, Input::Poll, and the recorder.
+// input script and of a replayed session (Session), Input::Poll, and the recorders.
 #include <functional>
 #include <string>
 

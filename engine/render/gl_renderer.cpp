@@ -108,6 +108,7 @@ void DrawCamera(GlState& gl, const Camera& camera, bool first) {
 
 void DrawInterface(GlState& gl, int width, int height) {
   UiDrawList list;
+  list.SetView({0, 0, static_cast<float>(width), static_cast<float>(height)});
   UiLayers::Build(list);
   if (list.batches.empty() || list.vertices.empty()) return;
   glDisable(GL_DEPTH_TEST);
@@ -203,6 +204,7 @@ void GlRenderer::ConfigureSdlGlAttributes() {
 }
 
 void GlRenderer::RenderFrame() {
+  frameDue_ = false;
   if (!context_->MakeCurrent()) {
     Log::Error("Renderer: cannot make the GL context current; frame skipped");
     return;
@@ -213,6 +215,7 @@ void GlRenderer::RenderFrame() {
     Log::Error("Renderer: {}; frame skipped", error);
     return;
   }
+  gl_->fences.WaitForRoom();
   ++gl_->frame;
   glBindFramebuffer(GL_FRAMEBUFFER, gl_->fbo);
   glViewport(0, 0, w, h);
@@ -231,14 +234,17 @@ void GlRenderer::RenderFrame() {
   gl_->frameWidth = w;
   gl_->frameHeight = h;
   context_->Present(gl_->fbo, w, h);
+  gl_->fences.EndFrame();
   ++framesDrawn_;
 }
 
-int GlRenderer::FrameWidth() const { return gl_->frameWidth; }
-int GlRenderer::FrameHeight() const { return gl_->frameHeight; }
+// A frame that is due on demand will be drawn at the screen's size when it is read.
+int GlRenderer::FrameWidth() const { return FrameDue() ? Screen::Width() : gl_->frameWidth; }
+int GlRenderer::FrameHeight() const { return FrameDue() ? Screen::Height() : gl_->frameHeight; }
 int64_t GlRenderer::TextureUploads() const { return gl_->textureUploads; }
 
 bool GlRenderer::ReadFramePixels(int x, int y, int w, int h, std::vector<uint8_t>& out) {
+  if (FrameDue()) RenderFrame();
   if (gl_->frameWidth <= 0 || x < 0 || y < 0 || w < 0 || h < 0 || x + w > gl_->frameWidth ||
       y + h > gl_->frameHeight || !context_->MakeCurrent()) {
     return false;

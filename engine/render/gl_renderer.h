@@ -4,6 +4,9 @@
 // then transparent ones far to near, alpha-blended), then the interface (UiLayers) on top. The
 // framebuffer keeps the frame, so ReadPixels and screenshots read what was last drawn; in a window
 // it is also shown. CPU textures and meshes are uploaded only when their Version() changed.
+// At most GlFrameFences::kMaxInFlight frames are queued in the driver at once, so memory stays
+// flat however fast frames are asked for; on demand (Renderer::SetDrawOnDemand) a frame is drawn
+// only when it is read.
 //
 // Shading, the same for every mesh material: colour = _MainTex x _Color, times (ambient + the
 // first directional light's diffuse term) when the shader is lit and a light exists, plus

@@ -268,6 +268,7 @@ void GlState::Collect() {
 }
 
 void GlState::Release() {
+  fences.Release();
   frame += kKeepFrames + 1;
   Collect();
   if (fbo) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/gl_frame_fences.h"
+
 namespace engine {
 
 class Mesh;
@@ -39,6 +41,7 @@ struct GlState {
   GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
   int64_t frame = 0;
   int64_t textureUploads = 0;
+  GlFrameFences fences;
 
   /// Compiles the programs and makes the white texture; false with `error` set.
   bool Init(std::string& error);

@@ -23,10 +23,18 @@ RendererState& State() {
 const StaticReset kReset("Renderer", [] { State().current.reset(); });
 
 void EnsureHook() {
-  FrameSystems::Set(FrameSystem::Renderer, [] { Renderer::Current().RenderFrame(); });
+  FrameSystems::Set(FrameSystem::Renderer, [] { Renderer::Current().DrawPhase(); });
 }
 
 }  // namespace
+
+void Renderer::DrawPhase() {
+  if (onDemand_) {
+    frameDue_ = true;
+  } else {
+    RenderFrame();
+  }
+}
 
 Renderer& Renderer::Current() {
   auto& s = State();

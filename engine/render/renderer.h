@@ -30,6 +30,15 @@ class Renderer {
   /// Frames drawn since this renderer was installed.
   int64_t FramesDrawn() const { return framesDrawn_; }
 
+  /// On demand, the Draw phase only notes that the scene moved on, and the frame is drawn when
+  /// something reads it (ReadFramePixels, a screenshot), from the scene as it then stands: a
+  /// headless run pays for the frames it looks at, not for every step. Off (every frame drawn at
+  /// its place) until set; a window always draws every frame, since someone is looking.
+  void SetDrawOnDemand(bool onDemand) { onDemand_ = onDemand; }
+  bool DrawsOnDemand() const { return onDemand_; }
+  /// The Draw phase's call: RenderFrame now, or, on demand, a note that the frame is due.
+  void DrawPhase();
+
   /// The current renderer; the null renderer when none was installed. Valid until the next
   /// Install or static reset.
   static Renderer& Current();
@@ -38,7 +47,13 @@ class Renderer {
   static Renderer& Install(std::unique_ptr<Renderer> renderer);
 
  protected:
+  /// True on demand after a Draw phase that drew nothing; RenderFrame clears it.
+  bool FrameDue() const { return frameDue_; }
   int64_t framesDrawn_ = 0;
+  bool frameDue_ = false;
+
+ private:
+  bool onDemand_ = false;
 };
 
 /// Draws nothing; its frame is always opaque black of Screen's size.

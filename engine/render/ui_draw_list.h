@@ -42,11 +42,20 @@ class UiDrawList {
                     const std::vector<uint32_t>& localIndices);
   /// Clipping for what is added next (off again with an empty optional rect).
   void SetClip(bool clip, Rect rect = {});
+  /// The pixels the list is drawn into (the renderer sets the screen). From then on a quad or a
+  /// run of triangles that lies wholly outside it (or outside the clip rectangle), or whose
+  /// vertices are all fully transparent, adds nothing: it would change no pixel. Without a view
+  /// everything is kept.
+  void SetView(Rect view);
 
  private:
   UiBatch& BatchFor(const Texture2D* texture);
+  /// True when `verts` would change no pixel of the view.
+  bool Invisible(const UiVertex* verts, size_t count) const;
   bool clip_ = false;
   Rect clipRect_;
+  bool hasView_ = false;
+  Rect view_;
 };
 
 /// Interface layers drawn over the 3D scene, in ascending `order`, then registration order.

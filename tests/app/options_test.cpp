@@ -22,19 +22,24 @@ Parsed Parse(std::vector<const char*> args) {
 TEST(OptionsTest, EachOptionIsReadWhole) {
   Parsed p = Parse({"--headless", "--seconds", "2.5", "--size", "720X1280", "--seed", "18446744073709551615",
                     "--data-dir", "d", "--content-dir", "c", "--screenshot", "s.png", "--scene", "demo",
-                    "--consent-region", "not-applies"});
+                    "--consent-region", "not-applies", "--draw-every-frame",
+                    "--record", "r.session", "--replay", "p.session"});
   ASSERT_TRUE(p.line.options) << p.err;
   const GameOptions& o = *p.line.options;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.seconds, 2.5);
   EXPECT_EQ(o.width, 720);
   EXPECT_EQ(o.height, 1280);
+  EXPECT_TRUE(o.sizeGiven);
   EXPECT_EQ(o.seed, 18446744073709551615u);
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.contentDir, "c");
   EXPECT_EQ(o.screenshot, "s.png");
   EXPECT_EQ(o.scene, "demo");
   EXPECT_EQ(o.consentRegion, sdk::ConsentRegion::DoesNotApply);
+  EXPECT_TRUE(o.drawEveryFrame);
+  EXPECT_EQ(o.record, "r.session");
+  EXPECT_EQ(o.replay, "p.session");
 }
 
 TEST(OptionsTest, DefaultsLeaveTheRunToTheGame) {
@@ -43,6 +48,8 @@ TEST(OptionsTest, DefaultsLeaveTheRunToTheGame) {
   EXPECT_FALSE(p.line.options->seconds);
   EXPECT_FALSE(p.line.options->seed);
   EXPECT_TRUE(p.line.options->dataDir.empty());
+  EXPECT_FALSE(p.line.options->drawEveryFrame);
+  EXPECT_FALSE(p.line.options->sizeGiven);
   EXPECT_EQ(p.line.options->width, 1080);
   EXPECT_EQ(p.line.options->height, 1920);
 }
@@ -99,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"EmptyDataDir", {"--data-dir", ""}, kFolder},
                       Refused{"EmptyContentDir", {"--content-dir", ""}, kFolder},
                       Refused{"EmptyScreenshot", {"--screenshot", ""}, kFolder},
+                      Refused{"EmptyRecord", {"--record", ""}, kFolder},
+                      Refused{"EmptyReplay", {"--replay", ""}, kFolder},
                       Refused{"UnknownConsentRegion", {"--consent-region", "eu"}, "applies, not-applies or unknown"},
                       Refused{"UnknownScene", {"--scene", "menu"}, "live"},
                       Refused{"UnknownOption", {"--fullscreen"}, "fullscreen"}),

@@ -3,6 +3,7 @@
 // where the tool's working point shows on the screen and steers the touch until the point lies
 // over what it wants to cut or paint. Header-only, for the test programs that link the content.
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -65,8 +66,12 @@ inline Vec3 MiddleOf(const GameObject& object) {
 
 class LiveWorld {
  public:
-  LiveWorld() {
+  LiveWorld() : LiveWorld([] {}) {}
+  /// Runs `beforeBuild` in the fresh world just before the scene is built (a session to record
+  /// or replay begins there, before the scene's set-up draws its first random number).
+  explicit LiveWorld(const std::function<void()>& beforeBuild) {
     Screen::SetSize(1080, 1920);
+    beforeBuild();
     content::RegisterContentKinds();
     scene = content::BuildLiveScene();
     world.StepFrames(1);

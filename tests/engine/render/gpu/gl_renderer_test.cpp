@@ -164,5 +164,34 @@ TEST_F(GpuFrame, NoCameraClearsToBlackAndResizeFollowsTheScreen) {
   EXPECT_FALSE(renderer_->ReadFramePixels(15, 5, 10, 1, px));  // past the frame's edge
 }
 
+// On demand the steps draw nothing; a read draws the scene as it then stands, once, and the
+// screenshot of a never-drawn run still holds the scene.
+TEST_F(GpuFrame, OnDemandDrawsOnlyTheFramesThatAreRead) {
+  renderer_->SetDrawOnDemand(true);
+  auto material = std::make_shared<Material>("Unlit");
+  material->SetColor("_Color", Color::Red());
+  AddScreenQuad(material);
+  world_.StepFrames(5);
+  EXPECT_EQ(renderer_->FramesDrawn(), 0);
+  EXPECT_EQ(renderer_->FrameWidth(), kW);  // the frame that a read would draw
+  ExpectColor(Pixel(3, 3), Color::Red());
+  ExpectColor(Pixel(60, 40), Color::Red());
+  EXPECT_EQ(renderer_->FramesDrawn(), 1);
+
+  material->SetColor("_Color", Color::Blue());
+  ExpectColor(Pixel(3, 3), Color::Red());  // no step since: the drawn frame is still current
+  world_.StepFrames(2);
+  const auto file = world_.DataDir() / "shot.png";
+  ASSERT_TRUE(SaveScreenshot(file));
+  EXPECT_EQ(renderer_->FramesDrawn(), 2);
+  auto png = Texture2D::LoadPng(file);
+  ASSERT_TRUE(png);
+  ExpectColor(png->GetPixel(10, 10), Color::Blue());
+
+  renderer_->SetDrawOnDemand(false);
+  world_.StepFrames(3);
+  EXPECT_EQ(renderer_->FramesDrawn(), 5);
+}
+
 }  // namespace
 }  // namespace engine

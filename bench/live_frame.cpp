@@ -1,0 +1,68 @@
+// One drawn frame of the live game on the headless GPU (Mesa's software renderer where there is
+// no GPU): the playing scene (finger 1 of level 1, the brush moving across the nail) at 540 x 960
+// and 1080 x 1920, each beside an empty frame of the same size (a clear and the read-back only).
+// CPU time is the whole process's, so the software renderer's worker threads count; each frame
+// ends with a one-pixel read, which waits until the frame is drawn.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/live_playing.h"
+#include "bench/ratio_reporter.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+std::filesystem::path gContent;
+
+void Drawn() {
+  std::vector<uint8_t> px;
+  engine::Renderer::Current().ReadFramePixels(0, 0, 1, 1, px);
+  benchmark::DoNotOptimize(px.data());
+}
+
+void BM_LiveFrame_Empty(benchmark::State& state) {
+  bench::PrepareHeadless(gContent, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  engine::World world;
+  if (!engine::InstallHeadlessRenderer()) return state.SkipWithError("no GPU (EGL) on this machine");
+  for (auto _ : state) {
+    world.Step(engine::Time::FixedDeltaTime());
+    Drawn();
+  }
+}
+
+void BM_LiveFrame_Playing(benchmark::State& state) {
+  bench::PrepareHeadless(gContent, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  engine::World world;
+  if (!engine::InstallHeadlessRenderer()) return state.SkipWithError("no GPU (EGL) on this machine");
+  engine::PointerDriver pointer(world);
+  bench::LivePlaying playing(pointer);
+  for (auto _ : state) {
+    playing.StrokeFrame();
+    Drawn();
+  }
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Args({540, 960})->Args({1080, 1920})->ArgNames({"w", "h"});
+  b->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_LiveFrame_Empty)->Apply(Sizes);
+BENCHMARK(BM_LiveFrame_Playing)->Apply(Sizes);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  gContent = bench::ContentDir(argv[0]);
+  std::vector<bench::NamedRatio> ratios;
+  for (const std::string size : {"w:540/h:960", "w:1080/h:1920"}) {
+    const std::string suffix = "/" + size + "/process_time/real_time";
+    ratios.push_back({"BM_LiveFrame_Playing" + suffix, "BM_LiveFrame_Empty" + suffix,
+                      "live frame " + size + ": playing / empty"});
+  }
+  bench::RatioReporter reporter({}, std::move(ratios));
+  return bench::RunWith(argc, argv, reporter);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The live scene brought to finger 1 of level 1 with the shell clipped and the brush held on the
+// nail, for benchmarks of a playing frame; StrokeFrame then moves the touch to and fro across the
+// nail, one frame per call, so painting, the judge and the interface all work as in play.
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/scenes/live_scene.h"
+#include "content/templates/models.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/core/statics.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/pointer_driver.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resources.h"
+#include "game/flow/game_manger.h"
+#include "game/painting/paint.h"
+#include "game/state/data.h"
+#include "game/ui/ui_control.h"
+
+namespace bench {
+
+/// The build's resources: NAIL_CONTENT_DIR, or "resources" beside the build's bench folder.
+inline std::filesystem::path ContentDir(const char* argv0) {
+  if (const char* dir = std::getenv("NAIL_CONTENT_DIR")) return dir;
+  return std::filesystem::absolute(argv0).parent_path().parent_path() / "resources";
+}
+
+/// A fresh engine on the headless platform with a `width` x `height` screen and `content` as the
+/// resource root.
+inline void PrepareHeadless(const std::filesystem::path& content, int width, int height) {
+  engine::StaticReset::ResetAll();
+  engine::Log::SetEcho(false);
+  engine::Resources::SetRoot(content);
+  engine::Platform::InitHeadless(width, height);
+  engine::Screen::SetSize(width, height);
+}
+
+class LivePlaying {
+ public:
+  /// Builds the live scene in the world `pointer` drives and brings it to painting.
+  explicit LivePlaying(engine::PointerDriver& pointer) : pointer_(pointer) {
+    content::RegisterContentKinds();
+    content::BuildLiveScene();
+    pointer_.StepFrame();
+    UIControl::UIState = UIControl::UIWanna = "InGame";
+    GameManger::Instance->LoadNextLevel(Data::LEVEL);
+    pointer_.Step(2.0);
+    // Clipped: the nail bare and the brush in hand, held where the tool is so that it does not jump.
+    engine::GameObject::Find("NailShell1")->SetActive(false);
+    Paint::Instance->C2B();
+    const engine::Vec3 anchor =
+        engine::Camera::Main()->WorldToScreenPoint(Paint::Instance->mousePoint->Position());
+    anchor_ = {anchor.x, anchor.y};
+    pointer_.Press(anchor_);
+    pointer_.StepFrame();
+  }
+
+  /// One frame of a short stroke to and fro across the nail.
+  void StrokeFrame() {
+    if (x_ > 40 || x_ < -40) dx_ = -dx_;
+    x_ += dx_;
+    pointer_.MoveTo({anchor_.x + x_, anchor_.y + x_ * 0.5f});
+    pointer_.StepFrame();
+  }
+
+ private:
+  engine::PointerDriver& pointer_;
+  engine::Vec2 anchor_{0, 0};
+  float x_ = 0, dx_ = 2;
+};
+
+}  // namespace bench

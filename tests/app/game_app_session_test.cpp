@@ -1,0 +1,98 @@
+// --record and --replay on whole headless runs of the game.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/game_app.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/platform/session.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::LogLevel;
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+GameOptions Small(const fs::path& data) {
+  GameOptions o;
+  o.headless = true;
+  o.dataDir = data;
+  o.width = 270;
+  o.height = 480;
+  return o;
+}
+
+// The recording's seed, start time and screen travel with it: the replay, asked for another
+// screen, runs on the recorded one and writes the same event log and store.
+TEST(GameAppSessionTest, AReplayedRunLeavesTheSameStoreAndEventLog) {
+  engine::testing::TempDir dir;
+  const fs::path file = dir.Path() / "run.session";
+  GameOptions record = Small(dir.Path() / "recorded");
+  record.seconds = 1.5;
+  record.seed = 99;
+  record.record = file;
+  ASSERT_EQ(GameApp(record).Run(), kExitDone);
+  const std::string text = Bytes(file);
+  EXPECT_NE(text.find("\nseed 99\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nsize 270 480\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nframes 90\n"), std::string::npos) << text;
+
+  engine::StaticReset::ResetAll();
+  GameOptions replay = Small(dir.Path() / "replayed");
+  replay.width = 1080;
+  replay.height = 1920;
+  replay.replay = file;
+  ASSERT_EQ(GameApp(replay).Run(), kExitDone);
+  EXPECT_TRUE(Log::Contains("replayed 90 of 90 frames"));
+  for (const char* name : {"settings.db", "events.jsonl"}) {
+    const std::string a = Bytes(dir.Path() / "recorded" / name), b = Bytes(dir.Path() / "replayed" / name);
+    EXPECT_FALSE(a.empty()) << name;
+    EXPECT_TRUE(a == b) << name << " differs";
+  }
+}
+
+// A damaged recording, or one of another build, is refused before the player's folder is touched.
+TEST(GameAppSessionTest, ARefusedReplayStopsTheRunBeforeItStarts) {
+  engine::testing::TempDir dir;
+  const fs::path file = dir.Path() / "run.session";
+  GameOptions record = Small(dir.Path() / "recorded");
+  record.seconds = 0.1;
+  record.record = file;
+  ASSERT_EQ(GameApp(record).Run(), kExitDone);
+  std::string text = Bytes(file);
+  const std::string original = text;
+  text[text.find("size 270") + 5] = '3';
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+
+  engine::StaticReset::ResetAll();
+  const fs::path data = dir.Path() / "replayed";
+  GameOptions replay = Small(data);
+  replay.replay = file;
+  Log::Clear();
+  EXPECT_EQ(GameApp(replay).Run(), kExitFault);
+  EXPECT_TRUE(Log::Contains("check sum does not match", LogLevel::Error));
+  EXPECT_FALSE(fs::exists(data));
+
+  // Whole and unchanged, but from another build.
+  std::string error;
+  auto foreign = engine::SessionFile::Parse(original, error);
+  ASSERT_TRUE(foreign) << error;
+  foreign->header.version = "nailgame 0000000000000000";
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << foreign->Format();
+  Log::Clear();
+  EXPECT_EQ(GameApp(replay).Run(), kExitFault);
+  EXPECT_TRUE(Log::Contains("recorded by build \"nailgame 0000000000000000\"", LogLevel::Error));
+  EXPECT_FALSE(fs::exists(data));
+}
+
+}  // namespace

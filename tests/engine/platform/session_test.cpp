@@ -1,0 +1,153 @@
+#include "engine/platform/session.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/input.h"
+#include "tests/support/test_world.h"
+
+namespace engine {
+namespace {
+
+using testing::TestWorld;
+
+SessionFile Sample() {
+  SessionFile file;
+  file.header = {"nailgame 0123456789abcdef",
+                 18446744073709551615u,
+                 DateTime::FromCivil(2026, 2, 28, 23, 59, 58),
+                 -18000,
+                 540,
+                 960,
+                 1.0 / 60};
+  InputEvent down{InputEvent::Kind::PointerDown, {270.25f, 480.125f}};
+  InputEvent move{InputEvent::Kind::PointerMove, {0.1f, 959.9f}};
+  InputEvent key{InputEvent::Kind::KeyDown, {0, 0}, Key::Escape};
+  file.events = {{0, down}, {0, move}, {7, key}};
+  file.frames = 8;
+  return file;
+}
+
+TEST(SessionTest, FormatReadsBackToTheSameNumbers) {
+  const SessionFile file = Sample();
+  std::string error;
+  auto read = SessionFile::Parse(file.Format(), error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->header.version, file.header.version);
+  EXPECT_EQ(read->header.seed, file.header.seed);
+  EXPECT_EQ(read->header.start, file.header.start);
+  EXPECT_EQ(read->header.utcOffsetSeconds, -18000);
+  EXPECT_EQ(read->header.width, 540);
+  EXPECT_EQ(read->header.height, 960);
+  EXPECT_EQ(read->header.step, file.header.step);
+  ASSERT_EQ(read->events.size(), 3u);
+  EXPECT_EQ(read->events[1].event.position, file.events[1].event.position);
+  EXPECT_EQ(read->events[2].frame, 7);
+  EXPECT_EQ(read->events[2].event.key, Key::Escape);
+  EXPECT_EQ(read->frames, 8);
+  EXPECT_EQ(read->Format(), file.Format());
+}
+
+std::string Resummed(std::string body) {
+  // A hand-made body with a correct check line, so that only the named fault is in it.
+  uint64_t hash = 0xcbf29ce484222325ull;
+  for (unsigned char c : body) hash = (hash ^ c) * 0x100000001b3ull;
+  char check[32];
+  std::snprintf(check, sizeof check, "check %016llx\n", static_cast<unsigned long long>(hash));
+  return body + check;
+}
+
+struct Damage {
+  const char* name;
+  std::string text;
+  const char* says;
+};
+
+TEST(SessionTest, DamagedOrForeignFilesAreRefusedWithTheReason) {
+  TestWorld world;
+  const std::string good = Sample().Format();
+  std::string flipped = good;
+  flipped[flipped.find("270.25")] = '3';
+  const std::string header =
+      "nailgame-session 1\nversion nailgame 0123456789abcdef\nseed 1\nstart 2026-01-01 00:00:00 0\nsize 540 "
+      "960\n"
+      "step 0.016\n";
+  const Damage cases[] = {
+      {"empty", "", "not a session recording"},
+      {"an input script", "0.5 down 1 2\n", "not a session recording"},
+      {"cut short", good.substr(0, good.size() / 2), "cut short"},
+      {"one byte changed", flipped, "check sum does not match"},
+      {"no frame count", Resummed(header + "3 down 1 2\n"), "cut short"},
+      {"frames going backwards", Resummed(header + "3 down 1 2\n2 up 1 2\nframes 5\n"),
+       "line 8: frames go backwards"},
+      {"an unknown event", Resummed(header + "3 tap 1 2\nframes 5\n"), "line 7: unknown event 'tap'"},
+      {"an event past the end", Resummed(header + "5 down 1 2\nframes 5\n"), "bad frame count"},
+      {"a screen too small",
+       Resummed(header.substr(0, header.find("size")) + "size 8 8\nstep 0.016\nframes 1\n"),
+       "bad screen size"},
+      {"another build", Sample().Format(), "recorded by build \"nailgame 0123456789abcdef\""},
+  };
+  for (const Damage& d : cases) {
+    SCOPED_TRACE(d.name);
+    const auto file = world.DataDir() / "s.session";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << d.text;
+    Log::Clear();
+    const bool foreign = std::string(d.name) == "another build";
+    EXPECT_FALSE(Session::Load(file, foreign ? "nailgame ffffffffffffffff" : "nailgame 0123456789abcdef"));
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+    EXPECT_TRUE(Log::Contains(d.says, LogLevel::Error)) << Log::Entries().back().text;
+  }
+}
+
+// The session's seed and clock replace the world's; the clock moves with unscaled game time.
+TEST(SessionTest, BeginSetsTheSeedAndAClockThatMovesWithGameTime) {
+  TestWorld world;
+  SessionHeader header = Sample().header;
+  Session::Begin(header);
+  const uint64_t first = Random::Next();
+  Random::InitState(header.seed);
+  EXPECT_EQ(Random::Next(), first);
+  EXPECT_EQ(Clock::Now(), header.start);
+  EXPECT_EQ(Clock::UtcNow(), header.start.AddSeconds(18000));
+  world.Step(2.5);
+  EXPECT_EQ(Clock::Now(), header.start.AddSeconds(2));
+  EXPECT_EQ(Session::FramesRun(), 150);
+}
+
+// Recorded events are numbered by the frame that polled them and replay in that frame.
+TEST(SessionTest, RecordedEventsReplayInTheFrameThatPolledThem) {
+  SessionFile recorded;
+  {
+    TestWorld world;
+    Session::StartRecording(Sample().header);
+    world.StepFrames(3);
+    Input::PointerDown({10, 20});
+    world.StepFrames(2);
+    Input::PointerMove({11, 21});
+    Input::PointerUp({12, 22});
+    world.StepFrames(1);
+    ASSERT_TRUE(Session::SaveRecording(world.DataDir() / "r.session"));
+    recorded = *Session::Load(world.DataDir() / "r.session", Sample().header.version);
+  }
+  ASSERT_EQ(recorded.events.size(), 3u);
+  EXPECT_EQ(recorded.events[0].frame, 3);
+  EXPECT_EQ(recorded.events[2].frame, 5);
+  EXPECT_EQ(recorded.frames, 6);
+
+  TestWorld world;
+  Session::StartReplay(recorded);
+  world.StepFrames(3);
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  world.StepFrames(1);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::MousePosition(), Vec2(10, 20));
+  world.StepFrames(2);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::MousePosition(), Vec2(12, 22));
+}
+
+}  // namespace
+}  // namespace engine
