@@ -15,6 +15,12 @@ namespace content::testing {
 
 using namespace engine;
 
+Vec2 ScreenCentre(const engine::Component* element) {
+  Vec2 corners[4];
+  engine::RectTransform::Of(element->GetGameObject()->GetTransform())->GetScreenCorners(corners);
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
 float ShareInside(const engine::Rect& a, const engine::Rect& b) {
   const float area = a.width * a.height;
   if (area <= 0) return 0;
@@ -75,8 +81,6 @@ engine::Rect InterfaceFixture::ScreenRect() const {
   return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
 }
 
-void InterfaceFixture::StageScreen(Stage stage) {
-  StageInterface(ui_, stage, offset_);
-}
+void InterfaceFixture::StageScreen(Stage stage) { StageInterface(ui_, stage, offset_); }
 
 }  // namespace content::testing
