@@ -77,6 +77,14 @@ std::string ParseLine(std::string_view line, double previousTime, ScriptEvent& o
     }
     return {};
   }
+  if (kind == "scroll") {
+    out.event.kind = Kind::Scroll;
+    if (tokens.size() != 4) return "'scroll' takes the wheel's x and y notches";
+    if (!Number(tokens[2], out.event.position.x) || !Number(tokens[3], out.event.position.y)) {
+      return fmt::format("bad notches '{} {}'", tokens[2], tokens[3]);
+    }
+    return {};
+  }
   if (kind == "keydown" || kind == "keyup") {
     out.event.kind = kind == "keydown" ? Kind::KeyDown : Kind::KeyUp;
     if (tokens.size() != 3) return fmt::format("'{}' takes a key name", kind);
@@ -104,6 +112,9 @@ void Deliver(const InputEvent& e) {
       break;
     case InputEvent::Kind::KeyUp:
       Input::KeyUp(e.key);
+      break;
+    case InputEvent::Kind::Scroll:
+      Input::Scroll(e.position);
       break;
   }
 }
@@ -175,6 +186,9 @@ std::string InputScript::Format(const std::vector<ScriptEvent>& events) {
         out +=
             fmt::format("{} {} {}\n", e.time, e.event.kind == InputEvent::Kind::KeyDown ? "keydown" : "keyup",
                         KeyName(e.event.key));
+        break;
+      case InputEvent::Kind::Scroll:
+        out += fmt::format("{} scroll {} {}\n", e.time, e.event.position.x, e.event.position.y);
         break;
     }
   }
