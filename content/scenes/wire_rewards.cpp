@@ -3,7 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/rewards/ad_reward_control.h"
 #include "game/rewards/book_script.h"
 #include "game/rewards/ui_daily_control.h"
@@ -54,6 +56,11 @@ void WireBook(LiveInterface& ui) {
     b.PanelTransform = ui.PanelTransform;
     b.content = ui.content;
   });
+  // The viewport scrolls the grid and hides what is scrolled out of it, so a cell passing under
+  // the header or the footer can be neither seen nor pressed there.
+  engine::GameObject* viewport = ui.FatherPanelTransform->GetGameObject();
+  viewport->AddComponent<engine::RectMask>();
+  viewport->AddComponent<engine::ScrollRect>([&](engine::ScrollRect& s) { s.content = ui.content; });
   Bind(ui.NormalTab.Get(), book, &BookScript::Btn_Normal);
   Bind(ui.SpecialTab.Get(), book, &BookScript::Btn_Special);
   Bind(ui.UnlockSpecialBtn.Get(), book, &BookScript::Btn_UnlockSpecial);
@@ -67,6 +74,8 @@ std::vector<Holding> RewardsHoldings() {
       Holds<UIDailyControl>("UIDailyControl", "UIDailyControl"),
       Holds<ADRewardControl>("UIDailyControl", "ADRewardControl"),
       Holds<BookScript>("BookScript", "BookScript"),
+      Holds<engine::ScrollRect>("FatherPanelTransform", "ScrollRect"),
+      Holds<engine::RectMask>("FatherPanelTransform", "RectMask"),
   };
 }
 

@@ -1,5 +1,6 @@
-// The live scene's rewards, played through the pointer as a player does: a new player's menu opens
-// on the day-one panel, whose plain collect button comes after its delay and pays.
+// The live scene's rewards and book, played through the pointer as a player does: a new player's
+// menu opens on the day-one panel, whose plain collect button comes after its delay and pays; a
+// drag over the book scrolls its grid and starts no level.
 #include <gtest/gtest.h>
 
 #include "content/scenes/live_scene.h"
@@ -7,6 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/rewards/book_script.h"
 #include "game/state/data.h"
 #include "game/ui/ui_control.h"
 #include "tests/content/scenes/interface_testing.h"
@@ -37,6 +40,32 @@ TEST(LiveRewardsTest, ANewPlayerCollectsDayOneFromTheMenu) {
   EXPECT_EQ(Data::LikeNum, 1000);
   EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 1000);
   EXPECT_EQ(engine::Prefs::GetInt("DailyCount"), 2);
+}
+
+TEST(LiveRewardsTest, ADragOnTheBookScrollsWithoutPressingACell) {
+  engine::testing::TestWorld world;
+  engine::Prefs::SetInt("DailyCount", 2);  // back on the same day: no panel over the menu
+  engine::Prefs::SetInt("Level", 30);
+  RegisterContentKinds();
+  LiveScene scene = BuildLiveScene();
+  world.Step(3);
+  ASSERT_EQ(UIControl::UIState, "MainMenu");
+  TapScreen(world, ScreenCentre(scene.ui.UI_BookBtn.Get()));
+  world.Step(0.5);
+  const auto& cells = scene.ui.BookScript->GetComponent<BookScript>()->PageCells(0);
+  ASSERT_GE(cells.size(), 6u);
+
+  const engine::Vec2 from = ScreenCentre(cells[4]->GetComponent<engine::Image>());
+  const float top = scene.ui.content->AnchoredPosition().y;
+  world.Pointer().Press(from);
+  world.Pointer().StepFrame();
+  world.Pointer().DragTo(from + engine::Vec2(0, 400), 0.4);
+  world.Pointer().Step(0.3);
+  world.Pointer().Release();
+  world.Step(0.5);
+  EXPECT_GT(scene.ui.content->AnchoredPosition().y - top, 300) << "the grid scrolled up";
+  EXPECT_EQ(UIControl::UIWanna, "MainMenu") << "no level started";
+  EXPECT_EQ(Data::isFirstClick, 1);
 }
 
 }  // namespace
