@@ -1,5 +1,6 @@
 // The live scene's rewards and book, played through the pointer as a player does: a new player's
-// menu opens on the day-one panel, whose plain collect button comes after its delay and pays; a
+// menu opens on the day-one panel, whose plain collect button comes after its delay and pays (and
+// so does day two, with the offline reward, two days later); a
 // drag over the book scrolls its grid and starts no level.
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace {
 using engine::testing::TapScreen;
 using testing::ScreenCentre;
 
-TEST(LiveRewardsTest, ANewPlayerCollectsDayOneFromTheMenu) {
+TEST(LiveRewardsTest, ANewPlayerCollectsDayOneFromTheMenuAndDayTwoOnALaterDay) {
   engine::testing::TestWorld world;
   RegisterContentKinds();
   LiveScene scene = BuildLiveScene();
@@ -40,6 +41,23 @@ TEST(LiveRewardsTest, ANewPlayerCollectsDayOneFromTheMenu) {
   EXPECT_EQ(Data::LikeNum, 1000);
   EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 1000);
   EXPECT_EQ(engine::Prefs::GetInt("DailyCount"), 2);
+
+  // Two days later (the interface asks again, as a return from the background does): day two,
+  // then the offline reward for the time away.
+  world.Clock().Advance(2 * 86400);
+  ui_seams::Call(UIControl::Instance->DailyRewards.ShowDailyReward);
+  world.Step(6.5);
+  ASSERT_TRUE(scene.ui.UI_DailyModel->ActiveSelf());
+  EXPECT_TRUE(scene.ui.UI_D_L[1]->Enabled());
+  EXPECT_TRUE(scene.ui.UI_D_D[0]->Enabled());
+  TapScreen(world, ScreenCentre(scene.ui.UI_DRGetBtn.Get()));
+  ASSERT_TRUE(scene.ui.UI_OfflineModel->ActiveSelf());
+  world.Step(3.5);
+  TapScreen(world, ScreenCentre(scene.ui.UI_ORGetBtn.Get()));
+  EXPECT_FALSE(scene.ui.UI_OfflineModel->ActiveSelf());
+  EXPECT_EQ(Data::LikeNum, 1000 + 1500 + 2000);
+  EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 4500);
+  EXPECT_EQ(engine::Prefs::GetInt("DailyCount"), 3);
 }
 
 TEST(LiveRewardsTest, ADragOnTheBookScrollsWithoutPressingACell) {
