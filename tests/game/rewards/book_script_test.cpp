@@ -167,6 +167,21 @@ TEST_F(BookTest, TheThemeListShowsLockedThemesOnlyWhereZeroIsStored) {
   EXPECT_FLOAT_EQ(ContentBottom(), 0) << "fewer than six titles do not scroll";
 }
 
+TEST_F(BookTest, TheTabsSwapTheirLookAndChooseThePage) {
+  world.StepFrames(1);
+  EXPECT_TRUE(book->UI_NormalBtn_Light->Enabled()) << "the normal look at start";
+  book->Btn_Special();
+  EXPECT_EQ(UIControl::Collect_Select, -1);
+  EXPECT_FALSE(book->UI_NormalBtn_Light->Enabled());
+  EXPECT_TRUE(book->UI_SpecialBtn_Light->Enabled());
+  EXPECT_EQ(book->UIText_SpecialBtnText->GetColor(), book->DarkColor);
+  EXPECT_EQ(book->UIText_NormalBtnText->GetColor(), book->LightColor);
+  book->Btn_Normal();
+  EXPECT_EQ(UIControl::Collect_Select, 0);
+  EXPECT_EQ(book->UIText_NormalBtnText->GetColor(), book->DarkColor);
+  EXPECT_EQ(book->UIText_SpecialBtnText->GetColor(), book->LightColor);
+}
+
 TEST_F(BookTest, PagesRebuildOnlyInTheMainMenuOrWhenAskedAndReuseTheirCells) {
   const std::vector<engine::Ref<GameObject>> normal = Show(0);
   UIControl::UIState = "InGame";
