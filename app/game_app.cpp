@@ -140,6 +140,11 @@ int GameApp::Run() {
   content::RegisterContentKinds();
   if (!options_.dataDir.empty()) engine::Application::SetDataPath(options_.dataDir);
   if (options_.seed) engine::Random::InitState(*options_.seed);
+  if (options_.now) {
+    const int64_t shift = options_.now->ShiftFrom(engine::SystemClock().LocalNow());
+    engine::Clock::SetSource(std::make_shared<engine::ShiftedClock>(shift));
+    engine::Log::Info("Game: the clock starts at {}", engine::Clock::Now().Format());
+  }
   engine::Log::Info("Game: content {}, data {}", engine::Application::ContentPath().string(),
                     engine::Application::DataPath().string());
   engine::Prefs::Open(engine::Application::DataPath());

@@ -1,13 +1,13 @@
 #include "app/options.h"
 
-#include "app/scene_table.h"
-
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
 #include <ostream>
 #include <string_view>
 #include <utility>
+
+#include "app/scene_table.h"
 
 namespace {
 
@@ -44,6 +44,21 @@ std::optional<sdk::ConsentRegion> ReadConsentRegion(std::string_view text) {
   sdk::ConsentRegion region;
   if (!sdk::ParseConsentRegion(text, &region)) return std::nullopt;
   return region;
+}
+
+// "yyyy-MM-dd HH:mm:ss", or a signed whole number of seconds, minutes, hours or days ("+90m").
+std::optional<StartTime> ReadStartTime(std::string_view text) {
+  if (auto at = engine::DateTime::Parse(text)) return StartTime{at, 0};
+  if (text.size() < 3 || (text.front() != '+' && text.front() != '-')) return std::nullopt;
+  constexpr std::pair<char, int64_t> kUnits[] = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+  int64_t unit = 0;
+  for (auto [letter, seconds] : kUnits)
+    if (text.back() == letter) unit = seconds;
+  const std::string_view digits = text.substr(1, text.size() - 2);
+  if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  auto count = ReadWhole<int64_t>(digits);
+  if (unit == 0 || !count || *count > kMaxClockShiftDays * 86400 / unit) return std::nullopt;
+  return StartTime{std::nullopt, (text.front() == '-' ? -1 : 1) * *count * unit};
 }
 
 std::optional<std::string> ReadNonEmpty(std::string_view text) {
@@ -118,6 +133,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
           "applies, not-applies or unknown", ReadConsentRegion,
           [&](sdk::ConsentRegion v) { options.consentRegion = v; })
       ->type_name("REGION");
+  AddRead(cli, "--now", "Start at another local time (for trying the daily and offline rewards)",
+          "\"yyyy-MM-dd HH:mm:ss\", or a shift from the real time of a sign, a whole number and s, m, h "
+          "or d, such as +90m or -2d, of at most " +
+              std::to_string(kMaxClockShiftDays) + " days",
+          ReadStartTime, [&](StartTime v) { options.now = v; })
+      ->type_name("TIME");
   cli.add_option("--scene", options.scene, "Scene to play (default: the game)")
       ->check(CLI::IsMember(SceneChoiceNames()));
   try {

@@ -7,7 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "sdk/service_settings.h"
+
+/// The local time a run starts at (--now): a moment, or a shift from the real time.
+struct StartTime {
+  std::optional<engine::DateTime> at;  // "yyyy-MM-dd HH:mm:ss"
+  int64_t shiftSeconds = 0;            // "+90m", "-2d"
+  /// Seconds to add to the real local time `realNow` to reach the time asked for.
+  int64_t ShiftFrom(engine::DateTime realNow) const { return at ? *at - realNow : shiftSeconds; }
+};
 
 struct GameOptions {
   bool headless = false;
@@ -33,7 +42,12 @@ struct GameOptions {
   std::filesystem::path replay;
   /// Whether the ad service asks for consent, over the service settings' own answer.
   std::optional<sdk::ConsentRegion> consentRegion;
+  /// Local time at the start of the run; none: the machine's.
+  std::optional<StartTime> now;
 };
+
+/// The farthest --now may shift the clock either way: ten years.
+inline constexpr int64_t kMaxClockShiftDays = 3650;
 
 /// The process's exit status: a run that ended as asked (also when stopped by SIGINT or SIGTERM),
 /// a fault that stopped it (logged in one line), or a command line that was refused.

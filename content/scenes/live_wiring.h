@@ -61,8 +61,7 @@ std::vector<Holding> ServicesHoldings();
 
 // Last: the calls between subsystems that each reaches through a seam of its own (game/flow/seams.h,
 // game/ui/ui_seams.h, the advertising front's and the settings panel's hooks), now that every
-// component exists. Still open until their parts land: the daily rewards,
-// the book's refresh, the reward applier's reward kind, the debug switch (ADSDK::IsDebugMode).
+// component exists. Still open until its part lands: the debug switch (ADSDK::IsDebugMode).
 void LinkSubsystems(LiveScene& scene);
 
 /// The subsystems in wiring order, with the holdings each leaves.

@@ -10,6 +10,9 @@
 #include "engine/ui/text.h"
 #include "game/flow/game_manger.h"
 #include "game/flow/seams.h"
+#include "game/rewards/ad_reward_control.h"
+#include "game/rewards/book_script.h"
+#include "game/rewards/ui_daily_control.h"
 #include "game/services/adsdk.h"
 #include "game/services/set_view.h"
 #include "game/ui/bubble_control.h"
@@ -65,7 +68,8 @@ class InterfaceCalls : public UIControlCalls {
   // screen-space canvas that parks the button in screen pixels below the screen.
   void PlaceShotBtnOut() override {
     UIControl* c = UIControl::Instance.Get();
-    if (engine::Image* shot = ui_.UI_ShotBtn.Get(); c && shot) shot->GetTransform()->SetPosition(c->v3_ShotBtn_Out);
+    if (engine::Image* shot = ui_.UI_ShotBtn.Get(); c && shot)
+      shot->GetTransform()->SetPosition(c->v3_ShotBtn_Out);
   }
   void BookOut() override {
     if (UIControl* c = UIControl::Instance.Get())
@@ -90,9 +94,8 @@ class InterfaceCalls : public UIControlCalls {
 // The level controller's reports, through the advertising front.
 class AdvertisingCalls : public ADSDKCalls {
  public:
-  // The reward's kind is kept by the deferred reward applier, which comes with the rewards.
   void showRewardADs(const std::string& rewardId, int rewardType) override {
-    if (ADSDK* ads = ADSDK::Instance.Get()) ads->showRewardADs(rewardId);
+    ADRewardControl::Request(rewardType, rewardId);
   }
   void SubmitLatestLevel(int level) override { ADSDK::SubmitLatestLevel(level); }
   void LogAchievedLevelEvent(const std::string& level) override {
@@ -106,11 +109,18 @@ void OnLevelController() {
   if (GameManger* manager = GameManger::Instance.Get()) (manager->*Op)();
 }
 
+// The book's rebuild on its next frame (a theme title opened its page).
+class BookRefresh : public BookCalls {
+ public:
+  void RefreshSwitch() override { BookScript::RefreshSwitch = true; }
+};
+
 }  // namespace
 
 void LinkSubsystems(LiveScene& scene) {
   Seams::SetUI(std::make_shared<InterfaceCalls>(scene.ui));
   Seams::SetADSDK(std::make_shared<AdvertisingCalls>());
+  Seams::SetBook(std::make_shared<BookRefresh>());
 
   if (UIControl* control = scene.ui.UIControl->GetComponent<UIControl>()) {
     UiLevelFlow& flow = control->LevelFlow;
@@ -121,10 +131,11 @@ void LinkSubsystems(LiveScene& scene) {
     flow.RePlay = OnLevelController<&GameManger::RePlay>;
     flow.Reward_JumpLevel = OnLevelController<&GameManger::Reward_JumpLevel>;
     flow.TakePitrue = OnLevelController<&GameManger::TakePitrue>;
-    // The reward's kind is kept by the deferred reward applier, which comes with the rewards.
-    control->RewardedAds.Request = [](int, const std::string& id) {
-      if (ADSDK* ads = ADSDK::Instance.Get()) ads->showRewardADs(id);
+    control->RewardedAds.Request = ADRewardControl::Request;
+    control->DailyRewards.ShowDailyReward = [] {
+      if (UIDailyControl* daily = UIDailyControl::Intance.Get()) daily->ShowDailyReward();
     };
+    control->Book.Refresh = [] { BookScript::RefreshSwitch = true; };
     control->RewardedAds.PayOut = [] { ADSDK::RewardADsSuccess = true; };
     engine::Ref<SetView> panel = scene.ui.UI_SettingBG->GetGameObject()->GetComponent<SetView>();
     control->settingView.Init = [panel] {

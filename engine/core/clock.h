@@ -58,6 +58,19 @@ class SystemClock final : public ClockSource {
   DateTime UtcNow() override;
 };
 
+/// The machine's clock shifted by a fixed number of seconds: a run started at another time, which
+/// then runs on at the real pace.
+class ShiftedClock final : public ClockSource {
+ public:
+  explicit ShiftedClock(int64_t shiftSeconds) : shift_(shiftSeconds) {}
+  DateTime LocalNow() override { return system_.LocalNow().AddSeconds(shift_); }
+  DateTime UtcNow() override { return system_.UtcNow().AddSeconds(shift_); }
+
+ private:
+  SystemClock system_;
+  int64_t shift_;
+};
+
 /// A clock that moves only when told to; local time is UTC plus a fixed offset.
 class ManualClock final : public ClockSource {
  public:

@@ -20,6 +20,7 @@ struct InputState {
   bool wentUp = false;
   Vec2 position{0, 0};
   Vec2 delta{0, 0};
+  Vec2 scroll{0, 0};
   std::array<bool, kKeyCount> keyHeld{};
   std::array<bool, kKeyCount> keyDown{};
   std::array<bool, kKeyCount> keyUp{};
@@ -72,6 +73,8 @@ bool Input::GetKey(Key key) { return ValidKey(key) && State().keyHeld[KeyIndex(k
 bool Input::GetKeyDown(Key key) { return ValidKey(key) && State().keyDown[KeyIndex(key)]; }
 bool Input::GetKeyUp(Key key) { return ValidKey(key) && State().keyUp[KeyIndex(key)]; }
 
+Vec2 Input::MouseScrollDelta() { return State().scroll; }
+
 float Input::GetAxis(std::string_view name) {
   if (name == "Mouse X") return State().delta.x / 10.0f;
   if (name == "Mouse Y") return State().delta.y / 10.0f;
@@ -83,11 +86,12 @@ void Input::PointerMove(Vec2 position) { Queue({InputEvent::Kind::PointerMove, p
 void Input::PointerUp(Vec2 position) { Queue({InputEvent::Kind::PointerUp, position, Key::None}); }
 void Input::KeyDown(Key key) { Queue({InputEvent::Kind::KeyDown, {0, 0}, key}); }
 void Input::KeyUp(Key key) { Queue({InputEvent::Kind::KeyUp, {0, 0}, key}); }
+void Input::Scroll(Vec2 notches) { Queue({InputEvent::Kind::Scroll, notches, Key::None}); }
 
 void Input::Poll() {
   auto& s = State();
   s.wentDown = s.wentUp = false;
-  s.delta = {0, 0};
+  s.delta = s.scroll = {0, 0};
   s.keyDown.fill(false);
   s.keyUp.fill(false);
   s.polled.clear();
@@ -120,6 +124,9 @@ void Input::Poll() {
         if (!ValidKey(e.key)) break;
         if (s.keyHeld[KeyIndex(e.key)]) s.keyUp[KeyIndex(e.key)] = true;
         s.keyHeld[KeyIndex(e.key)] = false;
+        break;
+      case InputEvent::Kind::Scroll:
+        s.scroll += e.position;
         break;
     }
   }

@@ -23,16 +23,58 @@ struct Touch {
 /// Keys the game and its debug tools read: digits, letters and a few controls.
 enum class Key {
   None,
-  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Space, Return, Escape, Backspace, Tab, Left, Right, Up, Down,
+  Alpha0,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Space,
+  Return,
+  Escape,
+  Backspace,
+  Tab,
+  Left,
+  Right,
+  Up,
+  Down,
 };
 
 /// One change a source wrote, as Poll folds it in.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Scroll };
   Kind kind = Kind::PointerMove;
-  Vec2 position{0, 0};  // pointer events
+  Vec2 position{0, 0};  // pointer events; the wheel's notches for Scroll
   Key key = Key::None;  // key events
 };
 
@@ -54,6 +96,9 @@ class Input {
   /// "Mouse X" and "Mouse Y": pointer movement in this frame, in pixels divided by 10 (a desktop
   /// mouse's feel); 0 for any other name.
   static float GetAxis(std::string_view name);
+  /// The mouse wheel's turn in this frame, in notches: y above 0 turned away from the player (the
+  /// page goes up), x above 0 to the right.
+  static Vec2 MouseScrollDelta();
 
   // ---- what sources write (takes effect at the next frame's poll) ----
   static void PointerDown(Vec2 position);
@@ -61,6 +106,7 @@ class Input {
   static void PointerUp(Vec2 position);
   static void KeyDown(Key key);
   static void KeyUp(Key key);
+  static void Scroll(Vec2 notches);
 
   /// Folds the events written since the last poll into this frame's state (the Input phase).
   static void Poll();

@@ -77,6 +77,14 @@ std::string ParseInputEvent(const std::vector<std::string_view>& tokens, InputEv
     }
     return {};
   }
+  if (kind == "scroll") {
+    out.kind = Kind::Scroll;
+    if (tokens.size() != 3) return "'scroll' takes the wheel's x and y notches";
+    if (!Number(tokens[1], out.position.x) || !Number(tokens[2], out.position.y)) {
+      return fmt::format("bad notches '{} {}'", tokens[1], tokens[2]);
+    }
+    return {};
+  }
   if (kind == "keydown" || kind == "keyup") {
     out.kind = kind == "keydown" ? Kind::KeyDown : Kind::KeyUp;
     if (tokens.size() != 2) return fmt::format("'{}' takes a key name", kind);
@@ -100,6 +108,8 @@ std::string FormatInputEvent(const InputEvent& e) {
       return fmt::format("keydown {}", KeyName(e.key));
     case InputEvent::Kind::KeyUp:
       return fmt::format("keyup {}", KeyName(e.key));
+    case InputEvent::Kind::Scroll:
+      return fmt::format("scroll {} {}", e.position.x, e.position.y);
   }
   return {};
 }
@@ -133,6 +143,9 @@ void DeliverInputEvent(const InputEvent& e) {
       break;
     case InputEvent::Kind::KeyUp:
       Input::KeyUp(e.key);
+      break;
+    case InputEvent::Kind::Scroll:
+      Input::Scroll(e.position);
       break;
   }
 }

@@ -140,6 +140,12 @@ void Window::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       Input::PointerMove(ToPixels(event.motion.x, event.motion.y));
       break;
+    case SDL_MOUSEWHEEL: {
+      // A "flipped" wheel reports the other way round; the game always reads away as up.
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      Input::Scroll(Vec2(event.wheel.x, event.wheel.y) * flip);
+      break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat) break;

@@ -10,11 +10,23 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
 namespace {
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const Vec2 lo = glm::max(a.Min(), b.Min());
+  const Vec2 hi = glm::max(lo, glm::min(a.Max(), b.Max()));
+  return Rect::MinMax(lo, hi);
+}
+
+// Inclusive like an element's own hit test, so a point on the mask's edge still reaches it.
+bool ContainsInclusive(const Rect& r, Vec2 p) {
+  return p.x >= r.x && p.x <= r.XMax() && p.y >= r.y && p.y <= r.YMax();
+}
 
 struct Registry {
   std::vector<Canvas*> enabled;
@@ -142,37 +154,47 @@ void Canvas::ApplyScreen() {
   rect->SetLocalPosition({w * 0.5f, h * 0.5f, 0});
 }
 
-void Canvas::Walk(RectTransform* node, float alpha, bool interactable, bool blocks) {
+void Canvas::Walk(RectTransform* node, WalkState state) {
   if (!node->GetGameObject()->ActiveInHierarchy()) return;
   if (const CanvasGroup* group = node->group_) {
     if (group->IgnoreParentGroups()) {
-      alpha = group->Alpha();
-      interactable = group->Interactable();
-      blocks = group->BlocksRaycasts();
+      state.alpha = group->Alpha();
+      state.interactable = group->Interactable();
+      state.blocks = group->BlocksRaycasts();
     } else {
-      alpha *= group->Alpha();
-      interactable = interactable && group->Interactable();
-      blocks = blocks && group->BlocksRaycasts();
+      state.alpha *= group->Alpha();
+      state.interactable = state.interactable && group->Interactable();
+      state.blocks = state.blocks && group->BlocksRaycasts();
     }
   }
   // Lays the element out (if its layout or an ancestor's changed) and places it on screen.
   node->ScreenMatrix();
-  if (Selectable* s = node->selectable_) s->ApplyStateTint(interactable && s->Interactable());
-  if (Graphic* g = node->graphic_) items_.push_back({g, node, alpha, blocks});
+  if (Selectable* s = node->selectable_) s->ApplyStateTint(state.interactable && s->Interactable());
+  if (Graphic* g = node->graphic_)
+    items_.push_back({g, node, state.alpha, state.blocks, state.clipped, state.clip});
+  if (node->mask_ && node->mask_->IsActiveAndEnabled()) {
+    const Rect own = node->ScreenRect();
+    state.clip = state.clipped ? Intersection(state.clip, own) : own;
+    state.clipped = true;
+  }
   for (Transform* child : node->Children()) {
-    if (auto* r = RectTransform::Of(child)) Walk(r, alpha, interactable, blocks);
+    if (auto* r = RectTransform::Of(child)) Walk(r, state);
   }
 }
 
 void Canvas::UpdateLayout() {
   ApplyScreen();
   items_.clear();
-  if (RectTransform* rect = GetRectTransform(); rect && IsActiveAndEnabled()) Walk(rect, 1, true, true);
+  if (RectTransform* rect = GetRectTransform(); rect && IsActiveAndEnabled()) Walk(rect, WalkState{});
 }
 
 void Canvas::BuildDrawList(UiDrawList& list) {
   UpdateLayout();
-  for (const Item& item : items_) item.graphic->AppendTo(list, item.alpha);
+  for (const Item& item : items_) {
+    list.SetClip(item.clipped, item.clip);
+    item.graphic->AppendTo(list, item.alpha);
+  }
+  list.SetClip(false);
 }
 
 void Canvas::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& out, bool firstOnly) {
@@ -182,6 +204,7 @@ void Canvas::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& out, bool fir
   for (size_t i = items_.size(); i-- > 0;) {
     const Item& item = items_[i];
     if (!item.blocksRaycasts || !item.graphic->RaycastTarget()) continue;
+    if (item.clipped && !ContainsInclusive(item.clip, screenPoint)) continue;
     if (!item.rect->ContainsScreenPoint(screenPoint)) continue;
     out.push_back(
         {item.graphic, item.graphic->GetGameObject(), this, sortingOrder_, static_cast<int>(i), screenPoint});

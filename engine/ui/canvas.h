@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "engine/math/math.h"
+#include "engine/math/rect.h"
 #include "engine/ui/ui_fwd.h"
 
 namespace engine {
@@ -82,11 +83,20 @@ class Canvas : public Behaviour {
     RectTransform* rect;
     float alpha;
     bool blocksRaycasts;
+    bool clipped;  // by a mask above it, to `clip` (screen pixels)
+    Rect clip;
   };
   /// Puts its drawing on the renderer's layers at its sorting order, over those added before.
   void AddLayer();
   void RemoveLayer();
-  void Walk(RectTransform* node, float alpha, bool interactable, bool blocks);
+  struct WalkState {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocks = true;
+    bool clipped = false;
+    Rect clip;
+  };
+  void Walk(RectTransform* node, WalkState state);
   float ComputeScale() const;
 
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

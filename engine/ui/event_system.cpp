@@ -50,6 +50,7 @@ void EventSystem::OnDisable() {
   for (auto& [id, pointer] : pointers_) {
     if (pointer.down) {
       pointer.down = false;
+      EndDrag(id, pointer);
       Component* target = pointer.pressTarget.Get();
       if (auto* handler = dynamic_cast<PointerHandler*>(target))
         handler->OnPointerUp({id, pointer.position, pointer.pressPosition, nullptr});
@@ -94,15 +95,33 @@ GameObject* EventSystem::TopHit(Vec2 screenPoint) {
   return nullptr;
 }
 
-Component* EventSystem::FindHandler(GameObject* object) {
+namespace {
+
+template <class Handler>
+Component* NearestAbove(GameObject* object) {
   for (Transform* t = object ? object->GetTransform() : nullptr; t; t = t->Parent()) {
     for (const auto& c : t->GetGameObject()->Components()) {
-      if (!dynamic_cast<PointerHandler*>(c.get())) continue;
+      if (!dynamic_cast<Handler*>(c.get())) continue;
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
       return c.get();
     }
   }
   return nullptr;
+}
+
+}  // namespace
+
+Component* EventSystem::FindHandler(GameObject* object) { return NearestAbove<PointerHandler>(object); }
+Component* EventSystem::FindDragHandler(GameObject* object) { return NearestAbove<DragHandler>(object); }
+
+void EventSystem::EndDrag(int pointerId, Pointer& pointer) {
+  const bool dragging = pointer.dragging;
+  Component* target = pointer.dragTarget.Get();
+  pointer.dragging = false;
+  pointer.dragTarget = nullptr;
+  if (dragging && target)
+    dynamic_cast<DragHandler*>(target)->OnEndDrag(
+        {pointerId, pointer.position, pointer.pressPosition, nullptr});
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
@@ -119,7 +138,30 @@ GameObject* EventSystem::PressedObject(int pointerId) const {
 }
 
 void EventSystem::PointerMove(Vec2 screenPoint, int pointerId) {
-  pointers_[pointerId].position = screenPoint;
+  Pointer& pointer = pointers_[pointerId];
+  const Vec2 delta = screenPoint - pointer.position;
+  pointer.position = screenPoint;
+  if (!pointer.down || !pointer.dragTarget) return;
+  // Copies: the handlers below may disable this system, which forgets its pointers.
+  const Ref<Component> drag = pointer.dragTarget;
+  const Vec2 pressPosition = pointer.pressPosition;
+  Vec2 moved = delta;
+  if (!pointer.dragging) {
+    if (glm::length(screenPoint - pressPosition) < DragHandler::kDragThreshold) return;
+    pointer.dragging = true;
+    // The press becomes the drag: whatever took it is let go without a click.
+    const Ref<Component> pressed = pointer.pressTarget;
+    pointer.pressTarget = nullptr;
+    if (auto* handler = dynamic_cast<PointerHandler*>(pressed.Get()))
+      handler->OnPointerUp({pointerId, screenPoint, pressPosition, nullptr});
+    if (auto* handler = dynamic_cast<DragHandler*>(drag.Get()))
+      handler->OnBeginDrag({pointerId, screenPoint, pressPosition, nullptr});
+    // The way to the threshold is part of the drag: what is dragged keeps up with the finger.
+    moved = screenPoint - pressPosition;
+  }
+  if (moved == Vec2(0, 0)) return;
+  if (auto* handler = dynamic_cast<DragHandler*>(drag.Get()))
+    handler->OnDrag({pointerId, screenPoint, pressPosition, nullptr, moved});
 }
 
 void EventSystem::PointerDown(Vec2 screenPoint, int pointerId) {
@@ -130,16 +172,25 @@ void EventSystem::PointerDown(Vec2 screenPoint, int pointerId) {
   GameObject* hit = TopHit(screenPoint);
   Component* target = FindHandler(hit);
   pointer.pressTarget = target;
+  pointer.dragTarget = FindDragHandler(hit);
+  pointer.dragging = false;
   if (auto* handler = dynamic_cast<PointerHandler*>(target)) {
     handler->OnPointerDown({pointerId, screenPoint, screenPoint, hit});
   }
 }
 
 void EventSystem::PointerUp(Vec2 screenPoint, int pointerId) {
-  Pointer& pointer = pointers_[pointerId];
-  pointer.position = screenPoint;
-  if (!pointer.down) return;
+  if (!pointers_[pointerId].down) {
+    pointers_[pointerId].position = screenPoint;
+    return;
+  }
+  // The last stretch of a drag moves it before it ends.
+  PointerMove(screenPoint, pointerId);
+  auto it = pointers_.find(pointerId);
+  if (it == pointers_.end() || !it->second.down) return;
+  Pointer& pointer = it->second;
   pointer.down = false;
+  EndDrag(pointerId, pointer);
   const Vec2 pressPosition = pointer.pressPosition;
   Ref<Component> pressed = pointer.pressTarget;
   pointer.pressTarget = nullptr;

@@ -54,6 +54,8 @@ class EventSystem : public Behaviour {
     Vec2 pressPosition{0, 0};
     bool down = false;
     Ref<Component> pressTarget;  // the handler that took the press
+    Ref<Component> dragTarget;   // the drag handler above the press, dragging once `dragging`
+    bool dragging = false;
   };
   void ReadPlatformInput();
   /// The pointer-events work of the frame: every enabled event system reads the platform.
@@ -62,6 +64,10 @@ class EventSystem : public Behaviour {
   static GameObject* TopHit(Vec2 screenPoint);
   /// The nearest enabled PointerHandler component on `object` or above it.
   static Component* FindHandler(GameObject* object);
+  /// The nearest enabled DragHandler component on `object` or above it.
+  static Component* FindDragHandler(GameObject* object);
+  /// Ends a drag of `pointer` (its up, or the system going away).
+  static void EndDrag(int pointerId, Pointer& pointer);
 
   std::map<int, Pointer> pointers_;
   bool readsInput_ = true;

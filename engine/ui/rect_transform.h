@@ -82,6 +82,7 @@ class RectTransform final : public Transform {
  private:
   friend class Graphic;
   friend class CanvasGroup;
+  friend class RectMask;
   friend class Selectable;
   friend class Canvas;
 
@@ -117,6 +118,7 @@ class RectTransform final : public Transform {
   // The interface components on this object, registered while enabled.
   Graphic* graphic_ = nullptr;
   CanvasGroup* group_ = nullptr;
+  RectMask* mask_ = nullptr;
   Selectable* selectable_ = nullptr;
   Canvas* canvas_ = nullptr;
 };

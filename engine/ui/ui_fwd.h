@@ -12,6 +12,8 @@ class Selectable;
 class Button;
 class Toggle;
 class CanvasGroup;
+class RectMask;
+class ScrollRect;
 class Canvas;
 class CanvasScaler;
 class EventSystem;

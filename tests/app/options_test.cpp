@@ -42,11 +42,26 @@ TEST(OptionsTest, EachOptionIsReadWhole) {
   EXPECT_EQ(o.replay, "p.session");
 }
 
+TEST(OptionsTest, NowIsAMomentOrAShiftFromTheRealTime) {
+  const engine::DateTime real = engine::DateTime::FromCivil(2026, 6, 1, 12);
+  struct Case {
+    const char* text;
+    int64_t shift;
+  };
+  for (Case c : {Case{"2026-06-03 12:00:00", 2 * 86400}, Case{"2026-06-01 11:59:00", -60}, Case{"+90m", 5400},
+                 Case{"+2d", 172800}, Case{"-3h", -10800}, Case{"+0s", 0}, Case{"+3650d", 3650 * 86400LL}}) {
+    Parsed p = Parse({"--now", c.text});
+    ASSERT_TRUE(p.line.options && p.line.options->now) << c.text << ": " << p.err;
+    EXPECT_EQ(p.line.options->now->ShiftFrom(real), c.shift) << c.text;
+  }
+}
+
 TEST(OptionsTest, DefaultsLeaveTheRunToTheGame) {
   Parsed p = Parse({});
   ASSERT_TRUE(p.line.options);
   EXPECT_FALSE(p.line.options->seconds);
   EXPECT_FALSE(p.line.options->seed);
+  EXPECT_FALSE(p.line.options->now);
   EXPECT_TRUE(p.line.options->dataDir.empty());
   EXPECT_FALSE(p.line.options->drawEveryFrame);
   EXPECT_FALSE(p.line.options->sizeGiven);
@@ -84,33 +99,42 @@ TEST_P(RefusedOptionTest, StopsWithTheRangeInWords) {
 const char* const kSeconds = "above 0 and at most 86400 (one day)";
 const char* const kSize = "two whole numbers of pixels from 16 to 8192";
 const char* const kFolder = "not an empty text";
+const char* const kNow = "such as +90m or -2d, of at most 3650 days";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RefusedOptionTest,
-    ::testing::Values(Refused{"SecondsNan", {"--seconds", "nan"}, kSeconds},
-                      Refused{"SecondsInfinite", {"--seconds", "inf"}, kSeconds},
-                      Refused{"SecondsZero", {"--seconds", "0"}, kSeconds},
-                      Refused{"SecondsNegative", {"--seconds", "-3"}, kSeconds},
-                      Refused{"SecondsHuge", {"--seconds", "1e308"}, kSeconds},
-                      Refused{"SecondsBeyondADay", {"--seconds", "86401"}, kSeconds},
-                      Refused{"SecondsTrailingText", {"--seconds", "5s"}, kSeconds},
-                      Refused{"SizeTrailingText", {"--size", "200x300abc"}, kSize},
-                      Refused{"SizeThreeNumbers", {"--size", "1080x1920x3"}, kSize},
-                      Refused{"SizeOneNumber", {"--size", "1080"}, kSize},
-                      Refused{"SizeSigned", {"--size", "+1080x1920"}, kSize},
-                      Refused{"SizeTooSmall", {"--size", "15x1920"}, kSize},
-                      Refused{"SizeTooLarge", {"--size", "1080x8193"}, kSize},
-                      Refused{"SeedNegative", {"--seed", "-1"}, "from 0 to 18446744073709551615"},
-                      Refused{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "from 0 to"},
-                      Refused{"SeedTrailingText", {"--seed", "12abc"}, "from 0 to"},
-                      Refused{"EmptyDataDir", {"--data-dir", ""}, kFolder},
-                      Refused{"EmptyContentDir", {"--content-dir", ""}, kFolder},
-                      Refused{"EmptyScreenshot", {"--screenshot", ""}, kFolder},
-                      Refused{"EmptyRecord", {"--record", ""}, kFolder},
-                      Refused{"EmptyReplay", {"--replay", ""}, kFolder},
-                      Refused{"UnknownConsentRegion", {"--consent-region", "eu"}, "applies, not-applies or unknown"},
-                      Refused{"UnknownScene", {"--scene", "menu"}, "live"},
-                      Refused{"UnknownOption", {"--fullscreen"}, "fullscreen"}),
+    ::testing::Values(
+        Refused{"SecondsNan", {"--seconds", "nan"}, kSeconds},
+        Refused{"SecondsInfinite", {"--seconds", "inf"}, kSeconds},
+        Refused{"SecondsZero", {"--seconds", "0"}, kSeconds},
+        Refused{"SecondsNegative", {"--seconds", "-3"}, kSeconds},
+        Refused{"SecondsHuge", {"--seconds", "1e308"}, kSeconds},
+        Refused{"SecondsBeyondADay", {"--seconds", "86401"}, kSeconds},
+        Refused{"SecondsTrailingText", {"--seconds", "5s"}, kSeconds},
+        Refused{"SizeTrailingText", {"--size", "200x300abc"}, kSize},
+        Refused{"SizeThreeNumbers", {"--size", "1080x1920x3"}, kSize},
+        Refused{"SizeOneNumber", {"--size", "1080"}, kSize},
+        Refused{"SizeSigned", {"--size", "+1080x1920"}, kSize},
+        Refused{"SizeTooSmall", {"--size", "15x1920"}, kSize},
+        Refused{"SizeTooLarge", {"--size", "1080x8193"}, kSize},
+        Refused{"SeedNegative", {"--seed", "-1"}, "from 0 to 18446744073709551615"},
+        Refused{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "from 0 to"},
+        Refused{"SeedTrailingText", {"--seed", "12abc"}, "from 0 to"},
+        Refused{"EmptyDataDir", {"--data-dir", ""}, kFolder},
+        Refused{"EmptyContentDir", {"--content-dir", ""}, kFolder},
+        Refused{"EmptyScreenshot", {"--screenshot", ""}, kFolder},
+        Refused{"EmptyRecord", {"--record", ""}, kFolder},
+        Refused{"EmptyReplay", {"--replay", ""}, kFolder},
+        Refused{"UnknownConsentRegion", {"--consent-region", "eu"}, "applies, not-applies or unknown"},
+        Refused{"NowNoSign", {"--now", "2d"}, kNow}, Refused{"NowUnknownUnit", {"--now", "+2w"}, kNow},
+        Refused{"NowFraction", {"--now", "+1.5h"}, kNow}, Refused{"NowNoNumber", {"--now", "+d"}, kNow},
+        Refused{"NowTwoSigns", {"--now", "+-2d"}, kNow},
+        Refused{"NowBeyondTenYears", {"--now", "-3651d"}, kNow},
+        Refused{"NowHugeSeconds", {"--now", "+99999999999999999999s"}, kNow},
+        Refused{"NowNoSuchDate", {"--now", "2027-02-30 00:00:00"}, kNow},
+        Refused{"NowDateOnly", {"--now", "2027-02-01"}, kNow},
+        Refused{"UnknownScene", {"--scene", "menu"}, "live"},
+        Refused{"UnknownOption", {"--fullscreen"}, "fullscreen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

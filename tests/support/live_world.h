@@ -13,6 +13,7 @@
 #include "content/templates/models.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
+#include "engine/store/prefs.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -71,6 +72,8 @@ class LiveWorld {
   /// or replay begins there, before the scene's set-up draws its first random number).
   explicit LiveWorld(const std::function<void()>& beforeBuild) {
     Screen::SetSize(1080, 1920);
+    // A player past the first day, back on the same day: no reward panel covers the menu.
+    engine::Prefs::SetInt("DailyCount", 2);
     beforeBuild();
     content::RegisterContentKinds();
     scene = content::BuildLiveScene();

@@ -10,10 +10,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/screen_press.h"
 
 namespace content::testing {
 
 using namespace engine;
+
+Vec2 ScreenCentre(const engine::Component* element) {
+  return engine::testing::ScreenCentreOf(*element->GetGameObject());
+}
 
 float ShareInside(const engine::Rect& a, const engine::Rect& b) {
   const float area = a.width * a.height;
@@ -75,8 +80,6 @@ engine::Rect InterfaceFixture::ScreenRect() const {
   return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
 }
 
-void InterfaceFixture::StageScreen(Stage stage) {
-  StageInterface(ui_, stage, offset_);
-}
+void InterfaceFixture::StageScreen(Stage stage) { StageInterface(ui_, stage, offset_); }
 
 }  // namespace content::testing

@@ -53,6 +53,9 @@ class InterfaceFixture : public ::testing::Test {
   float offset_ = 0;
 };
 
+/// The screen point at the centre of `element`'s rectangle: where a player taps it.
+Vec2 ScreenCentre(const engine::Component* element);
+
 /// The share of `a`'s area inside `b` (0 for an empty `a`).
 float ShareInside(const engine::Rect& a, const engine::Rect& b);
 

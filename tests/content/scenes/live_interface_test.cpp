@@ -15,10 +15,12 @@
 #include "engine/core/screen.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/store/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/state/data.h"
 #include "game/ui/ui_control.h"
+#include "tests/content/scenes/interface_testing.h"
 #include "tests/support/screen_press.h"
 #include "tests/support/test_world.h"
 
@@ -27,9 +29,7 @@ namespace {
 
 using engine::Vec2;
 
-Vec2 ScreenCentre(const engine::Component* element) {
-  return engine::testing::ScreenCentreOf(*element->GetGameObject());
-}
+using testing::ScreenCentre;
 
 Vec2 At(const engine::Component* element) {
   return engine::RectTransform::Of(element->GetGameObject()->GetTransform())->AnchoredPosition();
@@ -37,6 +37,8 @@ Vec2 At(const engine::Component* element) {
 
 TEST(LiveInterfaceTest, TheStartButtonTappedAfterTheMenuCameInLeadsToPlayWithFingerOneIn) {
   engine::testing::TestWorld world;
+  // A player past the first day, back on the same day: no reward panel covers the menu.
+  engine::Prefs::SetInt("DailyCount", 2);
   RegisterContentKinds();
   LiveScene scene = BuildLiveScene();
   UIControl* ui = scene.ui.UIControl->GetComponent<UIControl>();

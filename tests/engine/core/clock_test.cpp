@@ -31,5 +31,19 @@ TEST(ClockTest, TheTestWorldControlsNow) {
   EXPECT_EQ(Clock::Now().Format(), "2026-03-04 06:06:07");
 }
 
+TEST(ClockTest, AShiftedClockRunsAheadOfTheMachinesByItsShift) {
+  SystemClock system;
+  ShiftedClock ahead(2 * 86400), behind(-90 * 60);
+  // Read around the machine's clock, so that a second ticking over between the reads is allowed.
+  const DateTime before = system.LocalNow();
+  const DateTime shiftedAhead = ahead.LocalNow(), shiftedBehind = behind.LocalNow();
+  const DateTime after = system.LocalNow();
+  EXPECT_GE(shiftedAhead - before, 2 * 86400);
+  EXPECT_LE(shiftedAhead - after, 2 * 86400);
+  EXPECT_GE(shiftedBehind - before, -90 * 60);
+  EXPECT_LE(shiftedBehind - after, -90 * 60);
+  EXPECT_EQ(ahead.LocalNow() - ahead.UtcNow(), system.LocalNow() - system.UtcNow()) << "the same zone";
+}
+
 }  // namespace
 }  // namespace engine

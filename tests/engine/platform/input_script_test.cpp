@@ -26,13 +26,17 @@ TEST_F(InputScriptTest, ParsesEveryKindOfEvent) {
       "  0.55\tmove 548.5 310\n"
       "0.6 up 548.5 310\n"
       "1 keydown Alpha1\n"
-      "1.05 keyup Alpha1\n");
-  ASSERT_EQ(events.size(), 5u);
+      "1.05 keyup Alpha1\n"
+      "1.1 scroll 0 -2\n");
+  ASSERT_EQ(events.size(), 6u);
   EXPECT_DOUBLE_EQ(events[1].time, 0.55);
   EXPECT_EQ(events[1].event.kind, InputEvent::Kind::PointerMove);
   EXPECT_EQ(events[1].event.position, Vec2(548.5f, 310));
   EXPECT_EQ(events[3].event.kind, InputEvent::Kind::KeyDown);
   EXPECT_EQ(events[3].event.key, Key::Alpha1);
+  EXPECT_EQ(events[5].event.kind, InputEvent::Kind::Scroll);
+  EXPECT_EQ(events[5].event.position, Vec2(0, -2));
+  EXPECT_EQ(InputScript::Parse(InputScript::Format(events)).size(), 6u) << "a recording reads back";
   EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
@@ -46,7 +50,7 @@ TEST_F(InputScriptTest, AMalformedLineIsReportedWithItsNumberAndEndsTheScript) {
       {"0.4 down 1 two", "bad position"},   {"x down 1 2", "bad time"},
       {"-1 down 1 2", "bad time"},          {"0.1 down 1 2", "earlier than the line before"},
       {"0.4 keydown Shift", "unknown key"}, {"0.4 keydown", "takes a key name"},
-      {"0.4 up nan 2", "bad position"},
+      {"0.4 up nan 2", "bad position"},     {"0.4 scroll 1", "takes the wheel's"},
   };
   for (const Case& c : cases) {
     Log::Clear();

@@ -80,6 +80,15 @@ TEST_F(InputTest, AxesAreThisFramesMovementInTenthsOfPixels) {
   EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0) << "no movement, no axis";
 }
 
+TEST_F(InputTest, TheWheelsNotchesAddUpForOneFrame) {
+  Input::Scroll({0, 1});
+  Input::Scroll({0.5f, 2});
+  world.StepFrames(1);
+  EXPECT_EQ(Input::MouseScrollDelta(), Vec2(0.5f, 3));
+  world.StepFrames(1);
+  EXPECT_EQ(Input::MouseScrollDelta(), Vec2(0, 0));
+}
+
 TEST_F(InputTest, KeysGoDownAndUpOncePerPress) {
   Input::KeyDown(Key::Z);
   Input::KeyDown(Key::Z);  // a repeat while held is no new press

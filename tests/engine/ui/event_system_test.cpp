@@ -130,6 +130,42 @@ TEST_F(EventSystemTest, CanvasGroupsDecideInteractionAndPassThrough) {
   EXPECT_FALSE(events_->IsPointerOverGameObject());
 }
 
+// Counts what a drag handler is sent.
+struct DragCounter : Behaviour, DragHandler {
+  int begins = 0, ends = 0;
+  Vec2 moved{0, 0};
+  void OnBeginDrag(const PointerEvent&) override { ++begins; }
+  void OnDrag(const PointerEvent& event) override { moved += event.delta; }
+  void OnEndDrag(const PointerEvent&) override { ++ends; }
+};
+
+TEST_F(EventSystemTest, APressBecomesADragPastTheThresholdAndThenClicksNothing) {
+  auto* drag = canvas_->GetGameObject()->AddComponent<DragCounter>();
+  events_->PointerDown(kCentre);
+  events_->PointerMove(kCentre + Vec2(0, DragHandler::kDragThreshold - 1));
+  events_->PointerUp(kCentre);
+  EXPECT_EQ(frontClicks_, 1) << "a finger's wobble is still a tap";
+  EXPECT_EQ(drag->begins, 0);
+
+  events_->PointerDown(kCentre);
+  events_->PointerMove(kCentre + Vec2(0, 25));
+  EXPECT_EQ(drag->begins, 1);
+  EXPECT_FALSE(front_->IsPressed()) << "the button is let go once the drag begins";
+  EXPECT_EQ(events_->PressedObject(), nullptr);
+  events_->PointerMove(kCentre + Vec2(0, 40));
+  events_->PointerUp(kCentre);
+  EXPECT_EQ(frontClicks_, 1) << "back over the button, the release is still no click";
+  EXPECT_EQ(drag->ends, 1);
+  EXPECT_EQ(drag->moved, Vec2(0, 0)) << "every pixel from the press to the release";
+
+  // Without a drag handler above it, a press that wanders and comes back still clicks.
+  drag->SetEnabled(false);
+  events_->PointerDown(kCentre);
+  events_->PointerMove(kCentre + Vec2(0, 40));
+  events_->PointerUp(kCentre);
+  EXPECT_EQ(frontClicks_, 2);
+}
+
 TEST_F(EventSystemTest, AClickNeedsPressAndReleaseOverTheSameTarget) {
   events_->PointerDown(kCentre);
   EXPECT_TRUE(front_->IsPressed());

@@ -1,0 +1,91 @@
+#pragma once
+// The collection book's grid: the normal page (every normal level), the theme list (one title per
+// theme) and one page per theme, two cells to a row on a scrolled content. Normal levels open as
+// the player's level advances; theme levels open one at a time, in order, for 3000 likes each.
+// Cells are made from the templates "LevelView" and "SpecialView" once and reused: a page change
+// leaves the old page's cells to hide themselves (BoxScript), and the page's next build shows
+// them again.
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "engine/math/math.h"
+#include "engine/ui/ui_fwd.h"
+
+namespace engine {
+class GameObject;
+class ObjectTemplate;
+}  // namespace engine
+
+class BookScript : public engine::Behaviour {
+ public:
+  template <class T>
+  using Ref = engine::Ref<T>;
+
+  /// Cell pitch of the grid, both ways, in interface units.
+  static constexpr float kPitch = 485;
+  /// Likes a theme level costs.
+  static constexpr int kThemeLevelPrice = 3000;
+
+  /// Rebuild the current page on the next frame, wherever the interface is.
+  static inline bool RefreshSwitch = false;
+
+  Ref<engine::GameObject> UI_SpecialBtnGroup;
+  Ref<engine::Image> UI_NormalBtn_Light, UI_SpecialBtn_Light;
+  Ref<engine::Text> UIText_NormalBtnText, UIText_SpecialBtnText;
+  engine::Color LightColor{0.988f, 0.988f, 0.988f, 1};
+  engine::Color DarkColor{0.4235f, 0.1686f, 0.29f, 1};
+  /// Its anchored position is the first cell's place.
+  Ref<engine::RawImage> BookBox;
+  /// The viewport; its height enters the scroll range.
+  Ref<engine::RectTransform> FatherPanelTransform;
+  /// Parent of the cells.
+  Ref<engine::RectTransform> PanelTransform;
+  /// The scrolled content; its bottom offset sets how far it scrolls.
+  Ref<engine::RectTransform> content;
+  std::shared_ptr<engine::ObjectTemplate> BookBoxFab, SpecialBoxFab;
+
+  int BookBoxCreateCount = 0;
+  /// The page built last; -2 before the first build.
+  int Collect_Select_Temp = -2;
+  /// Global number of the level before the page's first.
+  int LevelCountTemp = 0;
+  int SpecialPageNum = 3;
+  std::array<std::string, 6> SpecialThemename{"Halloween", "Christmas", "Cat", "Rabbit", "", ""};
+
+  /// The tabs: the normal page, or the theme list.
+  void Btn_Normal();
+  void Btn_Special();
+  /// Buys the next level of the theme shown for 3000 likes; nothing with fewer likes.
+  void Btn_UnlockSpecial();
+  /// Offers 500 likes for a rewarded advertisement.
+  void Btn_ADGetLike();
+
+  /// The cells the current page was built with, in order (for checks and the wiring).
+  const std::vector<Ref<engine::GameObject>>& PageCells(int page) const;
+
+  void Start() override;
+  /// Rebuilds the page when the main menu shows another one than was built, or on RefreshSwitch.
+  void Update() override;
+
+  static void ResetClassState();
+
+ private:
+  void Rebuild();
+  void BuildNormalPage();
+  void BuildThemeList();
+  void BuildThemePage(int theme);
+  /// Cell k (1-based) of the page, reused or made from `fab`, placed on the grid.
+  engine::GameObject* Cell(std::vector<Ref<engine::GameObject>>& cells, int k, bool title);
+  void ShowLevelCell(engine::GameObject* cell, int level, bool open, const std::string& lockedText);
+  void FitContent(int cellCount, bool themeList);
+  void TabLook(bool normal);
+
+  std::vector<Ref<engine::GameObject>> _normalCellList;
+  std::vector<Ref<engine::GameObject>> _specialTitleList;
+  std::map<int, std::vector<Ref<engine::GameObject>>> _specialCellDic;
+};

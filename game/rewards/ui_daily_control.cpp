@@ -1,0 +1,172 @@
+#include "game/rewards/ui_daily_control.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/rewards/ad_reward_control.h"
+#include "game/state/data.h"
+#include "game/state/stored_settings.h"
+#include "game/ui/like_counter.h"
+
+namespace {
+
+const engine::StaticReset kReset("UIDailyControl", [] { UIDailyControl::ResetClassState(); });
+
+constexpr int kDailyStep = 500;
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetImage(const engine::Ref<engine::Image>& image, bool enabled) {
+  if (image) image->SetEnabled(enabled);
+}
+
+int ClampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
+
+}  // namespace
+
+int UIDailyControl::CalendarDay(int dailyCount) {
+  if (dailyCount < 1) return 0;
+  return (dailyCount - 1) % kCalendarDays + 1;
+}
+
+int UIDailyControl::DailyRewardOf(int dailyCount) {
+  const int day = CalendarDay(dailyCount);
+  return day == 0 ? 0 : kDailyStep * (day + 1);
+}
+
+int UIDailyControl::OfflineRewardOf(int minutes) {
+  if (minutes < kOfflineMinMinutes) return 0;
+  // Past the cap's 505 minutes the product could overflow for absurd absences; it is capped first.
+  return std::min<int64_t>(int64_t{4} * minutes - 20, kOfflineMaxLikes);
+}
+
+void UIDailyControl::Awake() {
+  Intance = this;
+  RegisterInvoke("UI_DRGetBtn_DisPlay", [this] { UI_DRGetBtn_DisPlay(); });
+  RegisterInvoke("UI_ORGetBtn_DisPlay", [this] { UI_ORGetBtn_DisPlay(); });
+}
+
+void UIDailyControl::Start() {
+  SetActive(UI_DailyModel, false);
+  SetActive(UI_OfflineModel, false);
+}
+
+engine::DateTime UIDailyControl::Stamp() {
+  if (auto stamp = engine::DateTime::Parse(Data::LastOfflineRewardTime)) return *stamp;
+  // Only an edit from outside leaves such a stamp; counting it as now pays nothing for it, and the
+  // next refresh writes a sound one.
+  if (!warnedStamp_) {
+    engine::Log::Warning("Daily: the stored \"{}\" is no date; it counts as now until the next refresh",
+                         stored::kLastOfflineRewardTime.key);
+    warnedStamp_ = true;
+  }
+  return engine::Clock::Now();
+}
+
+int UIDailyControl::GetOfflineDays() {
+  const int64_t days = (engine::Clock::Now().Date() - Stamp().Date()) / 86400;
+  engine::Log::Info("获取到离线天数：{}", days);
+  return ClampToInt(days);
+}
+
+int UIDailyControl::GetOfflineMinutes() {
+  const int64_t seconds = engine::Clock::Now() - Stamp();
+  const int64_t minutes = seconds / 60;  // towards zero, so a clock just behind reads 0, not -1
+  engine::Log::Info("获取到离线分钟:{}", minutes);
+  engine::Log::Info("获取到离线秒{}", seconds);
+  return ClampToInt(minutes);
+}
+
+void UIDailyControl::ShowDailyReward() {
+  if (GetOfflineDays() > 0 || Data::DailyCount == 1) {
+    SetActive(UI_DailyModel, true);
+    DailyBoxControl();
+    Invoke("UI_DRGetBtn_DisPlay", kDailyGetBtnDelay);
+    return;
+  }
+  ShowOfflineReward();
+}
+
+void UIDailyControl::DailyBoxReset() {
+  for (int i = 0; i < kCalendarDays; ++i) {
+    SetImage(UI_D_L[i], false);
+    SetImage(UI_D_D[i], false);
+  }
+}
+
+void UIDailyControl::DailyBoxControl() {
+  DailyBoxReset();
+  const int day = CalendarDay(Data::DailyCount);
+  if (day == 0) return;
+  for (int i = 0; i < day - 1; ++i) SetImage(UI_D_D[i], true);
+  SetImage(UI_D_L[day - 1], true);
+}
+
+void UIDailyControl::getDailyReward(bool isDouble) {
+  const int plain = DailyRewardOf(Data::DailyCount);
+  Data::LikeNum = AddLikes(Data::LikeNum, isDouble ? AddLikes(plain, plain) : plain);
+  if (Data::DailyCount < INT_MAX) ++Data::DailyCount;
+}
+
+void UIDailyControl::ShowOfflineReward() {
+  const int minutes = GetOfflineMinutes();
+  if (minutes < kOfflineMinMinutes) {
+    RewardTimeRefresh();
+    return;
+  }
+  OfflineRewardCount = OfflineRewardOf(minutes);
+  engine::Log::Info("离线奖励:{}", OfflineRewardCount);
+  if (UIText_ORCanGet) UIText_ORCanGet->SetText(fmt::format("\u00d7 {}", OfflineRewardCount));
+  SetActive(UI_OfflineModel, true);
+  Invoke("UI_ORGetBtn_DisPlay", kOfflineGetBtnDelay);
+}
+
+void UIDailyControl::RewardTimeRefresh() {
+  // Never backwards: a stamp moved back by a clock set back would pay the gap again once the
+  // clock is put right.
+  const engine::DateTime stamp = std::max(Stamp(), engine::Clock::Now());
+  Data::LastOfflineRewardTime = stamp.Format();
+  StoredSettings::Set(stored::kLastOfflineRewardTime, Data::LastOfflineRewardTime);
+  StoredSettings::Set(stored::kDailyCount, std::max(Data::DailyCount, stored::kDailyCount.min));
+  StoredSettings::Set(stored::kLikeNum, std::max(Data::LikeNum, stored::kLikeNum.min));
+  engine::Log::Info("时间存档更新");
+}
+
+void UIDailyControl::Btn_GetDailyReward() {
+  SetActive(UI_DailyModel, false);
+  getDailyReward(false);
+  ShowOfflineReward();
+}
+
+void UIDailyControl::Btn_GetDailyRewardDouble() { ADRewardControl::Request(1, "double_dailyreward"); }
+
+void UIDailyControl::Btn_GetOfflineRewark() {
+  SetActive(UI_OfflineModel, false);
+  Data::LikeNum = AddLikes(Data::LikeNum, OfflineRewardCount);
+  OfflineRewardCount = 0;
+  RewardTimeRefresh();
+}
+
+void UIDailyControl::Btn_GetOfflineRewarkDouble() { ADRewardControl::Request(2, "double_offline"); }
+
+void UIDailyControl::UI_DRGetBtn_DisPlay() {
+  if (UI_DRGetBtn) UI_DRGetBtn->GetGameObject()->SetActive(true);
+}
+
+void UIDailyControl::UI_ORGetBtn_DisPlay() {
+  if (UI_ORGetBtn) UI_ORGetBtn->GetGameObject()->SetActive(true);
+}
+
+void UIDailyControl::ResetClassState() {
+  Intance = nullptr;
+  OfflineRewardCount = 0;
+}
