@@ -47,7 +47,9 @@ TEST_F(AssetBundleManagerTest, OpensBothPackagesOneAfterTheOtherWhileFramesRun) 
       sawSecond = true;
       EXPECT_TRUE(first->IsDone());
       EXPECT_TRUE(manager->_prefabAb);
-      EXPECT_EQ(manager->Progress(), manager->Abcr()->Progress());
+      // The worker moves on between two reads, so the request read second can only be further.
+      const float seen = manager->Progress();
+      EXPECT_LE(seen, manager->Abcr()->Progress());
       if (!manager->Abcr()->IsDone()) EXPECT_LT(manager->Progress(), 1.0f);
     }
     EXPECT_EQ(TimingLines(), manager->_spriteAb ? 1 : 0) << "the timing line comes once, after both";
