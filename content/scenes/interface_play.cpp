@@ -8,6 +8,7 @@
 #include "content/scenes/interface_sections.h"
 #include "content/scenes/interface_widgets.h"
 #include "engine/anim/particle_system.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -78,6 +79,8 @@ void BuildDesignBubble(LiveInterface& ui, Transform* canvas) {
   RectTransform* mask = ui::Element("PreMaskImg", big, anchor::kCentre, {0, 0}, {210, 210});
   ui.PreMaskImg = ui::AddImage(mask, art::Icon("Sprites/PreMaskImg/PreMaskImgB", palette::kWhite),
                                palette::kInvisible, false);
+  // The preview stays inside its frame whatever picture it is given.
+  mask->GetGameObject()->AddComponent<engine::RectMask>();
   RectTransform* preview = ui::Element("UI_PreImg", mask, anchor::kCentre, {0, 0}, {196, 196});
   ui.UI_PreImg = ui::AddRawImage(preview, Color::White(), false);
   ui.UI_PreImg->SetTexture(art::Swatch("PreviewWaiting", palette::kCreamDeep));
