@@ -10,6 +10,7 @@
 #include "sdk/event_log.h"
 #include "sdk/simulated_attribution.h"
 #include "sdk/simulated_mediation.h"
+#include "sdk/simulated_notifications.h"
 #include "sdk/simulated_social.h"
 
 namespace sdk {
@@ -21,6 +22,7 @@ struct State {
   std::unique_ptr<Mediation> mediation;
   std::unique_ptr<Social> social;
   std::unique_ptr<Attribution> appsFlyer, adjust;
+  std::unique_ptr<Notifications> notifications;
 };
 
 State& S() {
@@ -55,6 +57,7 @@ void Services::Start(const ServiceSettings& given) {
   s.social = std::make_unique<SimulatedSocial>(settings.socialInitSucceeds);
   s.appsFlyer = std::make_unique<SimulatedAttribution>("AppsFlyer", settings.appsFlyerOn);
   s.adjust = std::make_unique<SimulatedAttribution>("Adjust", settings.adjustOn);
+  s.notifications = std::make_unique<SimulatedNotifications>();
   s.settings = std::move(settings);
 }
 
@@ -67,6 +70,7 @@ Mediation& Services::GetMediation() { return *Running().mediation; }
 Social& Services::GetSocial() { return *Running().social; }
 Attribution& Services::AppsFlyer() { return *Running().appsFlyer; }
 Attribution& Services::Adjust() { return *Running().adjust; }
+Notifications& Services::GetNotifications() { return *Running().notifications; }
 
 void Services::Install(std::unique_ptr<Mediation> mediation) { Running().mediation = std::move(mediation); }
 

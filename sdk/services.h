@@ -6,6 +6,7 @@
 
 #include "sdk/attribution.h"
 #include "sdk/mediation.h"
+#include "sdk/notifications.h"
 #include "sdk/service_settings.h"
 #include "sdk/social.h"
 
@@ -30,6 +31,7 @@ class Services {
   static Social& GetSocial();
   static Attribution& AppsFlyer();
   static Attribution& Adjust();
+  static Notifications& GetNotifications();
 
   /// Replaces one service (tests that script a service's answers).
   static void Install(std::unique_ptr<Mediation> mediation);

@@ -55,13 +55,13 @@ std::vector<Holding> InterfaceHoldings();
 void WireRewards(LiveScene& scene);
 std::vector<Holding> RewardsHoldings();
 
-// Advertising front, consent, settings, analytics.
+// Debug switch, notifications, advertising front, consent, settings, analytics.
 void WireServices(LiveScene& scene);
 std::vector<Holding> ServicesHoldings();
 
 // Last: the calls between subsystems that each reaches through a seam of its own (game/flow/seams.h,
 // game/ui/ui_seams.h, the advertising front's and the settings panel's hooks), now that every
-// component exists. Still open until its part lands: the debug switch (ADSDK::IsDebugMode).
+// component exists.
 void LinkSubsystems(LiveScene& scene);
 
 /// The subsystems in wiring order, with the holdings each leaves.

@@ -115,12 +115,24 @@ class BookRefresh : public BookCalls {
   void RefreshSwitch() override { BookScript::RefreshSwitch = true; }
 };
 
+void ShowLiveDailyReward() {
+  if (UIDailyControl* daily = UIDailyControl::Intance.Get()) daily->ShowDailyReward();
+}
+
+// The live scene has no rating prompt and no second-generation daily view: only the live daily
+// check, which a return from a long time away runs.
+class LiveServiceCalls : public ServiceCalls {
+ public:
+  void ShowDailyReward() override { ShowLiveDailyReward(); }
+};
+
 }  // namespace
 
 void LinkSubsystems(LiveScene& scene) {
   Seams::SetUI(std::make_shared<InterfaceCalls>(scene.ui));
   Seams::SetADSDK(std::make_shared<AdvertisingCalls>());
   Seams::SetBook(std::make_shared<BookRefresh>());
+  Seams::SetServices(std::make_shared<LiveServiceCalls>());
 
   if (UIControl* control = scene.ui.UIControl->GetComponent<UIControl>()) {
     UiLevelFlow& flow = control->LevelFlow;
@@ -132,9 +144,7 @@ void LinkSubsystems(LiveScene& scene) {
     flow.Reward_JumpLevel = OnLevelController<&GameManger::Reward_JumpLevel>;
     flow.TakePitrue = OnLevelController<&GameManger::TakePitrue>;
     control->RewardedAds.Request = ADRewardControl::Request;
-    control->DailyRewards.ShowDailyReward = [] {
-      if (UIDailyControl* daily = UIDailyControl::Intance.Get()) daily->ShowDailyReward();
-    };
+    control->DailyRewards.ShowDailyReward = ShowLiveDailyReward;
     control->Book.Refresh = [] { BookScript::RefreshSwitch = true; };
     control->RewardedAds.PayOut = [] { ADSDK::RewardADsSuccess = true; };
     engine::Ref<SetView> panel = scene.ui.UI_SettingBG->GetGameObject()->GetComponent<SetView>();

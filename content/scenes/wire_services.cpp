@@ -7,10 +7,12 @@
 #include "engine/ui/toggle.h"
 #include "game/services/adjust_manager.h"
 #include "game/services/adsdk.h"
-#include "game/services/custom_max_ab_test.h"
 #include "game/services/apps_flyer_log_manager.h"
 #include "game/services/apps_flyer_manager.h"
+#include "game/services/custom_max_ab_test.h"
+#include "game/services/debug_manager.h"
 #include "game/services/gdpr_view.h"
+#include "game/services/local_notification_manager.h"
 #include "game/services/set_view.h"
 #include "game/services/text_link_handler.h"
 #include "sdk/services.h"
@@ -39,6 +41,8 @@ std::vector<Holding> ServicesHoldings() {
       Holds<AppsFlyerManager>("ADSDK", "AppsFlyerManager"),
       Holds<AdjustManager>("ADSDK", "AdjustManager"),
       Holds<Custom_Max_AB_Test>("ADSDK", "Custom_Max_AB_Test"),
+      Holds<DebugManager>("DebugManager", "DebugManager"),
+      Holds<LocalNotificationManager>("LocalNotificationManager", "LocalNotificationManager"),
   };
 }
 
@@ -49,6 +53,10 @@ void WireServices(LiveScene& scene) {
   // The services and their settings come first: every component below reads them.
   sdk::Services::EnsureStarted();
   LiveInterface& ui = scene.ui;
+  // The debug switch is read at creation, before the advertising front asks for it.
+  engine::GameObject::Create("DebugManager")->AddComponent<DebugManager>();
+  // Reminders when the game goes away; the daily check on a long return (LinkSubsystems).
+  engine::GameObject::Create("LocalNotificationManager")->AddComponent<LocalNotificationManager>();
 
   // The dialog's root is hidden, so this waits for ADSDK's Init rather than its own Awake.
   GDPRView* gdpr = ui.GDPRView->AddComponent<GDPRView>([&](GDPRView& v) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/core/statics.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ const StaticReset kReset("AppFocus", [] { State() = FocusState{}; });
 }  // namespace
 
 bool AppFocus::HasFocus() { return State().focused; }
+
+bool AppFocus::InBackground() { return !State().focused || Application::IsPaused(); }
 
 int AppFocus::AddListener(Listener listener) {
   auto& s = State();

@@ -11,6 +11,10 @@ class AppFocus {
 
   /// True until the platform reports a loss of focus.
   static bool HasFocus();
+  /// The game is away from the player: minimised (Application::IsPaused) or without focus. A
+  /// minimised window loses its focus too, so listeners of both reports that compare this with
+  /// what they saw last act once per trip away and once per return.
+  static bool InBackground();
   /// Called in registration order on every change; the id removes the listener again.
   static int AddListener(Listener listener);
   static void RemoveListener(int id);

@@ -1,8 +1,10 @@
 #pragma once
 // What the level flow and the painting ask of collaborators that arrive later: the screen state
-// machine, the advertising front and the collection book. Each is one small interface whose calls
+// machine, the advertising front and the collection book; and what the rating prompt and the
+// notifications ask of the views and the daily rewards. Each is one small interface whose calls
 // do nothing by default; the scene sets the live one. Play thus runs (and is tested) before they
 // exist, and each collaborator fills in one interface without searching for its callers.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,6 +66,21 @@ class BookCalls {
   virtual void RefreshSwitch() {}
 };
 
+/// The rating prompt's dialog and the daily-reward checks that the rating prompt and the return
+/// from the background run. The second generation's start-up connects the dialog and its daily
+/// check; the live scene connects the live daily check.
+class ServiceCalls {
+ public:
+  virtual ~ServiceCalls() = default;
+  /// ConfirmView.Show: opens the yes/no dialog, whose answer reaches `callBack` once. False when
+  /// no dialog could open (none in the scene), so the caller can keep its question for later.
+  virtual bool ShowConfirm(std::function<void(bool isYes)> callBack) { return false; }
+  /// DailyRewardManager.JudgeShowView: the second generation's daily reward view when one is due.
+  virtual void JudgeShowView() {}
+  /// UIDailyControl.ShowDailyReward: the live daily reward panel when one is due.
+  virtual void ShowDailyReward() {}
+};
+
 /// The live collaborators, set by the scene; each reads as its do-nothing default until set (and
 /// again after the class-wide reset).
 class Seams {
@@ -71,11 +88,13 @@ class Seams {
   static UIControlCalls& UI();
   static ADSDKCalls& ADSDK();
   static BookCalls& Book();
+  static ServiceCalls& Services();
 
   /// Null puts the default back.
   static void SetUI(std::shared_ptr<UIControlCalls> calls);
   static void SetADSDK(std::shared_ptr<ADSDKCalls> calls);
   static void SetBook(std::shared_ptr<BookCalls> calls);
+  static void SetServices(std::shared_ptr<ServiceCalls> calls);
 
   static void ResetClassState();
 };

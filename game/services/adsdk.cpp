@@ -27,7 +27,7 @@ void ADSDK::ResetClassState() {
   rewardedAdUnitId.clear();
   PauseMusic = [] {};
   ResumeMusic = [] {};
-  IsDebugMode = [] { return false; };
+  IsDebugMode = [] { return DebugManager::IsDebug; };
   OnRewardPaid = [] {};
   MediationInitializedListeners.clear();
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "game/services/debug_manager.h"
 
 namespace engine {
 class GameObject;
@@ -48,8 +49,8 @@ class ADSDK : public engine::Behaviour {
   /// The level controller's music pause and resume (GameManger::PauseBgm, ResumeBgm).
   static inline std::function<void()> PauseMusic = [] {};
   static inline std::function<void()> ResumeMusic = [] {};
-  /// The debug switch (DebugManager::IsDebug).
-  static inline std::function<bool()> IsDebugMode = [] { return false; };
+  /// The debug switch: DebugManager::IsDebug (tests may put another answer in).
+  static inline std::function<bool()> IsDebugMode = [] { return DebugManager::IsDebug; };
   /// Runs after each payout, beside raising the flag (the rewarded count of the analytics).
   static inline std::function<void()> OnRewardPaid = [] {};
   /// Run, in the order added, when the mediation reports that it initialised (the remote test

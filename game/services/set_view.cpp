@@ -96,7 +96,9 @@ void SetView::OnClickInstagram() { sdk::OpenLink(sdk::Services::Settings().insta
 void SetView::OnClickTwitter() { sdk::OpenLink(sdk::Services::Settings().twitterProfile, "Twitter"); }
 void SetView::OnClickCorvaneWebsite() { sdk::OpenLink(sdk::Services::Settings().website, "website"); }
 
-void SetView::OnClickComment() {
+void SetView::OnClickComment() { OpenStoreDetails(); }
+
+void SetView::OpenStoreDetails() {
   const sdk::ServiceSettings& s = sdk::Services::Settings();
   sdk::OpenLink(s.storeDetails.empty() ? std::string() : s.storeDetails + s.appId, "store page");
 }

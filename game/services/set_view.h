@@ -47,6 +47,9 @@ class SetView : public engine::Behaviour {
   void OnClickCorvaneWebsite();
   /// The store's page of this application (not bound by Init; a rate button may be).
   void OnClickComment();
+  /// Opens the store's details page of this application (the store's app-details address and
+  /// the application's package identifier, from the service settings) in the browser.
+  static void OpenStoreDetails();
 
   static void ResetClassState();
 

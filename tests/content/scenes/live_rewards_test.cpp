@@ -1,12 +1,13 @@
 // The live scene's rewards and book, played through the pointer as a player does: a new player's
 // menu opens on the day-one panel, whose plain collect button comes after its delay and pays (and
-// so does day two, with the offline reward, two days later); a
+// so does day two, with the offline reward, on the return from two days away); a
 // drag over the book scrolls its grid and starts no level.
 #include <gtest/gtest.h>
 
 #include "content/scenes/live_scene.h"
 #include "content/templates/models.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/app_focus.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -42,10 +43,11 @@ TEST(LiveRewardsTest, ANewPlayerCollectsDayOneFromTheMenuAndDayTwoOnALaterDay) {
   EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 1000);
   EXPECT_EQ(engine::Prefs::GetInt("DailyCount"), 2);
 
-  // Two days later (the interface asks again, as a return from the background does): day two,
-  // then the offline reward for the time away.
+  // Away for two days (another window has the focus): the return asks again, day two, then the
+  // offline reward for the time away.
+  engine::AppFocus::Notify(false);
   world.Clock().Advance(2 * 86400);
-  ui_seams::Call(UIControl::Instance->DailyRewards.ShowDailyReward);
+  engine::AppFocus::Notify(true);
   world.Step(6.5);
   ASSERT_TRUE(scene.ui.UI_DailyModel->ActiveSelf());
   EXPECT_TRUE(scene.ui.UI_D_L[1]->Enabled());

@@ -1,0 +1,48 @@
+#pragma once
+// Local notifications and the return from the background. While the game runs the screen never
+// dims or locks. When the game goes away (minimised, or another window takes the focus) it hands
+// four reminders to the device's notification service and notes the time; when it comes back
+// after more than half an hour it runs the live daily reward check again.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/clock.h"
+#include "engine/core/object.h"
+
+class LocalNotificationManager : public engine::Behaviour {
+ public:
+  /// The first instance created.
+  static inline engine::Ref<LocalNotificationManager> mInstance;
+  /// UTC seconds since 1970-01-01 of the last trip to the background; 0 before the first.
+  static inline int64_t lastTime = 0;
+  /// Longest time away, in seconds, after which a return does not re-run the daily check.
+  static constexpr int64_t kReturnCheckSeconds = 1800;
+
+  std::string PushText;
+
+  /// Today (local) at `hour`:00:00.
+  void NotificationMessage(const std::string& message, int hour, bool isRepeatDay);
+  /// At the local time `newDate`.
+  void NotificationMessage(const std::string& message, engine::DateTime newDate, bool isRepeatDay);
+  /// This year, month `Mouths`, day `Days`, at `Hours`:00:00 (local), even when that is past.
+  void SpecialNotification(const std::string& message, int Mouths, int Days, int Hours, bool isRepeatDay);
+  /// Clears PushText.
+  void Push();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
+
+  static void ResetClassState();
+
+ private:
+  /// Acts once per change between in front and away, whichever report (pause, focus) made it.
+  void AppStateChanged();
+  void WentToBackground();
+  void CameBack();
+
+  bool away_ = false;
+  int focusListener_ = 0;
+};
