@@ -93,7 +93,7 @@ GameObject* BuildPlayView(Transform* parent) {
   preview->SetPreserveAspect(true);
   Image* skip = Pill("SkipBtn", r, anchor::kTopLeft, {170, -300}, {260, 110}, "SKIP", palette::kSky,
                      palette::kSkyDeep, std::string(art2::kVideo));
-  Image* next = Pill("NextFingerBtn", r, anchor::kBottomRight, {-230, 170}, {360, 140}, "NEXT", palette::kMint,
+  Image* next = Pill("NextFingerBtn", r, anchor::kBottomRight, {-230, 360}, {360, 140}, "NEXT", palette::kMint,
                      palette::kMintDeep);
   Image* photo = widgets::IconButton("PhotoBtn", r, anchor::kBottom, {0, 190}, 200, "Sprites/UI/Camera",
                                      palette::kRose);
