@@ -108,7 +108,7 @@ GameObject* BuildConsentView(Transform* parent) {
   const char* kTitles[] = {"YOUR PRIVACY", "YOUR DATA", "YOUR CHOICES", "ARE YOU SURE?"};
   for (int n = 0; n < 4; ++n) {
     Image* card = widgets::Card("View" + std::to_string(n + 1), r, anchor::kCentre, {0, 0}, {920, 1180});
-    widgets::Ribbon("Ribbon", card->GetGameObject()->GetTransform(), {0, 590}, {640, 150}, kTitles[n]);
+    widgets::Ribbon("Ribbon", card->GetGameObject()->GetTransform(), {0, 6}, {640, 150}, kTitles[n]);
     pages[n] = card->GetGameObject();
   }
   auto page = [&](int n) { return pages[n - 1]->GetTransform(); };

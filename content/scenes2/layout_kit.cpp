@@ -22,7 +22,7 @@ RectTransform* Dialog(Transform* root, Vec2 position, Vec2 size, std::string_vie
   widgets::Backdrop("Backdrop", root);
   Image* card = widgets::Card("Card", root, anchor::kCentre, position, size);
   RectTransform* rect = RectTransform::Of(card->GetGameObject()->GetTransform());
-  if (!title.empty()) widgets::Ribbon("Ribbon", rect, {0, size.y * 0.5f}, {640, 150}, title);
+  if (!title.empty()) widgets::Ribbon("Ribbon", rect, {0, 6}, {640, 150}, title);
   return rect;
 }
 

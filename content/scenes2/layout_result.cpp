@@ -42,7 +42,9 @@ GameObject* BuildResultView(Transform* parent) {
   for (int i = 0; i < 4; ++i)
     titles.push_back(Obj(Label("Title" + std::to_string(i), card, anchor::kTop, {0, -150}, {800, 90}, kTitles[i], 68,
                                palette::kRoseDeep)));
-  RectTransform* big = ui::Element("StarBigParent", card, anchor::kTop, {0, -300}, {700, 200});
+  // The bonus moves the big stars by their local position, from the middle of their holder.
+  RectTransform* holder = ui::Element("StarBig", card, anchor::kTop, {0, -330}, {700, 200});
+  RectTransform* big = ui::Element("StarBigParent", holder, anchor::kCentre, {0, 0}, {700, 200});
   std::vector<Ref<GameObject>> lights;
   std::vector<Ref<Image>> stars;
   for (int i = 0; i < 3; ++i) {
@@ -50,7 +52,7 @@ GameObject* BuildResultView(Transform* parent) {
     stars.push_back(FilledPicture("StarImg" + std::to_string(i), big, anchor::kCentre, at, {190, 190}, art2::kStar, 0));
     lights.push_back(Obj(Picture("StarLight" + std::to_string(i), big, anchor::kCentre, at, {190, 190}, art2::kStar)));
   }
-  GameObject* bonus = Obj(Label("StarBonus", card, anchor::kTop, {0, -170}, {400, 80}, "+3 bonus stars", 48,
+  GameObject* bonus = Obj(Label("StarBonus", card, anchor::kTop, {0, -470}, {400, 80}, "+3 bonus stars", 48,
                                 palette::kGoldDeep));
 
   // The star page: the band's progress and the comparison of the design with the photo.
@@ -75,6 +77,7 @@ GameObject* BuildResultView(Transform* parent) {
   Image* go = Pill("BottomBtn", goldPage, anchor::kBottom, {0, 200}, {440, 130}, "CONTINUE", palette::kMint,
                    palette::kMintDeep);
 
+  holder->SetAsLastSibling();  // the stars over the pages
   ResultView* view = root->AddComponent<ResultView>([&](ResultView& v) {
     v.TitleTxtArray = titles;
     v.StarLightArray = lights;

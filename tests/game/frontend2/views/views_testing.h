@@ -83,6 +83,8 @@ class ViewsTest : public ::testing::Test {
   static bool Shown(const engine::GameObject* o) { return o && o->ActiveInHierarchy(); }
   static bool Shown(const engine::Component* c) { return c && c->GetGameObject()->ActiveInHierarchy(); }
 
+
+ public:
   engine::testing::TestWorld world;
   content::views2::ViewCanvas canvas;
   AssetBundleManager* bundles = nullptr;
