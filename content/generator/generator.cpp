@@ -9,6 +9,7 @@
 #include "content/generator/contact_sheet.h"
 #include "content/generator/content_check.h"
 #include "content/generator/interface_art.h"
+#include "content/generator/view_art.h"
 #include "content/generator/level_art.h"
 #include "content/generator/level_packages.h"
 #include "content/generator/package_check.h"
@@ -48,7 +49,8 @@ bool Generate(const GeneratorOptions& options) {
   // Levels, the fixed pictures and the sounds are independent jobs.
   std::vector<Canvas> sheetRows(levels.size() + second.size(), Canvas(1, 1));
   std::vector<LevelPackageArt> secondArt(second.size());
-  const std::vector<ArtJob> art = InterfaceArtJobs();
+  std::vector<ArtJob> art = InterfaceArtJobs();
+  for (ArtJob& job : ViewArtJobs()) art.push_back(std::move(job));
   const std::vector<ArtJob> surfaces = SurfaceArtJobs();
   const std::vector<SoundJob> sounds = SoundJobs();
   const std::vector<content::draw::PlateSprite> plates = content::draw::InterfacePlates();

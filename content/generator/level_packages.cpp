@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/generator/nail_space.h"
+#include "content/generator/view_templates.h"
 #include "game/state/play_field.h"
 #include "engine/resources/package_writer.h"
 #include "game/frontend2/level_assets.h"
@@ -128,6 +129,7 @@ void WritePrefabPackage(OutputFolder& out) {
   }
   for (int f = 1; f <= 5; ++f)
     AddTemplate(w, "Finger1_" + std::to_string(f), "Layouts/HandB", {kFingerNames[f - 1]});
+  AddViewTemplates(w);
   Finish(w, "prefabs", out);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/resources/asset_package.h"
 #include "game/frontend2/level_assets.h"
+#include "game/frontend2/views/view_names.h"
 
 namespace contentgen {
 namespace {
@@ -17,6 +18,7 @@ AssetPackage::KindTable CheckKinds() {
   engine::RegisterRenderPackageKinds();
   AssetPackage::KindTable kinds = AssetPackage::Kinds();
   kinds.insert_or_assign("template", kinds.at("text"));
+  kinds.insert_or_assign("view", kinds.at("text"));
   return kinds;
 }
 
@@ -89,6 +91,8 @@ std::vector<std::string> CheckPackages(const std::filesystem::path& root,
           for (const std::string& t : names) {
             if (p->KindOf(t) != "template") problems.push_back("prefabs.u3d lacks template \"" + t + "\"");
           }
+          for (std::string_view v : frontend2::kViewTemplates)
+            if (p->KindOf(v) != "view") problems.push_back("prefabs.u3d lacks view \"" + std::string(v) + "\"");
         }
       },
       threads);

@@ -6,6 +6,7 @@
 #include "content/templates/layout.h"
 #include "content/templates/models.h"
 #include "content/templates/package_templates.h"
+#include "content/templates/view_templates.h"
 #include "engine/anim/anim_resources.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -67,6 +68,7 @@ void RegisterContentKinds() {
   engine::RegisterRenderResourceKinds();
   engine::RegisterAnimResourceKinds();
   RegisterPackageTemplates();
+  RegisterViewTemplates();
 }
 
 engine::GameObject* CreateToolRig() {

@@ -29,3 +29,9 @@ void BoxRewardManager::SetOpenCount(int value) {
   openCount_ = std::max(value, 0);
   StoredSettings::Set(keys::kBoxRewardOpenCount, openCount_);
 }
+
+void BoxRewardManager::OpenBox() {
+  SetOpenCount(openCount_ + 1);
+  openProgress_ = 0;
+  StoredSettings::Set(keys::kBoxRewardOpenProgress, 0);
+}

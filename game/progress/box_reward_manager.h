@@ -17,6 +17,8 @@ class BoxRewardManager : public Singleton<BoxRewardManager> {
   int OpenCount() const { return openCount_; }
   /// Keeps and stores the count of boxes opened.
   void SetOpenCount(int value);
+  /// A box was opened: the count goes up and the next box starts empty; both stored.
+  void OpenBox();
   /// Fill of the current box in percent.
   int OpenProgress() const { return openProgress_; }
   /// In memory only; ChangeProgress stores.

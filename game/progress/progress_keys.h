@@ -34,6 +34,8 @@ inline constexpr StoredInt kLiveProgressCarried{"LiveProgressCarried", 0, 0, 1};
 inline constexpr StoredInt kDailyRewardIndex{"DailyRewardIndex", 1, 1, kDailyDays + 1};
 /// Local time of the last daily claim.
 inline constexpr StoredText kDailyRewardGetTime{"DailyRewardGetTime", stored::kStampBytes};
+/// Local time the game last went to the background or quit: the offline reward counts from it.
+inline constexpr StoredText kOfflineRewardTime{"OfflineRewardTime", stored::kStampBytes};
 inline constexpr StoredInt kBoxRewardOpenCount{"BoxRewardOpenCount", 0, 0};
 /// Percent; a full box is 100.
 inline constexpr StoredInt kBoxRewardOpenProgress{"BoxRewardOpenProgress", 0, 0, 100};
@@ -52,7 +54,7 @@ inline constexpr std::array kAllInts = {
     &kLevelNew2,        &kLevelNew,           &kLevelUnlock,           &kStar, &kGold, &kLiveProgressCarried,
     &kDailyRewardIndex, &kBoxRewardOpenCount, &kBoxRewardOpenProgress,
 };
-inline constexpr std::array kAllTexts = {&kDailyRewardGetTime, &kNormalNoPlayList, &kNormalHasPlayList,
+inline constexpr std::array kAllTexts = {&kDailyRewardGetTime, &kOfflineRewardTime, &kNormalNoPlayList, &kNormalHasPlayList,
                                          &kSpecialNoPlayList, &kSpecialHasPlayList};
 
 }  // namespace progress_keys

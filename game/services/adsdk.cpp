@@ -15,6 +15,12 @@ namespace {
 const engine::StaticReset kReset("ADSDK", [] { ADSDK::ResetClassState(); });
 
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+
+// A copy is walked: a listener may add another.
+void NotifyRewardedClosed() {
+  const auto listeners = ADSDK::RewardedClosedListeners;
+  for (const auto& listener : listeners) listener();
+}
 }  // namespace
 
 void ADSDK::ResetClassState() {
@@ -30,6 +36,7 @@ void ADSDK::ResetClassState() {
   IsDebugMode = [] { return DebugManager::IsDebug; };
   OnRewardPaid = [] {};
   MediationInitializedListeners.clear();
+  RewardedClosedListeners.clear();
 }
 
 void ADSDK::Awake() {
@@ -150,12 +157,14 @@ void ADSDK::InitializeRewardedAds() {
   callbacks.OnDisplayFailed = [self](const std::string&, int) {
     if (self) self->LoadRewardedAd();
     ResumeMusic();
+    NotifyRewardedClosed();
   };
   callbacks.OnDisplayed = [](const std::string&) { PauseMusic(); };
   callbacks.OnClicked = [](const std::string&) {};
   callbacks.OnHidden = [self](const std::string&) {
     if (self) self->LoadRewardedAd();
     ResumeMusic();
+    NotifyRewardedClosed();
   };
   callbacks.OnReceivedReward = [](const std::string&, const sdk::AdReward&) {
     RewardADsSuccess = true;

@@ -56,6 +56,10 @@ class ADSDK : public engine::Behaviour {
   /// Run, in the order added, when the mediation reports that it initialised (the remote test
   /// variables wait for it). Cleared with the class state.
   static inline std::vector<std::function<void()>> MediationInitializedListeners;
+  /// Run, in the order added, when a rewarded advertisement has gone (closed, watched or not, or
+  /// failed to show), after any payout it made: a requester that has seen no payout by then knows
+  /// it gets none. Cleared with the class state.
+  static inline std::vector<std::function<void()>> RewardedClosedListeners;
 
   /// True when the mediation has a rewarded advertisement ready, or in debug mode.
   bool IsLoadRewardedVideoComplete() const;

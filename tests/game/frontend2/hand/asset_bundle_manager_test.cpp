@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/object_template.h"
+#include "game/frontend2/views/view_names.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -81,7 +82,9 @@ TEST_F(AssetBundleManagerTest, OpensBothPackagesOneAfterTheOtherWhileFramesRun) 
   EXPECT_TRUE(built->GetTransform()->Find("MiddleFinger/Nail3"));
   for (const char* name : {"Hand1", "Nail1", "Nail2", "Nail3", "Finger1_1", "Finger1_5"})
     EXPECT_TRUE(manager->GetGameObject(name)) << name;
-  EXPECT_FALSE(manager->GetGameObject("BoxRewardOpenView"));
+  // The views, the box opening among them: it is made with the others.
+  for (std::string_view view : frontend2::kViewTemplates) EXPECT_TRUE(manager->GetGameObject(view)) << view;
+  EXPECT_FALSE(manager->GetGameObject("NoSuchView"));
 }
 
 }  // namespace

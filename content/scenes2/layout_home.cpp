@@ -1,0 +1,122 @@
+// The home screen (gold and stars at the top, the hand-skin choice, the start button, the
+// collection and settings in the bottom bar, the consent tip) and the play overlay (five finger
+// markers, the finished nail's preview, skip, next finger, photo and the step wheel's place).
+#include "content/draw/interface_plates.h"
+#include "content/draw/palette.h"
+#include "content/scenes/interface_art.h"
+#include "content/scenes2/layout_kit.h"
+#include "content/scenes2/view_layouts.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/frontend2/views/play_view.h"
+#include "game/frontend2/views/start_view.h"
+
+namespace content::views2 {
+
+using namespace engine;
+
+GameObject* BuildStartView(Transform* parent) {
+  GameObject* root = ViewRoot("StartView", parent);
+  Transform* r = root->GetTransform();
+  Text* gold = Counter("GoldTxt", r, anchor::kTopLeft, {190, -90}, art2::kCoin);
+  Text* star = Counter("StarTxt", r, anchor::kTopRight, {-190, -90}, art2::kStar);
+
+  RectTransform* hide = ui::Stretch("NeedHideObj", r);
+  Label("Title", hide, anchor::kTop, {0, -300}, {900, 160}, "Glossora", 120, palette::kRoseDeep);
+  Label("Subtitle", hide, anchor::kTop, {0, -400}, {900, 70}, "your nail salon", 48, palette::kPlumSoft);
+  Image* tip = widgets::IconButton("GDPRTipObj", hide, anchor::kTopLeft, {100, -220}, 110, "Sprites/UI/Settings",
+                                   palette::kSky);
+
+  // The hand-skin choice: three swatches, the chosen one ringed, lit and ticked.
+  std::vector<Ref<GameObject>> select, back, front;
+  std::vector<Image*> swatches;
+  for (int i = 1; i <= 3; ++i) {
+    const Vec2 at{-220.0f + 220.0f * (i - 1), 520};
+    const std::string n = std::to_string(i);
+    back.push_back(Obj(Picture("HandColorBack" + n, hide, anchor::kBottom, at, {200, 200}, art2::kMarker,
+                               palette::kGold)));
+    Image* swatch = Picture("HandColor" + n, hide, anchor::kBottom, at, {150, 150}, art2::Skin(i));
+    swatch->SetRaycastTarget(true);
+    swatches.push_back(swatch);
+    select.push_back(Obj(Picture("SelectHandColor" + n, hide, anchor::kBottom, at + Vec2{0, -110}, {120, 36},
+                                 art2::kMarker, palette::kRose)));
+    front.push_back(Obj(Picture("HandColorFront" + n, hide, anchor::kBottom, at + Vec2{55, 55}, {60, 60},
+                                art2::kStar)));
+  }
+  Image* startBtn = Pill("StartBtn", hide, anchor::kBottom, {0, 330}, {560, 150}, "PLAY", palette::kRose,
+                         palette::kRoseDeep);
+
+  RectTransform* bottom = ui::Element("BottomObj", r, anchor::kBottom, {0, 110}, {1080, 200});
+  Image* book = widgets::IconButton("BookBtn", bottom, anchor::kCentre, {-360, 0}, 150, art2::kLike, palette::kRose);
+  widgets::Caption("BookCaption", book->GetGameObject()->GetTransform(), "Collection", 34, palette::kPlum, 95,
+                   {300, 50});
+  Image* set = widgets::IconButton("SetBtn", bottom, anchor::kCentre, {360, 0}, 150, "Sprites/UI/Settings",
+                                   palette::kLilac);
+
+  StartView* view = root->AddComponent<StartView>([&](StartView& v) {
+    v.GoldTxt = gold;
+    v.StarTxt = star;
+    v.SelectHandColorArray = select;
+    v.HandColorBackObjArray = back;
+    v.HandColorFrontObjArray = front;
+    v.BottomObj = bottom->GetGameObject();
+    v.NeedHideObj = hide->GetGameObject();
+    v.GDPRTipObj = Obj(tip);
+  });
+  OnClick(startBtn, Call(view, &StartView::OnClickStartGame));
+  for (int i = 0; i < 3; ++i) OnClick(swatches[i], Call(view, &StartView::OnClickSelectHandColor, i + 1));
+  OnClick(book, Call(view, &StartView::OnClickBookPic));
+  OnClick(set, Call(view, &StartView::OnClickSet));
+  OnClick(tip, Call(view, &StartView::OnClickGDPRTip));
+  return root;
+}
+
+GameObject* BuildPlayView(Transform* parent) {
+  GameObject* root = ViewRoot("PlayView", parent);
+  Transform* r = root->GetTransform();
+  // Five finger markers along the top: a dim row, the current finger's lit over it.
+  RectTransform* row = ui::Element("Progress", r, anchor::kTop, {0, -90}, {620, 110});
+  ui::AddSlicedImage(row, art::Plate(draw::BadgePlate(110)), Color::White(), false);
+  std::vector<Ref<GameObject>> markers;
+  for (int f = 1; f <= 5; ++f) {
+    const Vec2 at{-240.0f + 120.0f * (f - 1), 0};
+    Picture("Finger" + std::to_string(f), row, anchor::kCentre, at, {64, 64}, art2::kMarker, palette::kGrey);
+    markers.push_back(Obj(Picture("ProgressObj" + std::to_string(f), row, anchor::kCentre, at, {96, 96},
+                                  art2::kMarker, palette::kRose)));
+  }
+  // The finished nail of this finger, in a card at the top right.
+  Image* frame = widgets::Card("PreviewCard", r, anchor::kTopRight, {-150, -300}, {230, 290});
+  RectTransform* previewRect =
+      ui::Element("PreviewImg", frame->GetGameObject()->GetTransform(), anchor::kCentre, {0, 0}, {190, 250});
+  Image* preview = ui::AddImage(previewRect, nullptr, Color::White(), false);
+  preview->SetPreserveAspect(true);
+  Image* skip = Pill("SkipBtn", r, anchor::kTopLeft, {170, -300}, {260, 110}, "SKIP", palette::kSky,
+                     palette::kSkyDeep, std::string(art2::kVideo));
+  Image* next = Pill("NextFingerBtn", r, anchor::kBottomRight, {-230, 360}, {360, 140}, "NEXT", palette::kMint,
+                     palette::kMintDeep);
+  Image* photo = widgets::IconButton("PhotoBtn", r, anchor::kBottom, {0, 190}, 200, "Sprites/UI/Camera",
+                                     palette::kRose);
+  // The step wheel's place, at the bottom left: the hand's step wheel turns its bubbles.
+  RectTransform* wheel = ui::Element("PlayToolStep", r, anchor::kBottomLeft, {200, 260}, {320, 320});
+  for (int k = 1; k <= 4; ++k) {
+    const float a = glm::radians(90.0f - 60.0f * (k - 1));
+    Picture("Bubble" + std::to_string(k), wheel, anchor::kCentre, {std::cos(a) * 110, std::sin(a) * 110},
+            {k == 1 ? 130.0f : 90.0f, k == 1 ? 130.0f : 90.0f}, "Sprites/game_bubble_" + std::to_string(k));
+  }
+
+  PlayView* view = root->AddComponent<PlayView>([&](PlayView& v) {
+    v.ProgressObjArray = markers;
+    v.SkipBtn = Obj(skip);
+    v.NextFingerBtnObj = Obj(next);
+    v.PhotoBtnObj = Obj(photo);
+    v.PreviewImg = preview;
+  });
+  OnClick(skip, Call(view, &PlayView::OnClickSkip));
+  // Both lead through the reward box, the photo button after the thumb.
+  OnClick(next, Call(view, &PlayView::OnClickNext));
+  OnClick(photo, Call(view, &PlayView::OnClickNext));
+  return root;
+}
+
+}  // namespace content::views2

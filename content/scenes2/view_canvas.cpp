@@ -1,0 +1,62 @@
+#include "content/scenes2/view_canvas.h"
+
+#include "content/draw/palette.h"
+#include "content/scenes/interface_elements.h"
+#include "content/scenes2/view_layouts.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/frontend2/views/book_pic_control.h"
+#include "game/frontend2/views/daily_reward_view.h"
+#include "game/frontend2/views/offline_view.h"
+#include "game/frontend2/views/rewarded_offers.h"
+#include "game/frontend2/views/start_view.h"
+#include "game/frontend2/views/ui_manager.h"
+#include "game/progress/daily_reward_manager.h"
+#include "game/progress/data_manager.h"
+
+namespace content::views2 {
+
+using namespace engine;
+
+ViewCanvas SetUpViewCanvas() {
+  ViewCanvas v;
+  GameObject* root = GameObject::CreateWith<RectTransform>("ViewCanvas");
+  v.canvas = root->AddComponent<Canvas>();
+  CanvasScaler* scaler = root->AddComponent<CanvasScaler>();
+  scaler->SetReferenceResolution({kDesignWidth, kDesignHeight});
+  scaler->SetScreenMatchMode(ScreenMatchMode::Expand);
+  if (Camera* camera = Camera::Main()) v.canvas->SetWorldCamera(camera);
+  v.root = RectTransform::Of(root->GetTransform());
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+
+  v.content = ui::Stretch("ContentParent", root->GetTransform());
+  // Over the views: while shown it takes every touch (a transition that must not be interrupted).
+  Image* cover = ui::AddImage(ui::Stretch("AllCover", root->GetTransform()), nullptr, palette::kInvisible, true);
+  v.cover = cover->GetGameObject();
+  v.cover->SetActive(false);
+
+  GameObject* holder = GameObject::Create("UIManager", root->GetTransform());
+  v.manager = holder->AddComponent<UIManager>([&](UIManager& m) {
+    m.ContentParentTrans = v.content.Get();
+    m.AllCover = v.cover;
+  });
+  v.manager->Init();
+  v.offers = holder->AddComponent<RewardedOffers>();
+  holder->AddComponent<OfflineStamp>();
+  v.capture = holder->AddComponent<BookPicControl>();
+
+  DataManager::RefreshStartView = [] {
+    if (StartView* start = StartView::Instance.Get()) start->RefreshView();
+  };
+  DailyRewardManager::ShowDailyRewardView = [] {
+    if (DailyRewardView* daily = DailyRewardView::Instance.Get()) daily->Show();
+  };
+  return v;
+}
+
+}  // namespace content::views2

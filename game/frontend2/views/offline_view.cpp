@@ -1,0 +1,127 @@
+#include "game/frontend2/views/offline_view.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/core/transform.h"
+#include "engine/store/prefs.h"
+#include "engine/tween/tween.h"
+#include "game/frontend2/views/rewarded_offers.h"
+#include "game/frontend2/views/view_util.h"
+#include "game/progress/data_manager.h"
+#include "game/progress/progress_keys.h"
+#include "game/state/stored_settings.h"
+
+namespace {
+
+const engine::StaticReset kReset("OfflineView", [] { OfflineView::ResetClassState(); });
+
+constexpr float kCountSeconds = 1.0f;
+constexpr float kGetDelay = 2.0f;
+
+}  // namespace
+
+void OfflineView::ResetClassState() { Instance = nullptr; }
+
+void OfflineView::Awake() { RegisterInvoke("DelayShowGetBtn", [this] { DelayShowGetBtn(); }); }
+
+void OfflineView::OnDestroy() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+void OfflineView::Init() {
+  Instance = this;
+  Hide();
+}
+
+void OfflineView::Hide() { GetGameObject()->SetActive(false); }
+
+int OfflineView::Revenue(int minutes) {
+  const float share = std::clamp(static_cast<float>(minutes) / kFullMinutes, 0.0f, 1.0f);
+  return static_cast<int>(share * kFullGold);
+}
+
+std::optional<int> OfflineView::MinutesAway(const std::string& stamp, engine::DateTime now) {
+  const std::optional<engine::DateTime> then = engine::DateTime::Parse(stamp);
+  if (!then) return std::nullopt;
+  const int64_t seconds = now - *then;
+  if (seconds <= 0) return 0;
+  return static_cast<int>(std::min<int64_t>(seconds / 60, std::numeric_limits<int>::max()));
+}
+
+int OfflineView::StoredMinutesAway() {
+  const std::string stamp = StoredSettings::Get(progress_keys::kOfflineRewardTime, "");
+  if (stamp.empty()) return 0;
+  const std::optional<int> minutes = MinutesAway(stamp, engine::Clock::Now());
+  if (!minutes) {
+    engine::Log::Warning("Views: \"{}\" holds no time; no offline reward", progress_keys::kOfflineRewardTime.key);
+    return 0;
+  }
+  return *minutes;
+}
+
+void OfflineView::WriteStamp() {
+  StoredSettings::Set(progress_keys::kOfflineRewardTime, engine::Clock::Now().Format());
+}
+
+bool OfflineView::ShowForTimeAway() {
+  const int minutes = StoredMinutesAway();
+  if (Revenue(minutes) <= 0) return false;
+  Show(minutes);
+  return true;
+}
+
+void OfflineView::Show(int offlineTime) {
+  GetGameObject()->SetActive(true);
+  CancelInvoke();
+  _revenue = Revenue(offlineTime);
+  views::CountLabel(GoldTxt.Get(), 0, static_cast<float>(_revenue), kCountSeconds,
+                    [](int v) { return "x" + std::to_string(v); });
+  views::SetShown(DoubleBtn, true);
+  views::SetShown(GetBtnObj, false);
+  Invoke("DelayShowGetBtn", kGetDelay);
+  GetGameObject()->GetTransform()->SetAsLastSibling();
+}
+
+void OfflineView::DelayShowGetBtn() { views::SetShown(GetBtnObj, true); }
+
+void OfflineView::Pay(int gold) {
+  DataManager::Instance().ChangeGold(gold);
+  engine::Prefs::DeleteKey(progress_keys::kOfflineRewardTime.key);
+  CancelInvoke();
+  Hide();
+}
+
+void OfflineView::OnClickCollect() {
+  // Once a showing: the page closes with the payment, and a press after that pays nothing.
+  if (!GetGameObject()->ActiveSelf() || RewardedOffers::Pending()) return;
+  Pay(_revenue);
+}
+
+void OfflineView::OnClickCollectDouble() {
+  if (!views::IsShown(DoubleBtn) || !GetGameObject()->ActiveSelf()) return;
+  views::SetShown(DoubleBtn, false);
+  engine::Ref<OfflineView> self = this;
+  const bool asked = RewardedOffers::Request(RewardedOffers::kOfflineDouble, [self](bool isReward) {
+    if (OfflineView* view = self.Get()) view->DelayCollectDouble(isReward);
+  });
+  if (!asked) views::SetShown(DoubleBtn, true);
+}
+
+void OfflineView::DelayCollectDouble(bool isReward) {
+  // Collected plainly meanwhile: nothing is left to double.
+  if (!GetGameObject()->ActiveSelf()) return;
+  if (!isReward) {
+    views::SetShown(DoubleBtn, true);
+    return;
+  }
+  Pay(2 * _revenue);
+}
+
+void OfflineStamp::OnApplicationPause(bool paused) {
+  if (paused) OfflineView::WriteStamp();
+}
+
+void OfflineStamp::OnApplicationQuit() { OfflineView::WriteStamp(); }

@@ -1,0 +1,55 @@
+#pragma once
+// The home screen: gold and stars, the hand-skin choice, the consent tip, and the ways into a
+// level (the start button) and into the collection. It holds the level the next start plays.
+#include <array>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/ui/text.h"
+
+class StartView : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Text> GoldTxt, StarTxt;
+  /// Parallel arrays, element i for hand skin i + 1.
+  std::vector<engine::Ref<engine::GameObject>> SelectHandColorArray, HandColorBackObjArray,
+      HandColorFrontObjArray;
+  engine::Ref<engine::GameObject> BottomObj, NeedHideObj, GDPRTipObj;
+
+  /// 1 normal, any other value special; the level the start button plays.
+  int _levelType = 1;
+  int _levelIndex = 1;
+
+  static inline engine::Ref<StartView> Instance;
+
+  /// Becomes Instance; the consent tip, gold and stars, the skin choice and the next level.
+  void Init();
+  /// The consent tip shows exactly when the consent dialog says a consent was left off.
+  void JudgeGDPRShow();
+  /// Gold and stars from the progress store, as whole numbers.
+  void RefreshView();
+  /// Element i of the three skin arrays shows exactly when the stored skin is i + 1.
+  void RefreshHandColorSelect();
+  /// The level to start becomes the next normal level.
+  void RefreshCurMainImg();
+  void SetImage(int levelType, int levelIndex);
+  /// A level chosen in the collection: the bottom bar goes, the level is kept, the home part hides.
+  void BookPicStartGame(int levelType, int levelIndex);
+
+  void Show();
+  /// The view's object stays up with `isNoHideAll` (a level is played under it); the hideable
+  /// part always goes.
+  void Hide(bool isNoHideAll);
+  void ShowOrHideInFail(bool isVisible);
+
+  void OnClickStartGame();
+  /// Skin `select` (1 to 3) is stored and shown, and the hand takes it; others are ignored.
+  void OnClickSelectHandColor(int select);
+  void OnClickBookPic();
+  void OnClickSet() {}
+  void OnClickGDPRTip() {}
+
+  void OnDestroy() override;
+  static void ResetClassState();
+};

@@ -1,0 +1,46 @@
+#pragma once
+// What the views ask of the parts around them that are built elsewhere: the hand, its tools and
+// camera, the step wheel, and the rating prompt. Each is a narrow seam with a do-nothing default,
+// which the start-up of the second generation replaces with the live parts once they exist, so
+// the views run (and are tested) on their own.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/math/math.h"
+
+namespace engine {
+class Transform;
+}
+
+class ViewHandCalls {
+ public:
+  virtual ~ViewHandCalls() = default;
+  /// MainControl.ConfirmHandColor: the shown hand takes the stored skin.
+  virtual void ConfirmHandColor() {}
+  /// MainControl.Show: the hand comes back on the home screen.
+  virtual void ShowHand() {}
+  /// PaintToolControl.Hide and PaintToolControl.StartPaint.
+  virtual void HideTools() {}
+  virtual void StartPaint() {}
+  /// HandControl.GetNextFingerCameraPos; none when there is no next finger to look at.
+  virtual std::optional<engine::Vec3> NextFingerCameraPos() { return std::nullopt; }
+  /// The camera the finger change moves (CameraControl's object); none without one.
+  virtual engine::Transform* CameraTransform() { return nullptr; }
+  /// HandControl.ChangeFinger: the next finger becomes current and starts its paint data.
+  virtual void ChangeFinger() {}
+  /// PlayToolStep.Init: the step wheel shows `totalStep` steps from the first.
+  virtual void InitStepWheel(int totalStep) {}
+};
+
+class ViewSeams {
+ public:
+  /// The hand's operations; the do-nothing default until the start-up installs the live one.
+  static ViewHandCalls& Hand();
+  static void SetHand(std::unique_ptr<ViewHandCalls> hand);
+  /// CommentManager.ShowComment: the rating question the first time, the daily-reward check
+  /// afterwards. Until the rating prompt is connected, only the daily-reward check runs, so a
+  /// finished level still offers the day's reward.
+  static std::function<void()> ShowComment;
+  static void ResetClassState();
+};
