@@ -46,7 +46,8 @@ class FingerControl : public engine::Behaviour {
   /// Reads layers "nail" + index + "_" + k (k = 1 up to the first missing, at most 3) and tells
   /// the play view the steps (layers + 1).
   void LoadPaintTexture();
-  /// Starts this finger: layers, camera, pose, a fresh canvas, the rig armed for clipping.
+  /// Starts this finger: layers, camera, pose, a fresh nail of the level's type with a fresh
+  /// canvas, the rig armed for clipping.
   /// Without layer 1 one error line and the finger stays idle.
   void StartPaint();
   /// Starts this finger's work again (the layers and camera stay).
@@ -84,3 +85,7 @@ class FingerControl : public engine::Behaviour {
   /// The nail's Init with layer 1's width and the rig armed: what a start and a restart share.
   void ArmForClipping();
 };
+
+/// The nail type of the current level package (1 to 3); 1 while none is open, or for any other
+/// value (after one warning line).
+int CurrentNailType();

@@ -7,6 +7,7 @@
 // A stroke counts its newly painted pixels instead of recounting the whole canvas, and a frame
 // composes and uploads only the pixels whose shown colour can have changed; CalculatePainted and
 // BlendTextureChangeWhole are the whole-canvas versions the fast ones must match exactly.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -30,7 +31,7 @@ class NailControl : public engine::Behaviour {
   engine::Ref<engine::MeshRenderer> NailMr;
   /// Where the clippers aim during the clipping step.
   engine::Ref<engine::Transform> ClipperTargetTrans;
-  engine::Ref<NailShellControl> NailShellControl;
+  engine::Ref<::NailShellControl> NailShellControl;
 
   std::shared_ptr<engine::Material> _mat;
   std::shared_ptr<engine::Texture2D> _tex;
@@ -39,7 +40,7 @@ class NailControl : public engine::Behaviour {
   std::span<engine::Color> _targetColorArray;     // the finger's stored layer, masked in place
   std::vector<engine::Color> _useTargetColorArray;  // hint: unmasked layer, rgb x 0.4
   std::vector<engine::Color> _useColorArray;        // what the canvas shows
-  std::vector<bool> _paintedIndex;
+  std::vector<uint8_t> _paintedIndex;  // 1 where painted during the current layer
   int _needPaintCount = 0;
   int _brushSize = 0;
   int _brushSizeHalf = 0;
@@ -98,6 +99,8 @@ class NailControl : public engine::Behaviour {
   };
   /// Composes the shown colours of `area` into _useColorArray and the texture's bytes.
   void Compose(const Area& area, bool showHint);
+  /// After an upload: nothing is dirty, what showed is remembered, the pulse moves on.
+  void Uploaded(bool showHint);
 
   int paintedCount_ = 0;
   Area dirty_;              // pixels whose shown colour changed since the last upload

@@ -22,7 +22,7 @@ class PaintToolControl : public engine::Behaviour {
   /// Set by Init.
   static inline engine::Ref<PaintToolControl> Instance;
 
-  engine::Ref<Clipper> Clipper;
+  engine::Ref<::Clipper> Clipper;
   std::vector<engine::Ref<Brush>> BrushArray;
 
   engine::Ref<engine::Transform> _targetLookTrans;
