@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "content/templates/hand_part_templates.h"
 #include "content/templates/layout.h"
 #include "content/templates/models.h"
 #include "content/templates/package_templates.h"
@@ -67,6 +68,7 @@ void RegisterContentKinds() {
   engine::RegisterRenderResourceKinds();
   engine::RegisterAnimResourceKinds();
   RegisterPackageTemplates();
+  RegisterHandPartTemplates();
 }
 
 engine::GameObject* CreateToolRig() {
