@@ -130,19 +130,20 @@ float NailControl::BrushTex(engine::Vec2 hitUv) {
   const int y0 = std::clamp(cy - half, 0, size - 1);
   const int width = std::clamp(cx + half, 0, size) - x0;
   const int height = std::clamp(cy + half, 0, size) - y0;
-  for (int y = y0; y < y0 + height; ++y) {
-    const int by = y - cy + half;
-    // A hit far outside the canvas clamps the window to its edge, beyond the footprint.
-    if (by < 0 || by >= _brushSize) continue;
-    for (int x = x0; x < x0 + width; ++x) {
-      const int bx = x - cx + half;
-      if (bx < 0 || bx >= _brushSize) continue;
-      const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * size;
-      if (_brushColorArray[bx + by * _brushSize].a <= kFootprint || _paintedIndex[i]) continue;
-      const Color target = _targetColorArray[i];
-      if (target.a < kNothing) continue;
-      _defaultColorArray[i] = Color::Lerp(_defaultColorArray[i], target, target.a);
-      _paintedIndex[i] = 1;
+  // The window clamped once more to the footprint: a hit far outside the canvas clamps the
+  // window to its edge, beyond the footprint.
+  const int xs = std::max(x0, cx - half), xe = std::min(x0 + width, cx - half + _brushSize);
+  const int ys = std::max(y0, cy - half), ye = std::min(y0 + height, cy - half + _brushSize);
+  for (int y = ys; y < ye; ++y) {
+    const Color* foot = _brushColorArray.data() + static_cast<size_t>(y - cy + half) * _brushSize + (half - cx);
+    const size_t row = static_cast<size_t>(y) * size;
+    uint8_t* painted = _paintedIndex.data() + row;
+    const Color* target = _targetColorArray.data() + row;
+    Color* committed = _defaultColorArray.data() + row;
+    for (int x = xs; x < xe; ++x) {
+      if (painted[x] || foot[x].a <= kFootprint || target[x].a < kNothing) continue;
+      committed[x] = Color::Lerp(committed[x], target[x], target[x].a);
+      painted[x] = 1;
       ++paintedCount_;
     }
   }
