@@ -1,6 +1,7 @@
 // The second hand's nail canvas at its declared 512 x 512 with a 64-pixel footprint: a stroke
 // with its running count beside the stroke plus the whole-canvas recount, and one frame's compose
-// and upload (after a stroke with the brush touching, and while the hint pulses) beside the
+// and upload (after a stroke with the brush touching, and while the hint pulses, on a design of a
+// few colours and on one whose every pixel has its own) beside the
 // whole-canvas compose and a 4 MiB memory copy, the size of the float canvas.
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,16 @@ struct Canvas {
   std::mt19937 rng{3};
   std::uniform_real_distribution<float> u{0.05f, 0.95f};
 
-  explicit Canvas(bool hint) : layer(kSize * kSize, Color{0.8f, 0.2f, 0.4f, 1}) {
+  // `ownColours`: every pixel of the layer a colour of its own (the worst case for the hint's
+  // pairs); otherwise a design of a few colours in stretches, as the levels' art is.
+  explicit Canvas(bool hint, bool ownColours = false) : layer(kSize * kSize, Color{0.8f, 0.2f, 0.4f, 1}) {
+    for (size_t i = 0; i < layer.size(); ++i) {
+      if (ownColours) {
+        layer[i] = Color{u(rng), u(rng), u(rng), 1};
+      } else if ((i / 37) % 3 == 1) {
+        layer[i] = Color{0.1f, 0.6f, 0.3f, 1};
+      }
+    }
     nail = engine::GameObject::Create("Nail")->AddComponent<NailControl>();
     nail->Init(kSize);
     auto foot = std::make_shared<engine::Texture2D>(kFootprint, kFootprint);
@@ -75,6 +85,17 @@ void BM_Frame_HintPulse(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame_HintPulse);
 
+void BM_Frame_HintPulseOwnColours(benchmark::State& state) {
+  Canvas c(true, true);
+  float tag = 0;
+  for (auto _ : state) {
+    tag = tag > 0.9f ? 0.1f : tag + 0.016f;
+    c.nail->_changeTag = tag;
+    c.nail->BlendTextureChange();
+  }
+}
+BENCHMARK(BM_Frame_HintPulseOwnColours);
+
 void BM_Frame_WholeCanvas(benchmark::State& state) {
   Canvas c(true);
   for (auto _ : state) c.nail->BlendTextureChangeWhole();
@@ -98,6 +119,8 @@ int main(int argc, char** argv) {
       {}, {{"BM_Stroke_WholeRecount", "BM_Stroke_RunningCount", "stroke: whole recount / running count"},
            {"BM_Frame_TouchingStroke", "BM_Frame_Copy4MiB", "frame after a stroke / 4 MiB copy"},
            {"BM_Frame_HintPulse", "BM_Frame_Copy4MiB", "frame while the hint pulses / 4 MiB copy"},
+           {"BM_Frame_HintPulseOwnColours", "BM_Frame_Copy4MiB",
+            "frame while the hint pulses, every pixel its own colour / 4 MiB copy"},
            {"BM_Frame_WholeCanvas", "BM_Frame_Copy4MiB", "whole-canvas frame / 4 MiB copy"}});
   return bench::RunWith(argc, argv, reporter);
 }

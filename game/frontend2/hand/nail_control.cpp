@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -21,14 +22,6 @@ constexpr float kNothing = 0.01f;
 constexpr float kFootprint = 0.5f;
 // The hint shows the design darkened to this.
 constexpr float kHintShade = 0.4f;
-
-// The texture's own conversion (lround of the clamped channel times 255), written so that it
-// vectorises: for x >= 0, floor(x + 0.5) taken in double is exact and rounds halves up, as lround
-// does for positive numbers.
-inline uint8_t ToByte(float v) {
-  const float x = std::min(std::max(v, 0.0f), 1.0f) * 255.0f;
-  return static_cast<uint8_t>(static_cast<int>(static_cast<double>(x) + 0.5));
-}
 
 }  // namespace
 
@@ -68,6 +61,8 @@ void NailControl::Init(int size) {
   }
   dirty_ = {0, 0, size, size};
   hintArea_ = {};
+  palette_.Clear(n);
+  toPaint_.assign(n, 0);
   if (NailShellControl) NailShellControl->Init();
 }
 
@@ -96,6 +91,25 @@ void NailControl::StartPaint(std::span<Color> targetColorArray, const std::share
   _brushColorArray = brushTex->GetPixels();
   _paintedIndex.assign(n, 0);
   paintedCount_ = 0;
+  toPaint_.resize(n);
+  for (size_t i = 0; i < n; ++i) toPaint_[i] = targetColorArray[i].a >= kNothing;
+  runs_.clear();
+  runStart_.assign(1, 0);
+  const int footHeight = brushTex->Height();
+  for (int r = 0; r < footHeight; ++r) {
+    const Color* row = _brushColorArray.data() + static_cast<size_t>(r) * _brushSize;
+    for (int x = 0; x < _brushSize;) {
+      if (row[x].a <= kFootprint) {
+        ++x;
+        continue;
+      }
+      const int first = x;
+      while (x < _brushSize && row[x].a > kFootprint) ++x;
+      runs_.emplace_back(first, x);
+    }
+    runStart_.push_back(runs_.size());
+  }
+  palette_.Build(_defaultColorArray, _useTargetColorArray);
   dirty_ = {0, 0, _size, _size};
   if (NailShellControl) NailShellControl->_isPainting = true;
 }
@@ -134,23 +148,44 @@ float NailControl::BrushTex(engine::Vec2 hitUv) {
   // window to its edge, beyond the footprint.
   const int xs = std::max(x0, cx - half), xe = std::min(x0 + width, cx - half + _brushSize);
   const int ys = std::max(y0, cy - half), ye = std::min(y0 + height, cy - half + _brushSize);
+  const int footRows = static_cast<int>(runStart_.size()) - 1;
   for (int y = ys; y < ye; ++y) {
-    const Color* foot = _brushColorArray.data() + static_cast<size_t>(y - cy + half) * _brushSize + (half - cx);
+    const int r = y - cy + half;
+    if (r >= footRows) break;  // a footprint shorter than wide
     const size_t row = static_cast<size_t>(y) * size;
-    uint8_t* painted = _paintedIndex.data() + row;
-    const Color* target = _targetColorArray.data() + row;
-    Color* committed = _defaultColorArray.data() + row;
-    for (int x = xs; x < xe; ++x) {
-      if (painted[x] || foot[x].a <= kFootprint || target[x].a < kNothing) continue;
-      committed[x] = Color::Lerp(committed[x], target[x], target[x].a);
-      painted[x] = 1;
-      ++paintedCount_;
+    for (size_t k = runStart_[r]; k < runStart_[r + 1]; ++k) {
+      const int x = std::max(xs, runs_[k].first + cx - half), end = std::min(xe, runs_[k].second + cx - half);
+      if (x < end) PaintRun(row, x, end);
     }
   }
   if (width > 0 && height > 0) dirty_ = dirty_.Union({x0, y0, x0 + width, y0 + height});
   // A layer with nothing to paint is done at once (a quotient of 0 by 0 would never pass 0.9).
   if (_needPaintCount == 0) return 1;
   return static_cast<float>(paintedCount_) / static_cast<float>(_needPaintCount);
+}
+
+void NailControl::PaintRun(size_t row, int x, int end) {
+  const uint8_t* todo = toPaint_.data() + row;
+  while (x < end) {
+    // Most of a stroke passes over pixels painted already: skip them eight at a time.
+    if (x + 8 <= end) {
+      uint64_t word;
+      std::memcpy(&word, todo + x, sizeof word);
+      if (word == 0) {
+        x += 8;
+        continue;
+      }
+    }
+    if (todo[x]) {
+      const size_t i = row + x;
+      _defaultColorArray[i] = Color::Lerp(_defaultColorArray[i], _targetColorArray[i], _targetColorArray[i].a);
+      _paintedIndex[i] = 1;
+      toPaint_[i] = 0;
+      palette_.Drop(i);
+      ++paintedCount_;
+    }
+    ++x;
+  }
 }
 
 std::vector<Color> NailControl::ColorGetPixels(std::span<const Color> src, int size, int x, int y, int width,
@@ -179,16 +214,40 @@ void NailControl::Compose(const Area& area, bool showHint) {
     for (int x = area.x0; x < area.x1; ++x) {
       const size_t i = row + x;
       Color c = _defaultColorArray[i];
-      if (showHint && !_paintedIndex[i]) {
-        const Color h = _useTargetColorArray[i];
-        c = Color::Lerp(c, h, h.a * tag);
-      }
+      if (showHint && !_paintedIndex[i]) c = HintShown(c, _useTargetColorArray[i], tag);
       _useColorArray[i] = c;
-      uint8_t* p = bytes + i * 4;
-      p[0] = ToByte(c.r);
-      p[1] = ToByte(c.g);
-      p[2] = ToByte(c.b);
-      p[3] = ToByte(c.a);
+      const uint32_t v = HintPaletteBytes(c);
+      std::memcpy(bytes + i * 4, &v, 4);
+    }
+  }
+}
+
+void NailControl::ComposeHint(bool showHint) {
+  palette_.Shade(_changeTag, showHint);
+  uint8_t* bytes = _tex->Data().data();
+  // Locals, so that the byte stores (which may alias anything) do not reload them each pixel.
+  const Color* pairShown = palette_.ShownColors().data();
+  const uint32_t* pairBytes = palette_.ShownBytes().data();
+  const Area a = hintArea_;
+  const int size = _size;
+  for (int y = a.y0; y < a.y1; ++y) {
+    const size_t row = static_cast<size_t>(y) * size;
+    const uint16_t* pairs = palette_.Pairs().data() + row;
+    Color* shown = _useColorArray.data() + row;
+    uint8_t* out = bytes + row * 4;
+    for (int x = a.x0; x < a.x1; ++x) {
+      const uint16_t pair = pairs[x];
+      if (pair < HintPalette::kOwn) {
+        shown[x] = pairShown[pair];
+        std::memcpy(out + x * 4, pairBytes + pair, 4);
+      } else if (pair == HintPalette::kOwn) {
+        const size_t i = row + x;
+        shown[x] = showHint ? HintShown(_defaultColorArray[i], _useTargetColorArray[i], _changeTag)
+                            : _defaultColorArray[i];
+        const uint32_t v = HintPaletteBytes(shown[x]);
+        std::memcpy(out + x * 4, &v, 4);
+      }
+      // kNone: painted, or no hint: the pulse does not change it
     }
   }
 }
@@ -216,14 +275,11 @@ void NailControl::Uploaded(bool showHint) {
 void NailControl::BlendTextureChange() {
   if (!_tex) return;
   const bool showHint = _isShowBlend && _isShowBlend2;
-  Area area = dirty_;
   // The hint's pixels change with the pulse while it shows, and once more when it goes.
-  if ((showHint && (!hintShownLast_ || _changeTag != tagLast_)) || (!showHint && hintShownLast_))
-    area = area.Union(hintArea_);
-  if (!area.Empty()) {
-    Compose(area, showHint);
-    _tex->Apply();
-  }
+  const bool pulse = (showHint && (!hintShownLast_ || _changeTag != tagLast_)) || (!showHint && hintShownLast_);
+  if (!dirty_.Empty()) Compose(dirty_, showHint);
+  if (pulse && !hintArea_.Empty()) ComposeHint(showHint);
+  if (!dirty_.Empty() || (pulse && !hintArea_.Empty())) _tex->Apply();
   Uploaded(showHint);
 }
 
@@ -232,8 +288,7 @@ void NailControl::BlendTextureChangeWhole() {
   const bool showHint = _isShowBlend && _isShowBlend2;
   for (size_t i = 0; i < _useColorArray.size(); ++i) {
     if (showHint && !_paintedIndex[i]) {
-      _useColorArray[i] = Color::Lerp(_defaultColorArray[i], _useTargetColorArray[i],
-                                      _useTargetColorArray[i].a * _changeTag);
+      _useColorArray[i] = HintShown(_defaultColorArray[i], _useTargetColorArray[i], _changeTag);
     } else {
       _useColorArray[i] = _defaultColorArray[i];
     }

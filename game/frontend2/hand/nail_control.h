@@ -4,9 +4,11 @@
 // pulsing hint shows the layer's design where nothing is painted yet. Canvas pixel (x, y) is index
 // x + y * size, y = 0 the bottom row, as texture pixels and hit texture coordinates run.
 //
-// A stroke counts its newly painted pixels instead of recounting the whole canvas, and a frame
-// composes and uploads only the pixels whose shown colour can have changed; CalculatePainted and
-// BlendTextureChangeWhole are the whole-canvas versions the fast ones must match exactly.
+// A stroke counts its newly painted pixels instead of recounting the whole canvas and walks only
+// the footprint's runs over the pixels still to paint; a frame composes the stroke windows, and
+// while the hint pulses copies each unpainted pixel's colour from its (committed, hint) pair,
+// worked out once per pair. CalculatePainted and BlendTextureChangeWhole are the whole-canvas
+// versions the fast ones must match exactly.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -15,6 +17,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "engine/math/math.h"
+#include "game/frontend2/hand/hint_palette.h"
 
 namespace engine {
 class Material;
@@ -99,10 +102,20 @@ class NailControl : public engine::Behaviour {
   };
   /// Composes the shown colours of `area` into _useColorArray and the texture's bytes.
   void Compose(const Area& area, bool showHint);
+  /// Recomposes the hint's unpainted pixels from their pairs.
+  void ComposeHint(bool showHint);
+  /// Paints the pixels still to paint among [x, end) of canvas row `row`.
+  void PaintRun(size_t row, int x, int end);
   /// After an upload: nothing is dirty, what showed is remembered, the pulse moves on.
   void Uploaded(bool showHint);
 
   int paintedCount_ = 0;
+  std::vector<uint8_t> toPaint_;  // 1 where the layer can be painted and is not yet
+  // The footprint's runs above the paint threshold: runs_[runStart_[r]] to runs_[runStart_[r+1]]
+  // are row r's, each [first, end) in footprint columns.
+  std::vector<std::pair<int, int>> runs_;
+  std::vector<size_t> runStart_;
+  HintPalette palette_;
   Area dirty_;              // pixels whose shown colour changed since the last upload
   Area hintArea_;           // the pixels where the hint has any alpha
   bool hintShownLast_ = false;

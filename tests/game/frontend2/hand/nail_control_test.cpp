@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "engine/core/game_object.h"
@@ -100,28 +101,57 @@ TEST_F(NailCanvas, TheHintShowsOnlyWhileNoBrushTouches) {
 }
 
 // Random strokes and frames, with the hint coming and going: the running count and the partial
-// compose give the whole-canvas versions' numbers and bytes exactly.
-TEST_F(NailCanvas, FastStrokesAndFramesMatchTheWholeCanvasReferences) {
-  NailControl* fast = MakeNail(128);
+// compose give the whole-canvas versions' numbers and bytes exactly. The cases reach each way a
+// pixel's hint colour is found (few pairs, a pair per pixel, more pairs than the palette holds)
+// and footprints with gaps in their rows and of odd size.
+struct FastCase {
+  const char* name;
+  int size;
+  int distinctColours;  // 0: every pixel its own colour
+  int footprint;
+  bool ringFootprint;
+};
+
+class FastMatchesWhole : public NailCanvas, public ::testing::WithParamInterface<FastCase> {};
+
+TEST_P(FastMatchesWhole, StrokesAndFramesGiveTheReferencesNumbersAndBytes) {
+  const FastCase& k = GetParam();
+  NailControl* fast = MakeNail(k.size);
   auto* slow = world_.Create("Nail2")->AddComponent<NailControl>();
-  slow->Init(128);
+  slow->Init(k.size);
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> u(-0.1f, 1.1f), c(0, 1);
+  auto foot = Footprint(k.footprint);
+  if (k.ringFootprint) {  // a ring: rows with two runs, and the threshold's either side
+    const float mid = (k.footprint - 1) / 2.0f;
+    for (int y = 0; y < k.footprint; ++y)
+      for (int x = 0; x < k.footprint; ++x) {
+        const float d = std::hypot(x - mid, y - mid) / mid;
+        foot->SetPixel(x, y, Color{1, 1, 1, d > 1 ? 0.0f : d < 0.4f ? 0.5f : 0.51f});
+      }
+  }
+  std::vector<Color> palette(static_cast<size_t>(std::max(k.distinctColours, 1)));
+  for (Color& p : palette) p = Color{c(rng), c(rng), c(rng), c(rng) < 0.2f ? 0.0f : c(rng)};
   for (int layer = 0; layer < 2; ++layer) {
-    std::vector<Color> a(128 * 128), b;
-    for (Color& p : a) p = Color{c(rng), c(rng), c(rng), c(rng) < 0.2f ? 0.0f : c(rng)};
+    std::vector<Color> a(static_cast<size_t>(k.size) * k.size), b;
+    for (size_t i = 0; i < a.size(); ++i) {
+      a[i] = k.distinctColours ? palette[(i / 7) % palette.size()]
+                               : Color{c(rng), c(rng), c(rng), c(rng) < 0.2f ? 0.0f : c(rng)};
+    }
     b = a;
-    fast->StartPaint(a, Footprint(24), layer > 0);
-    slow->StartPaint(b, Footprint(24), layer > 0);
+    fast->StartPaint(a, foot, layer > 0);
+    slow->StartPaint(b, foot, layer > 0);
     for (int i = 0; i < 60; ++i) {
       const engine::Vec2 at{u(rng), u(rng)};
       ASSERT_EQ(fast->BrushTex(at), slow->BrushTex(at));
       ASSERT_EQ(fast->PaintedCount(), fast->CalculatePainted());
+      ASSERT_EQ(fast->_paintedIndex, slow->_paintedIndex);
       const bool touch = i % 7 < 3;
       fast->SetShowBlend(!touch);
       slow->SetShowBlend(!touch);
       fast->BlendTextureChange();
       slow->BlendTextureChangeWhole();
+      ASSERT_EQ(fast->_defaultColorArray, slow->_defaultColorArray) << "frame " << i;
       ASSERT_EQ(fast->_useColorArray, slow->_useColorArray) << "frame " << i;
       const auto fb = fast->_tex->Data(), sb = slow->_tex->Data();
       ASSERT_TRUE(std::equal(fb.begin(), fb.end(), sb.begin())) << "frame " << i;
@@ -129,5 +159,11 @@ TEST_F(NailCanvas, FastStrokesAndFramesMatchTheWholeCanvasReferences) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Canvases, FastMatchesWhole,
+                         ::testing::Values(FastCase{"FewColours", 128, 5, 24, false},
+                                           FastCase{"EachPixelItsOwn", 128, 0, 25, true},
+                                           FastCase{"MorePairsThanThePalette", 272, 0, 40, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
