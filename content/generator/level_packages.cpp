@@ -1,7 +1,6 @@
 #include "content/generator/level_packages.h"
 
-#include <nlohmann/json.hpp>
-
+#include "content/generator/hand_parts.h"
 #include "content/generator/nail_space.h"
 #include "content/generator/view_templates.h"
 #include "game/state/play_field.h"
@@ -61,15 +60,6 @@ void CutToNail(Canvas& layer) {
   });
 }
 
-// A template entry: `nodes` of the generated layout `layout`, gathered under `name`.
-void AddTemplate(engine::PackageWriter& w, const std::string& name, const std::string& layout,
-                 const std::vector<std::string>& nodes) {
-  const nlohmann::ordered_json doc = {{"name", name}, {"layout", layout}, {"nodes", nodes}};
-  const std::string text = doc.dump(1);
-  w.Add(name, "template", name + ".json",
-        std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-}
-
 }  // namespace
 
 LevelPackageArt WriteLevelPackage(const SecondLevel& level, OutputFolder& out) {
@@ -119,16 +109,9 @@ void WriteSpritePackage(const std::vector<SecondLevel>& levels, const std::vecto
 }
 
 void WritePrefabPackage(OutputFolder& out) {
-  // Hand 1 is the first hand shape's model; the three nail templates are the middle finger's nail
-  // and shell of each shape, in the order of the nail types in "config".
   engine::PackageWriter w;
-  AddTemplate(w, "Hand1", "Layouts/HandB", {"Palm"});
-  for (int n = 1; n <= 3; ++n) {
-    AddTemplate(w, "Nail" + std::to_string(n), std::string("Layouts/Hand") + kHandShapes[n - 1],
-                {"Nail3", "NailShell3"});
-  }
-  for (int f = 1; f <= 5; ++f)
-    AddTemplate(w, "Finger1_" + std::to_string(f), "Layouts/HandB", {kFingerNames[f - 1]});
+  AddHandParts(w);
+  WriteHandArt(out);
   AddViewTemplates(w);
   Finish(w, "prefabs", out);
 }

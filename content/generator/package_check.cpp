@@ -1,5 +1,6 @@
 #include "content/generator/package_check.h"
 
+#include "content/generator/hand_parts.h"
 #include "content/generator/parallel.h"
 #include "engine/render/package_kinds.h"
 #include "engine/render/sprite.h"
@@ -19,6 +20,7 @@ AssetPackage::KindTable CheckKinds() {
   AssetPackage::KindTable kinds = AssetPackage::Kinds();
   kinds.insert_or_assign("template", kinds.at("text"));
   kinds.insert_or_assign("view", kinds.at("text"));
+  kinds.insert_or_assign("handpart", kinds.at("text"));
   return kinds;
 }
 
@@ -86,10 +88,8 @@ std::vector<std::string> CheckPackages(const std::filesystem::path& root,
           }
         }
         if (auto p = Read(root, "prefabs", kinds, problems)) {
-          std::vector<std::string> names = {"Hand1", "Nail1", "Nail2", "Nail3"};
-          for (int f = 1; f <= 5; ++f) names.push_back("Finger1_" + std::to_string(f));
-          for (const std::string& t : names) {
-            if (p->KindOf(t) != "template") problems.push_back("prefabs.u3d lacks template \"" + t + "\"");
+          for (const std::string& t : HandPartNames()) {
+            if (p->KindOf(t) != "handpart") problems.push_back("prefabs.u3d lacks hand part \"" + t + "\"");
           }
           for (std::string_view v : frontend2::kViewTemplates)
             if (p->KindOf(v) != "view") problems.push_back("prefabs.u3d lacks view \"" + std::string(v) + "\"");

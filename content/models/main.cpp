@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/models/hand2_model.h"
 #include "content/models/hand_model.h"
 #include "content/models/play_field.h"
 #include "content/models/props.h"
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
     ok = ok && WriteMeshes(out, photo.meshes, "photo set " + s);
     ok = ok && Write(out, "Layouts/NailOil" + s + ".json", photo.root.ToJson().dump(1) + "\n");
   }
+  const HandModel second = BuildSecondHand(hands);
+  ok = ok && WriteMeshes(out, second.meshes, "second hand");
+  ok = ok && Write(out, "Layouts/Hand2.json", second.root.ToJson().dump(1) + "\n");
   const PropModel tool = BuildToolRig();
   ok = ok && WriteMeshes(out, tool.meshes, "tool rig");
   ok = ok && Write(out, "Layouts/Tool.json", tool.root.ToJson().dump(1) + "\n");

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "content/templates/hand_part_templates.h"
 #include "content/templates/layout.h"
 #include "content/templates/models.h"
 #include "content/templates/package_templates.h"
@@ -69,6 +70,7 @@ void RegisterContentKinds() {
   engine::RegisterAnimResourceKinds();
   RegisterPackageTemplates();
   RegisterViewTemplates();
+  RegisterHandPartTemplates();
 }
 
 engine::GameObject* CreateToolRig() {

@@ -1,5 +1,6 @@
 // The start-up packages of the build, opened through the manager while frames keep running.
 #include "game/frontend2/hand/asset_bundle_manager.h"
+#include "game/frontend2/hand/finger_control.h"
 
 #include <gtest/gtest.h>
 
@@ -73,13 +74,14 @@ TEST_F(AssetBundleManagerTest, OpensBothPackagesOneAfterTheOtherWhileFramesRun) 
   EXPECT_FALSE(manager->GetBookPicSprite(2, 13));
   EXPECT_TRUE(manager->GetBookPicSprite(1, 84));
 
-  // A finger template builds a fresh object tree from the generated hand.
+  // A finger template builds a fresh finger of the second hand, ready for its nail.
   auto finger = manager->GetGameObject("Finger1_3");
   ASSERT_TRUE(finger);
   engine::GameObject* built = engine::Instantiate(finger);
   ASSERT_TRUE(built);
-  EXPECT_EQ(built->Name(), "Finger1_3");
-  EXPECT_TRUE(built->GetTransform()->Find("MiddleFinger/Nail3"));
+  EXPECT_EQ(built->Name(), "Finger3");
+  EXPECT_TRUE(built->GetTransform()->Find("NailParent"));
+  EXPECT_TRUE(built->GetComponent<FingerControl>());
   for (const char* name : {"Hand1", "Nail1", "Nail2", "Nail3", "Finger1_1", "Finger1_5"})
     EXPECT_TRUE(manager->GetGameObject(name)) << name;
   // The views, the box opening among them: it is made with the others.

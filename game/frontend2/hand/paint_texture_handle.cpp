@@ -1,0 +1,44 @@
+#include "game/frontend2/hand/paint_texture_handle.h"
+
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/render/texture2d.h"
+#include "game/frontend2/hand/time_watch.h"
+
+namespace {
+const engine::StaticReset kReset("PaintTextureHandle", [] { PaintTextureHandle::ResetClassState(); });
+constexpr float kNotNail = 0.01f;
+}  // namespace
+
+void PaintTextureHandle::ResetClassState() { Instance = nullptr; }
+
+void PaintTextureHandle::OnDestroy() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+void PaintTextureHandle::Init() {
+  Instance = this;
+  TimeWatch::Instance().StartTime();
+  _colorList.clear();
+  for (const auto& mask : MaskTextureArray) {
+    if (!mask) engine::Log::Error("Hand: mask {} is missing; nothing will be masked with it", _colorList.size());
+    _colorList.push_back(mask ? mask->GetPixels() : std::vector<engine::Color>{});
+  }
+  TimeWatch::Instance().EndTime("像素获取");
+}
+
+void PaintTextureHandle::MaskColor(std::span<engine::Color> colorArray, int type) const {
+  if (type < 0 || type >= static_cast<int>(_colorList.size()) || _colorList[type].empty()) {
+    engine::Log::Error("Hand: no mask {}; the layer is painted unmasked", type);
+    return;
+  }
+  const std::vector<engine::Color>& mask = _colorList[type];
+  if (mask.size() > colorArray.size()) {
+    engine::Log::Error("Hand: mask {} has {} pixels, the layer only {}; the layer is painted unmasked", type,
+                       mask.size(), colorArray.size());
+    return;
+  }
+  for (size_t i = 0; i < mask.size(); ++i) {
+    if (mask[i].a < kNotNail) colorArray[i].a = 0;
+  }
+}
