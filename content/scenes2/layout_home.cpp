@@ -75,9 +75,10 @@ GameObject* BuildStartView(Transform* parent) {
 GameObject* BuildPlayView(Transform* parent) {
   GameObject* root = ViewRoot("PlayView", parent);
   Transform* r = root->GetTransform();
-  // Five finger markers along the top: a dim row, the current finger's lit over it.
-  RectTransform* row = ui::Element("Progress", r, anchor::kTop, {0, -90}, {620, 110});
-  ui::AddSlicedImage(row, art::Plate(draw::BadgePlate(110)), Color::White(), false);
+  // Five finger markers along the top, under the home screen's gold and stars, which stay: a dim
+  // row, the current finger's lit over it.
+  RectTransform* row = ui::Element("Progress", r, anchor::kTop, {0, -195}, {620, 100});
+  ui::AddSlicedImage(row, art::Plate(draw::BadgePlate(100)), Color::White(), false);
   std::vector<Ref<GameObject>> markers;
   for (int f = 1; f <= 5; ++f) {
     const Vec2 at{-240.0f + 120.0f * (f - 1), 0};
@@ -97,13 +98,25 @@ GameObject* BuildPlayView(Transform* parent) {
                      palette::kMintDeep);
   Image* photo = widgets::IconButton("PhotoBtn", r, anchor::kBottom, {0, 190}, 200, "Sprites/UI/Camera",
                                      palette::kRose);
-  // The step wheel's place, at the bottom left: the hand's step wheel turns its bubbles.
-  RectTransform* wheel = ui::Element("PlayToolStep", r, anchor::kBottomLeft, {200, 260}, {320, 320});
+  // The step wheel at the bottom left: one bubble per step (clipping and up to three layers) on an
+  // arc round the wheel's centre, which the wheel lays out per finger; the current step's bubble
+  // turns to the bottom, just above the home screen's bottom bar, which stays during play.
+  RectTransform* wheel = ui::Element("PlayToolStep", r, anchor::kBottomLeft, {340, 480}, {1, 1});
+  std::vector<Ref<Image>> bubbles;
   for (int k = 1; k <= 4; ++k) {
-    const float a = glm::radians(90.0f - 60.0f * (k - 1));
-    Picture("Bubble" + std::to_string(k), wheel, anchor::kCentre, {std::cos(a) * 110, std::sin(a) * 110},
-            {k == 1 ? 130.0f : 90.0f, k == 1 ? 130.0f : 90.0f}, "Sprites/game_bubble_" + std::to_string(k));
+    bubbles.push_back(Picture("Bubble" + std::to_string(k), wheel, anchor::kCentre, {0, 0}, {150, 150},
+                              "Sprites/game_bubble_" + std::to_string(k)));
   }
+  // Offered when a step is done; never at the same time as the next-finger button that shares its
+  // place (that one comes after the last step).
+  Image* nextStep = Pill("NextStepBtn", r, anchor::kBottomRight, {-230, 360}, {360, 140}, "DONE",
+                         palette::kLilac, palette::kLilacDeep);
+  nextStep->GetGameObject()->SetActive(false);
+  ::PlayToolStep* steps = wheel->GetGameObject()->AddComponent<::PlayToolStep>([&](::PlayToolStep& s) {
+    s.BubbleImgArray = bubbles;
+    s.NextStepBtnObj = Obj(nextStep);
+  });
+  OnClick(nextStep, Call(steps, &::PlayToolStep::OnClickNext));
 
   PlayView* view = root->AddComponent<PlayView>([&](PlayView& v) {
     v.ProgressObjArray = markers;
@@ -111,6 +124,7 @@ GameObject* BuildPlayView(Transform* parent) {
     v.NextFingerBtnObj = Obj(next);
     v.PhotoBtnObj = Obj(photo);
     v.PreviewImg = preview;
+    v.PlayToolStep = steps;
   });
   OnClick(skip, Call(view, &PlayView::OnClickSkip));
   // Both lead through the reward box, the photo button after the thumb.

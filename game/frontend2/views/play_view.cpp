@@ -69,7 +69,7 @@ void PlayView::ChangeProgress() {
 
 void PlayView::SetTotalStep(int totalStep) {
   _totalStep = totalStep;
-  ViewSeams::Hand().InitStepWheel(totalStep);
+  if (PlayToolStep) PlayToolStep->Init(totalStep);
 }
 
 void PlayView::ShowNextFingerOrPhoto() {
@@ -154,5 +154,5 @@ void PlayView::DoSkip(bool isReward) {
 
 void PlayView::ShowOrHideInFail(bool isVisible) {
   GetGameObject()->SetActive(isVisible);
-  if (isVisible) ViewSeams::Hand().InitStepWheel(_totalStep);
+  if (isVisible && PlayToolStep) PlayToolStep->Init(_totalStep);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
+#include "game/frontend2/hand/play_tool_step.h"
 
 class PlayView : public engine::Behaviour {
  public:
@@ -16,6 +17,8 @@ class PlayView : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> ProgressObjArray;
   engine::Ref<engine::GameObject> SkipBtn, NextFingerBtnObj, PhotoBtnObj;
   engine::Ref<engine::Image> PreviewImg;
+  /// The step wheel of this view, laid out afresh for every finger's steps.
+  engine::Ref<::PlayToolStep> PlayToolStep;
 
   /// The finger worked on, 1 to 5; 0 before the first.
   int _progressIndex = 0;

@@ -29,8 +29,6 @@ class ViewHandCalls {
   virtual engine::Transform* CameraTransform() { return nullptr; }
   /// HandControl.ChangeFinger: the next finger becomes current and starts its paint data.
   virtual void ChangeFinger() {}
-  /// PlayToolStep.Init: the step wheel shows `totalStep` steps from the first.
-  virtual void InitStepWheel(int totalStep) {}
 };
 
 class ViewSeams {

@@ -123,4 +123,23 @@ TEST_F(PlayViewTest, FingerStepsAreReportedToLevel14Only) {
   EXPECT_EQ(events.back().params.at("step"), "14_2");
 }
 
+TEST_F(PlayViewTest, TheWheelShowsTheFingersStepsAndItsButtonTurnsItOn) {
+  Play();
+  PlayView& play = *PlayView::Instance;
+  ASSERT_TRUE(play.PlayToolStep) << "the template gives the view its wheel";
+  play.SetTotalStep(3);  // clipping and two layers
+  const auto& bubbles = play.PlayToolStep->BubbleImgArray;
+  ASSERT_EQ(bubbles.size(), 4u);
+  for (size_t b = 0; b < bubbles.size(); ++b) EXPECT_EQ(Shown(bubbles[b].Get()), b < 3) << b;
+  engine::GameObject* button = play.PlayToolStep->NextStepBtnObj.Get();
+  EXPECT_FALSE(Shown(button)) << "offered only when a step is done";
+  play.PlayToolStep->ShowNextStepBtn();
+  ASSERT_TRUE(Shown(button));
+  Tap(button);
+  EXPECT_EQ(play.PlayToolStep->_step, 1);
+  EXPECT_FALSE(Shown(button));
+  play.ShowOrHideInFail(true);
+  EXPECT_EQ(play.PlayToolStep->_step, 0) << "a retried finger starts its wheel again";
+}
+
 }  // namespace

@@ -51,6 +51,7 @@ const std::vector<Shot>& Shots() {
          StartView::Instance->OnClickStartGame();
          PlayView::Instance->Show();
          PlayView::Instance->ChangeProgress();
+         PlayView::Instance->SetTotalStep(4);
          PlayView::Instance->ShowNextFingerOrPhoto();
        },
        "NextFingerBtn"},
