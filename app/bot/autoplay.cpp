@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@
 #include "engine/ui/button.h"
 #include "game/flow/game_manger.h"
 #include "game/state/data.h"
+#include "game/state/stored_keys.h"
+#include "game/state/stored_settings.h"
 #include "game/ui/ui_control.h"
 
 using engine::GameObject;
@@ -78,8 +81,10 @@ void Autoplay::Stuck(const std::string& step) const {
 
 Script Autoplay::Run() {
   co_await ReachMenu();
-  // The level the game shows now; the stored progress past the last wraps to the first.
-  const int normals = plan_.all ? GameManger::MAXNormalLevel - Data::LEVEL + 1 : plan_.levels;
+  // All: the normal levels not finished yet (none once the stored level is past the last, where
+  // the game starts again from the first), then the themes. N: N levels from the one shown now.
+  const int stored = StoredSettings::Get(stored::kLevel);
+  const int normals = plan_.all ? std::max(0, GameManger::MAXNormalLevel - stored + 1) : plan_.levels;
   doubling_ = plan_.all;
   if (normals > 0) {
     co_await StartFromMenu();
