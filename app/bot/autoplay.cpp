@@ -13,6 +13,7 @@
 #include "engine/platform/pointer_driver.h"
 #include "engine/ui/button.h"
 #include "game/flow/game_manger.h"
+#include "game/painting/paint.h"
 #include "game/state/data.h"
 #include "game/state/stored_keys.h"
 #include "game/state/stored_settings.h"
@@ -72,11 +73,15 @@ bool Autoplay::Tick() {
 double Autoplay::Now() const { return engine::Time::UnscaledTime(); }
 
 void Autoplay::Stuck(const std::string& step) const {
+  const GameManger* manager = GameManger::Instance.Get();
+  const Paint* paint = Paint::Instance.Get();
   throw StuckError(fmt::format(
       "Bot: stuck at level {}{}, finger {}: \"{}\" did not happen within {:.0f} s of game time; the "
-      "screen is {} (asked for {})",
+      "screen is {} (asked for {}), layer {} of {}, {} with {} cells painted, next-step tips {}",
       Data::LEVEL, Data::isSpecialLevel ? " (theme)" : "", Data::FingerId, step, kStepLimit,
-      UIControl::UIState, UIControl::UIWanna));
+      UIControl::UIState, UIControl::UIWanna, GameManger::index, manager ? manager->maxLayer : 0,
+      paint ? paint->state : "no tool", paint ? paint->Count : 0,
+      UIControl::InGame_NextStepTips ? "offered" : "not offered"));
 }
 
 Script Autoplay::Run() {
@@ -91,7 +96,7 @@ Script Autoplay::Run() {
     for (int i = 0; i < normals; ++i) co_await PlayLevel();
   }
   if (plan_.all) co_await PlayThemes();
-  Lift();
+  co_await LetGo();
 }
 
 Script Autoplay::Until(std::function<bool()> done, std::string step, double limit) {
@@ -103,10 +108,7 @@ Script Autoplay::Until(std::function<bool()> done, std::string step, double limi
 }
 
 Script Autoplay::Tap(Vec2 at) {
-  if (pointer_.Held()) {
-    pointer_.Release();
-    co_await NextFrame{};
-  }
+  co_await LetGo();
   pointer_.MoveTo(at);
   pointer_.Press(at);
   co_await NextFrame{};
@@ -145,12 +147,15 @@ Script Autoplay::PressNamed(std::string name, std::function<bool()> took, std::s
 
 Script Autoplay::Hold() {
   if (pointer_.Held()) co_return;
+  aim_.Reset();
   pointer_.Press(WorkingPoint());
   co_await NextFrame{};
 }
 
-void Autoplay::Lift() {
-  if (pointer_.Held()) pointer_.Release();
+Script Autoplay::LetGo() {
+  if (!pointer_.Held()) co_return;
+  pointer_.Release();
+  co_await NextFrame{};
 }
 
 }  // namespace bot

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "app/bot/hand_eye.h"
 #include "app/bot/plan.h"
 #include "app/bot/script.h"
 #include "engine/math/math.h"
@@ -84,7 +85,9 @@ class Autoplay {
   Script Until(std::function<bool()> done, std::string step, double limit = kStepLimit);
   /// Puts the finger down on the tool's working point, where the tool shows.
   Script Hold();
-  void Lift();
+  /// Lifts the touch if held and lets a frame see it up (a press in the same frame would make
+  /// one touch of the two, and the tool would jump with it).
+  Script LetGo();
   [[noreturn]] void Stuck(const std::string& step) const;
   double Now() const;
 
@@ -92,6 +95,7 @@ class Autoplay {
   Plan plan_;
   Reporter report_;
   ScriptRunner runner_;
+  Aim aim_;
   std::string step_;
   int played_ = 0;
   bool finished_ = false;

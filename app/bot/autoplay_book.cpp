@@ -189,7 +189,7 @@ Script Autoplay::ScrollIntoView(int level) {
     const Vec2 from = (low + high) * 0.5f;
     const float reach = (high.y - low.y) * 0.4f;
     const float dy = std::clamp(from.y - at.y, -reach, reach);
-    Lift();
+    co_await LetGo();
     pointer_.MoveTo(from);
     pointer_.Press(from);
     co_await NextFrame{};

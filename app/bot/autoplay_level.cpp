@@ -3,6 +3,8 @@
 // likes (doubled by the advertisement when the plan needs likes) and the next-level button.
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/bot/autoplay.h"
 #include "app/bot/hand_eye.h"
@@ -25,9 +27,8 @@ namespace bot {
 
 namespace {
 
-// Frames the working point may rest on a piece's aim without cutting it before the hand tries
-// another spot of the piece (the spot may show the nail under a neighbour's edge).
-constexpr int kRestFrames = 4;
+// Frames the hand steers towards one spot before it tries another.
+constexpr int kAimFrames = 15;
 // Game seconds the finish waits for its doubling advertisement to be ready before taking the
 // plain likes.
 constexpr double kDoublingWait = 20;
@@ -114,31 +115,43 @@ Script Autoplay::WaitForFinger(int finger) {
 }
 
 Script Autoplay::ClipShells() {
-  co_await Hold();
   const double start = Now();
   GameObject* piece = nullptr;
   size_t spot = 0;
-  int resting = 0;
+  int frames = 0;
   while (Clipping()) {
     if (Now() - start > kStepLimit) Stuck("the shell pieces clipped");
     if (!piece || IsCut(*piece)) {
-      const auto pieces = PiecesToCut();
-      piece = pieces.empty() ? nullptr : pieces.front();
+      // The nearest piece next: a short move lands where it is aimed (the clippers turn towards
+      // the nail as they go, which a long move gets wrong), off the skin.
+      piece = nullptr;
+      float nearest = 0;
+      for (GameObject* candidate : PiecesToCut()) {
+        const float d = glm::length(ScreenOf(MiddleOf(*candidate)) - WorkingPoint());
+        if (!piece || d < nearest) std::tie(piece, nearest) = std::pair{candidate, d};
+      }
       spot = 0;
-      resting = 0;
+      frames = 0;
+    }
+    if (!pointer_.Held()) {
+      co_await Hold();
+      continue;
     }
     if (piece) {
-      // The finger moves under the clippers' push and springs back: aim where it shows now.
+      // The finger moves under the clippers' push and springs back: aim where it shows now. A
+      // spot the point rests on without a cut (the nail shows under a neighbour's edge) or does
+      // not reach (the tool's limits) gives way to another spot of the piece.
       Vec3 aim = MiddleOf(*piece);
       if (spot > 0) {
         const auto surface = SurfaceOf(*piece);
-        if (!surface.empty()) aim = surface[spot % surface.size()].position;
+        if (!surface.empty()) aim = surface[(spot * 7) % surface.size()].position;
       }
-      if (auto next = AimStep(aim, pointer_.Position())) {
+      const auto next = aim_.Step(aim, pointer_.Position());
+      if (next && ++frames <= kAimFrames) {
         pointer_.MoveTo(*next);
-      } else if (++resting > kRestFrames) {
+      } else {
         ++spot;
-        resting = 0;
+        frames = 0;
       }
     }
     co_await NextFrame{};
@@ -149,6 +162,7 @@ Script Autoplay::PaintUntilOffered(bool thumb) {
   const double start = Now();
   std::vector<Vec3> places = PaintPlaces();
   size_t next = 0;
+  int frames = 0;
   while (true) {
     if (Now() - start > kStepLimit) Stuck(thumb ? "the shot offered" : "the next finger offered");
     const bool offered = thumb ? StandingAt("UI_ShotBtn", Ui().v3_ShotBtn_In) != nullptr
@@ -174,15 +188,18 @@ Script Autoplay::PaintUntilOffered(bool thumb) {
     co_await Hold();
     if (places.empty()) places = PaintPlaces();
     if (!places.empty()) {
-      if (auto to = AimStep(places[next % places.size()], pointer_.Position())) {
+      // A place the tool's limits keep it from gives way to the next after a while.
+      const auto to = aim_.Step(places[next % places.size()], pointer_.Position());
+      if (to && ++frames <= kAimFrames) {
         pointer_.MoveTo(*to);
       } else {
         ++next;
+        frames = 0;
       }
     }
     co_await NextFrame{};
   }
-  Lift();
+  co_await LetGo();
 }
 
 Script Autoplay::Finish() {

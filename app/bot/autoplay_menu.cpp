@@ -38,7 +38,7 @@ Script Autoplay::ReachMenu() {
 }
 
 Script Autoplay::ClosePanels() {
-  Lift();
+  co_await LetGo();
   if (Shown("GDPRView")) {
     // Accept on the first page, save on the choices, confirm on the last.
     {
@@ -77,7 +77,7 @@ Script Autoplay::StartFromMenu() {
 }
 
 Script Autoplay::BackToMenu() {
-  Lift();
+  co_await LetGo();
   {
     Script step = PressNamed(
         "UI_HomeBtn", [] { return UIControl::UIWanna == "MainMenu"; }, "the home button");

@@ -72,10 +72,23 @@ Vec2 ScreenCentreOf(const GameObject& element) {
   return (corners[0] + corners[2]) * 0.5f;
 }
 
-std::optional<Vec2> AimStep(Vec3 target, Vec2 touch) {
-  const Vec2 miss = ScreenOf(target) - WorkingPoint();
-  if (std::hypot(miss.x, miss.y) < 0.5f) return std::nullopt;
-  return touch + miss;
+std::optional<Vec2> Aim::Step(Vec3 target, Vec2 touch) {
+  // A gain far from any the tool shows (held by its limits, pushed with the finger) teaches
+  // nothing; the last one that made sense stays.
+  constexpr float kLowestGain = 0.25f, kHighestGain = 4.0f, kMeasurable = 2.0f;
+  const Vec2 point = WorkingPoint();
+  if (last_ && glm::length(last_->move) >= kMeasurable) {
+    const float gain = glm::dot(point - last_->point, last_->move) / glm::dot(last_->move, last_->move);
+    if (gain >= kLowestGain && gain <= kHighestGain) gain_ = gain;
+  }
+  const Vec2 miss = ScreenOf(target) - point;
+  if (std::hypot(miss.x, miss.y) < 0.5f) {
+    last_.reset();
+    return std::nullopt;
+  }
+  const Vec2 move = miss / gain_;
+  last_ = LastStep{point, move};
+  return touch + move;
 }
 
 std::vector<GameObject*> PiecesToCut() {
@@ -94,17 +107,19 @@ bool IsCut(const GameObject& piece) {
 }
 
 std::vector<Vec3> PaintPlaces() {
-  std::map<std::pair<int, int>, Vec3> places;
+  // Per cell, how far from its middle (in cells) and where.
+  std::map<std::pair<int, int>, std::pair<float, Vec3>> places;
   const GameObject* nail = GameObject::FindWithTag(Data::NAIL);
   if (!nail) return {};
   for (const auto& p : SurfaceOf(*nail)) {
     const int i = Paint::CellOf(p.uv.x), j = Paint::CellOf(p.uv.y);
     const float off = std::hypot(5 * p.uv.x - i, 5 * p.uv.y - j);
     if (i < 0 || j < 0 || off > 0.3f) continue;
-    places.emplace(std::pair{i, j}, p.position);
+    auto [it, added] = places.emplace(std::pair{i, j}, std::pair{off, p.position});
+    if (!added && off < it->second.first) it->second = {off, p.position};
   }
   std::vector<Vec3> out;
-  for (const auto& [cell, position] : places) out.push_back(position);
+  for (const auto& [cell, place] : places) out.push_back(place.second);
   return out;
 }
 

@@ -33,9 +33,24 @@ engine::Vec2 WorkingPoint();
 /// The middle of an interface object's rectangle on the screen, in pixels from the lower-left.
 engine::Vec2 ScreenCentreOf(const engine::GameObject& element);
 
-/// The next position of the held touch at `touch` that brings the working point over `target`;
-/// none once it shows within half a pixel of it.
-std::optional<engine::Vec2> AimStep(engine::Vec3 target, engine::Vec2 touch);
+/// The hand's aim: steers the held touch so that the tool's working point comes over a target,
+/// learning from each step how far the point moved for the touch's move (the tool may follow
+/// the touch scaled, as on the thumb, or not at all where its limits hold it).
+class Aim {
+ public:
+  /// The next position of the held touch at `touch` that brings the working point over
+  /// `target`; none once it shows within half a pixel of it.
+  std::optional<engine::Vec2> Step(engine::Vec3 target, engine::Vec2 touch);
+  /// The finger was put down afresh: the last step tells nothing about the next.
+  void Reset() { last_.reset(); }
+
+ private:
+  struct LastStep {
+    engine::Vec2 point, move;
+  };
+  float gain_ = 1;
+  std::optional<LastStep> last_;
+};
 
 /// The pieces of the current finger's shell set still to cut (active, on the nail), free edge
 /// first.
@@ -43,7 +58,7 @@ std::vector<engine::GameObject*> PiecesToCut();
 /// Whether `piece` was cut off (it hangs under "NailParent").
 bool IsCut(const engine::GameObject& piece);
 
-/// One place near the middle of each coverage-grid cell that the current nail covers, in the
+/// The place nearest the middle of each coverage-grid cell that the current nail covers, in the
 /// grid's order: brushing them marks the cells.
 std::vector<engine::Vec3> PaintPlaces();
 

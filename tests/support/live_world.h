@@ -58,6 +58,7 @@ class LiveWorld {
   /// from the tool would leave it that far behind the touch, out past the screen's edge.
   void Hold() {
     if (pointer.Held()) return;
+    aim.Reset();
     pointer.Press(WorkingPoint());
     pointer.StepFrame();
   }
@@ -69,7 +70,7 @@ class LiveWorld {
     bool there = false;
     pointer.Steer(
         [&]() -> std::optional<Vec2> {
-          const auto next = bot::AimStep(target, pointer.Position());
+          const auto next = aim.Step(target, pointer.Position());
           there = !next;
           return next;
         },
@@ -135,6 +136,7 @@ class LiveWorld {
   TestWorld world;
   PointerDriver& pointer = world.Pointer();
   content::LiveScene scene;
+  bot::Aim aim;
 };
 
 }  // namespace engine::testing
