@@ -1,11 +1,14 @@
 #include "app/game_app.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/bot/autoplay.h"
 #include "app/scene_table.h"
 #include "content/templates/models.h"
 #include "engine/audio/audio.h"
@@ -19,6 +22,7 @@
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/pointer_driver.h"
 #include "engine/platform/session.h"
 #include "engine/platform/stop_signals.h"
 #include "engine/render/file_target.h"
@@ -53,6 +57,22 @@ bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (wayland && *wayland);
+}
+
+// The process's resident memory in MiB from /proc (0 where there is none): the bot logs it per
+// level, so that a run shows whether memory stays flat.
+long ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long kb = 0;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> kb;
+      break;
+    }
+    status.ignore(4096, '\n');
+  }
+  return kb / 1024;
 }
 
 }  // namespace
@@ -135,6 +155,10 @@ int GameApp::Run() {
     replay = engine::Session::Load(options_.replay, BuildVersion());
     if (!replay) return kExitFault;
     ApplyReplay(replay->header);
+    if (options_.autoplay) {
+      engine::Log::Info("Game: a replay plays the recorded input; the bot does not play");
+      options_.autoplay.reset();
+    }
   }
   if (options_.consentRegion) sdk::Services::SetConsentRegionOverride(*options_.consentRegion);
   content::RegisterContentKinds();
@@ -165,6 +189,8 @@ int GameApp::Run() {
       for (int64_t i = 0; i < replay->frames && !engine::Application::QuitRequested(); ++i) world.Step(step);
       engine::Log::Info("Game: replayed {} of {} frames from {}", engine::Session::FramesRun(),
                         replay->frames, options_.replay.string());
+    } else if (options_.autoplay) {
+      status = RunAutoplay(world);
     } else if (options_.headless) {
       world.RunFor(options_.seconds.value_or(5.0));
       engine::Log::Info("Game: ran {} frames ({:.2f} s of game time)", engine::Time::FrameCount(),
@@ -214,4 +240,35 @@ void GameApp::RunWindowLoop(engine::World& world) {
     }
     if (limit > 0 && engine::Time::UnscaledTime() >= limit) break;
   }
+}
+
+int GameApp::RunAutoplay(engine::World& world) {
+  engine::PointerDriver pointer(world);
+  bot::Autoplay autoplay(pointer, *options_.autoplay, [](const bot::LevelReport& report) {
+    // The one line per level is the run's output; the log says the rest.
+    std::fputs((bot::FormatReport(report) + "\n").c_str(), stdout);
+    std::fflush(stdout);
+    engine::Log::Info("Bot: level {} done; resident memory {} MB", report.level, ResidentMegabytes());
+  });
+  // A window shows the bot's play at the frame clock's pace, stepping by the fixed step so that
+  // the run is the same as a headless one.
+  std::optional<engine::FrameClock> clock;
+  if (!options_.headless) clock.emplace();
+  const double limit = options_.seconds.value_or(0);
+  while (!engine::Application::QuitRequested() && autoplay.Tick()) {
+    if (clock) clock->Tick();
+    world.Step(engine::Time::FixedDeltaTime());
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) {
+      engine::Log::Info("Game: Esc pressed, quitting");
+      engine::Application::Quit();
+    }
+    if (limit > 0 && engine::Time::UnscaledTime() >= limit) break;
+  }
+  if (!autoplay.Failure().empty()) {
+    engine::Log::Error("{}", autoplay.Failure());
+    return kExitFault;
+  }
+  engine::Log::Info("Bot: played {} levels in {:.1f} s of game time", autoplay.LevelsPlayed(),
+                    engine::Time::UnscaledTime());
+  return kExitDone;
 }

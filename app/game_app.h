@@ -20,6 +20,9 @@ class GameApp {
   /// Opens the window (falling back to headless without a display) and installs the renderer.
   void StartPlatform();
   void RunWindowLoop(engine::World& world);
+  /// Lets the bot play the levels asked for, headless at the fixed step or in the window; the
+  /// exit status (a stuck bot is a fault, in one line).
+  int RunAutoplay(engine::World& world);
   /// What identifies this build in a recording: a replay needs the build that recorded it.
   static std::string BuildVersion();
   /// A replay runs headless on the recorded screen at the recorded step.

@@ -61,6 +61,14 @@ std::optional<StartTime> ReadStartTime(std::string_view text) {
   return StartTime{std::nullopt, (text.front() == '-' ? -1 : 1) * *count * unit};
 }
 
+// "all", or a whole number of levels from 1 to the bot's maximum.
+std::optional<bot::Plan> ReadAutoplay(std::string_view text) {
+  if (text == "all") return bot::Plan{0, true};
+  auto levels = ReadWhole<int>(text);
+  if (!levels || *levels < 1 || *levels > bot::kMaxAutoplayLevels) return std::nullopt;
+  return bot::Plan{*levels, false};
+}
+
 std::optional<std::string> ReadNonEmpty(std::string_view text) {
   if (text.empty()) return std::nullopt;
   return std::string(text);
@@ -139,6 +147,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
               std::to_string(kMaxClockShiftDays) + " days",
           ReadStartTime, [&](StartTime v) { options.now = v; })
       ->type_name("TIME");
+  AddRead(cli, "--autoplay",
+          "Let the bot play through the pointer, keep each level's photo in the data folder's photos/, "
+          "print one line per level (\"level L likes K seconds S\": the level, the likes it earned, its "
+          "game seconds) and quit; all plays every normal level from the current one and then every "
+          "theme level, bought through the book",
+          "a whole number of levels from 1 to " + std::to_string(bot::kMaxAutoplayLevels) + ", or all",
+          ReadAutoplay, [&](bot::Plan v) { options.autoplay = v; })
+      ->type_name("N|all");
   cli.add_option("--scene", options.scene, "Scene to play (default: the game)")
       ->check(CLI::IsMember(SceneChoiceNames()));
   try {

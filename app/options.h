@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/bot/plan.h"
 #include "engine/core/clock.h"
 #include "sdk/service_settings.h"
 
@@ -44,6 +45,8 @@ struct GameOptions {
   std::optional<sdk::ConsentRegion> consentRegion;
   /// Local time at the start of the run; none: the machine's.
   std::optional<StartTime> now;
+  /// Levels for the bot to play through the pointer, then quit; none: a player plays.
+  std::optional<bot::Plan> autoplay;
 };
 
 /// The farthest --now may shift the clock either way: ten years.

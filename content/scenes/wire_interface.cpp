@@ -112,6 +112,13 @@ void BindButtons(UIControl* c, const LiveInterface& ui) {
       ui_seams::Call(ui->LevelFlow.NextFinger);
     });
   }
+  // The next-step tips: the level controller takes the step its judge offered (a later layer,
+  // or the decal's treasure); without an offer the press changes nothing.
+  if (Button* tips = ButtonOn(ui.UI_Tips.Get())) {
+    tips->AddOnClick([ui = engine::Ref<UIControl>(c)] {
+      if (ui) ui_seams::Call(ui->LevelFlow.LoadNextStype);
+    });
+  }
   BindThen(ui.UI_ShotBtn.Get(), c, &UIControl::Btn_Shot, &UiLevelFlow::TakePitrue);
   BindThen(ui.UI_NextLevelBtn.Get(), c, &UIControl::Btn_NextLevel, &UiLevelFlow::NextLevel);
   Bind(ui.UI_LikeNumX2Btn.Get(), c, &UIControl::Btn_NextLevelX2);

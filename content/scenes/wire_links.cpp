@@ -139,6 +139,7 @@ void LinkSubsystems(LiveScene& scene) {
     flow.BackToPlay = OnLevelController<&GameManger::BackToPlay>;
     flow.BackToMenu = OnLevelController<&GameManger::BackToMenu>;
     flow.NextFinger = OnLevelController<&GameManger::NextFinger>;
+    flow.LoadNextStype = OnLevelController<&GameManger::LoadNextStype>;
     flow.NextLevel = OnLevelController<&GameManger::NextLevel>;
     flow.RePlay = OnLevelController<&GameManger::RePlay>;
     flow.Reward_JumpLevel = OnLevelController<&GameManger::Reward_JumpLevel>;

@@ -204,14 +204,11 @@ std::unique_ptr<SettingsStore> SettingsFile::Open(const fs::path& file) {
     if (result.failure == StoreFailure::Damaged) {
       fs::path aside = MoveAside(file);
       if (aside.empty()) return PlayOnACopy(file, "is damaged and could not be moved aside");
-      Log::Error("settings: {} is damaged ({}); moved aside as {}", file.string(), result.reason,
-                 aside.string());
-      if (hasBackup) {
-        result = Restore(file, backup);
-      } else {
-        Log::Error("settings: no last good copy of {}; starting with empty settings", file.string());
-        result = SettingsStore::Open(file);
-      }
+      // One fault, one line: without a copy to restore, the line says what play starts with.
+      Log::Error("settings: {} is damaged ({}); moved aside as {}{}", file.string(), result.reason,
+                 aside.string(),
+                 hasBackup ? "" : "; there is no last good copy of it, so play starts with empty settings");
+      result = hasBackup ? Restore(file, backup) : SettingsStore::Open(file);
     }
   }
   if (!result.store) {

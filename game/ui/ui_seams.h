@@ -21,6 +21,7 @@ struct UiLevelFlow {
   std::function<void()> BackToPlay;        // start button
   std::function<void()> BackToMenu;        // home button
   std::function<void()> NextFinger;        // next-finger button
+  std::function<void()> LoadNextStype;     // next-step tips button
   std::function<void()> TakePitrue;        // shot button
   std::function<void()> NextLevel;         // plain next-level button, and the doubled finish's end
   std::function<void()> RePlay;            // try-again button

@@ -1,7 +1,9 @@
 // --record and --replay on whole headless runs of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/game_app.h"
@@ -32,6 +34,16 @@ GameOptions Small(const fs::path& data) {
   return o;
 }
 
+// The store and the event log a replay left in `replayed` are those its recording left in
+// `recorded`, byte for byte.
+void ExpectTheSameStoreAndEventLog(const fs::path& recorded, const fs::path& replayed) {
+  for (const char* name : {"settings.db", "events.jsonl"}) {
+    const std::string a = Bytes(recorded / name), b = Bytes(replayed / name);
+    EXPECT_FALSE(a.empty()) << name;
+    EXPECT_TRUE(a == b) << name << " differs";
+  }
+}
+
 // The recording's seed, start time and screen travel with it: the replay, asked for another
 // screen, runs on the recorded one and writes the same event log and store.
 TEST(GameAppSessionTest, AReplayedRunLeavesTheSameStoreAndEventLog) {
@@ -54,11 +66,39 @@ TEST(GameAppSessionTest, AReplayedRunLeavesTheSameStoreAndEventLog) {
   replay.replay = file;
   ASSERT_EQ(GameApp(replay).Run(), kExitDone);
   EXPECT_TRUE(Log::Contains("replayed 90 of 90 frames"));
-  for (const char* name : {"settings.db", "events.jsonl"}) {
-    const std::string a = Bytes(dir.Path() / "recorded" / name), b = Bytes(dir.Path() / "replayed" / name);
-    EXPECT_FALSE(a.empty()) << name;
-    EXPECT_TRUE(a == b) << name << " differs";
-  }
+  ExpectTheSameStoreAndEventLog(dir.Path() / "recorded", dir.Path() / "replayed");
+}
+
+// The files of a folder by name, with their bytes.
+std::map<std::string, std::string> Files(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  std::error_code none;
+  for (const auto& entry : fs::directory_iterator(folder, none))
+    files[entry.path().filename()] = Bytes(entry.path());
+  return files;
+}
+
+// A level the bot played is recorded as the pointer events it fed, like a mouse's; replayed into
+// a fresh folder they end in the same store, event log and photo, byte for byte.
+TEST(GameAppSessionTest, ALevelTheBotPlayedReplaysToTheSameStoreEventLogAndPhoto) {
+  engine::testing::TempDir dir;
+  const fs::path file = dir.Path() / "bot.session";
+  GameOptions record = Small(dir.Path() / "recorded");
+  record.seed = 5;
+  record.record = file;
+  record.autoplay = bot::Plan{1, false};
+  ASSERT_EQ(GameApp(record).Run(), kExitDone);
+  const std::string text = Bytes(file);
+  EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 200) << "the bot's presses and strokes";
+
+  engine::StaticReset::ResetAll();
+  GameOptions replay = Small(dir.Path() / "replayed");
+  replay.replay = file;
+  ASSERT_EQ(GameApp(replay).Run(), kExitDone);
+  ExpectTheSameStoreAndEventLog(dir.Path() / "recorded", dir.Path() / "replayed");
+  const auto photos = Files(dir.Path() / "recorded" / "photos");
+  EXPECT_EQ(photos.size(), 1u) << "the level's photo";
+  EXPECT_TRUE(photos == Files(dir.Path() / "replayed" / "photos")) << "the photos differ";
 }
 
 // A damaged recording, or one of another build, is refused before the player's folder is touched.

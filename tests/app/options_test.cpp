@@ -20,10 +20,28 @@ Parsed Parse(std::vector<const char*> args) {
 }
 
 TEST(OptionsTest, EachOptionIsReadWhole) {
-  Parsed p = Parse({"--headless", "--seconds", "2.5", "--size", "720X1280", "--seed", "18446744073709551615",
-                    "--data-dir", "d", "--content-dir", "c", "--screenshot", "s.png", "--scene", "demo",
-                    "--consent-region", "not-applies", "--draw-every-frame",
-                    "--record", "r.session", "--replay", "p.session"});
+  Parsed p = Parse({"--headless",
+                    "--seconds",
+                    "2.5",
+                    "--size",
+                    "720X1280",
+                    "--seed",
+                    "18446744073709551615",
+                    "--data-dir",
+                    "d",
+                    "--content-dir",
+                    "c",
+                    "--screenshot",
+                    "s.png",
+                    "--scene",
+                    "demo",
+                    "--consent-region",
+                    "not-applies",
+                    "--draw-every-frame",
+                    "--record",
+                    "r.session",
+                    "--replay",
+                    "p.session"});
   ASSERT_TRUE(p.line.options) << p.err;
   const GameOptions& o = *p.line.options;
   EXPECT_TRUE(o.headless);
@@ -54,6 +72,24 @@ TEST(OptionsTest, NowIsAMomentOrAShiftFromTheRealTime) {
     ASSERT_TRUE(p.line.options && p.line.options->now) << c.text << ": " << p.err;
     EXPECT_EQ(p.line.options->now->ShiftFrom(real), c.shift) << c.text;
   }
+}
+
+TEST(OptionsTest, AutoplayIsANumberOfLevelsOrAll) {
+  struct Case {
+    const char* text;
+    int levels;
+    bool all;
+  };
+  for (Case c :
+       {Case{"1", 1, false}, Case{"44", 44, false}, Case{"1000", 1000, false}, Case{"all", 0, true}}) {
+    Parsed p = Parse({"--headless", "--autoplay", c.text});
+    ASSERT_TRUE(p.line.options && p.line.options->autoplay) << c.text << ": " << p.err;
+    EXPECT_EQ(p.line.options->autoplay->all, c.all) << c.text;
+    if (!c.all) {
+      EXPECT_EQ(p.line.options->autoplay->levels, c.levels) << c.text;
+    }
+  }
+  EXPECT_FALSE(Parse({}).line.options->autoplay) << "a player plays unless the bot is asked for";
 }
 
 TEST(OptionsTest, DefaultsLeaveTheRunToTheGame) {
@@ -99,6 +135,7 @@ TEST_P(RefusedOptionTest, StopsWithTheRangeInWords) {
 const char* const kSeconds = "above 0 and at most 86400 (one day)";
 const char* const kSize = "two whole numbers of pixels from 16 to 8192";
 const char* const kFolder = "not an empty text";
+const char* const kAutoplay = "a whole number of levels from 1 to 1000, or all";
 const char* const kNow = "such as +90m or -2d, of at most 3650 days";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"EmptyDataDir", {"--data-dir", ""}, kFolder},
         Refused{"EmptyContentDir", {"--content-dir", ""}, kFolder},
         Refused{"EmptyScreenshot", {"--screenshot", ""}, kFolder},
-        Refused{"EmptyRecord", {"--record", ""}, kFolder},
-        Refused{"EmptyReplay", {"--replay", ""}, kFolder},
+        Refused{"EmptyRecord", {"--record", ""}, kFolder}, Refused{"EmptyReplay", {"--replay", ""}, kFolder},
         Refused{"UnknownConsentRegion", {"--consent-region", "eu"}, "applies, not-applies or unknown"},
         Refused{"NowNoSign", {"--now", "2d"}, kNow}, Refused{"NowUnknownUnit", {"--now", "+2w"}, kNow},
         Refused{"NowFraction", {"--now", "+1.5h"}, kNow}, Refused{"NowNoNumber", {"--now", "+d"}, kNow},
@@ -133,6 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"NowHugeSeconds", {"--now", "+99999999999999999999s"}, kNow},
         Refused{"NowNoSuchDate", {"--now", "2027-02-30 00:00:00"}, kNow},
         Refused{"NowDateOnly", {"--now", "2027-02-01"}, kNow},
+        Refused{"AutoplayZero", {"--autoplay", "0"}, kAutoplay},
+        Refused{"AutoplayNegative", {"--autoplay", "-2"}, kAutoplay},
+        Refused{"AutoplayBeyondTheMaximum", {"--autoplay", "1001"}, kAutoplay},
+        Refused{"AutoplayFraction", {"--autoplay", "2.5"}, kAutoplay},
+        Refused{"AutoplayTrailingText", {"--autoplay", "3levels"}, kAutoplay},
+        Refused{"AutoplayAllCapitals", {"--autoplay", "ALL"}, kAutoplay},
+        Refused{"AutoplayEmpty", {"--autoplay", ""}, kAutoplay},
         Refused{"UnknownScene", {"--scene", "menu"}, "live"},
         Refused{"UnknownOption", {"--fullscreen"}, "fullscreen"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -4,7 +4,9 @@
 #include "engine/core/game_object.h"
 #include "game/flow/seams.h"
 #include "game/painting/paint.h"
+#include "game/state/load_and_parse_xml.h"
 #include "tests/support/live_world.h"
+#include "tests/support/screen_press.h"
 
 namespace {
 
@@ -54,6 +56,37 @@ TEST(FingerPlay, LevelOneFingerOneFromClippingToTheNextFingerOffer) {
   EXPECT_EQ(Data::FingerId, 2);
   EXPECT_EQ(Paint::MarkedCells(), 0);
   EXPECT_EQ(Paint::Instance->state, Data::NAILCLIPPERS);
+}
+
+// The first level whose little finger has more than one layer, or 0.
+int FirstLayeredLevel() {
+  for (int level = 1; level <= kNormalLevels; ++level) {
+    const Nail* row = LoadAndParseXML::GetKeyByKey(level, 1);
+    if (row && row->Layer > 1) return level;
+  }
+  return 0;
+}
+
+TEST(FingerPlay, TheNextStepTipsTappedTakeTheFingerToItsNextLayer) {
+  int level = 0;
+  LiveWorld live([&] {
+    LoadAndParseXML::LoadConfigData();
+    level = FirstLayeredLevel();
+    engine::Prefs::SetInt("Level", level);
+  });
+  ASSERT_GT(level, 0) << "some level has a finger of several layers";
+  live.StartLevel();
+  ASSERT_EQ(Data::LEVEL, level);
+  ASSERT_TRUE(live.Clip());
+  ASSERT_TRUE(live.PaintCells(10));
+  live.Lift();
+  live.pointer.Step(0.35);  // the next recount
+  ASSERT_TRUE(UIControl::InGame_NextStepTips) << "the judge offers the next layer";
+  GameObject* tips = GameObject::Find("UI_Tips");
+  ASSERT_TRUE(tips);
+  engine::testing::TapScreen(live.pointer, engine::testing::ScreenCentreOf(*tips));
+  EXPECT_EQ(GameManger::index, 2) << "the tips took the finger to its second layer";
+  EXPECT_FALSE(UIControl::InGame_NextStepTips);
 }
 
 }  // namespace

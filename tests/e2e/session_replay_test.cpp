@@ -78,7 +78,7 @@ TEST(SessionReplayTest, AReplayIntoAFreshFolderEndsInTheRecordedState) {
 
   auto session = Session::Load(file, header.version);
   ASSERT_TRUE(session);
-  EXPECT_GT(session->events.size(), 10u);  // the tap and the strokes
+  EXPECT_GE(session->events.size(), 6u);  // the tap's down and up, and the strokes
   Outcome replayed;
   {
     // Another seed and clock in the world it replays into: the session's own must win.

@@ -141,10 +141,13 @@ TEST_F(SettingsFileTest, WithoutAGoodCopyADamagedFileGivesAnEmptyStore) {
     ASSERT_FALSE(store->IsInMemory());
     EXPECT_FALSE(store->HasKey("Level"));
     EXPECT_TRUE(store->SetInt("Level", 1));
-    EXPECT_TRUE(Log::Contains("no last good copy of " + file.string() + "; starting with empty settings",
-                              LogLevel::Error));
     auto aside = FilesStartingWith(dir.Path(), "settings.db.damaged-");
     ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(Log::Contains(file.string() + " is damaged", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("moved aside as " + aside[0].string() +
+                                  "; there is no last good copy of it, so play starts with empty settings",
+                              LogLevel::Error));
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1) << "one fault, one line";
     EXPECT_TRUE(ReadBytes(aside[0]) == damagedBytes);
   }
 }

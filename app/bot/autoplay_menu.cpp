@@ -1,0 +1,103 @@
+// The bot in the menu: the logo and the menu's entry, the panels that cover the menu (the
+// consent dialog, the daily and offline rewards), the start and home buttons, advertisements.
+#include "app/bot/autoplay.h"
+#include "engine/core/game_object.h"
+#include "game/state/data.h"
+#include "game/ui/ui_control.h"
+#include "sdk/ad_overlay.h"
+
+using engine::GameObject;
+
+namespace bot {
+
+namespace {
+
+constexpr const char* kConsentButtons[] = {"GDPR_AcceptBtn", "GDPR_SaveBtn", "GDPR_ConfirmBtn"};
+
+bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
+
+bool PanelOpen() { return Shown("GDPRView") || Shown("UI_DailyModel") || Shown("UI_OfflineModel"); }
+
+bool MenuReady() {
+  return UIControl::UIState == "MainMenu" && UIControl::UIWanna == "MainMenu" && Data::isMenu == 1 &&
+         !PanelOpen();
+}
+
+}  // namespace
+
+Script Autoplay::ReachMenu() {
+  const double start = Now();
+  while (!MenuReady()) {
+    if (Now() - start > kStepLimit) Stuck("the main menu");
+    if (PanelOpen()) {
+      co_await ClosePanels();
+      continue;
+    }
+    co_await NextFrame{};
+  }
+}
+
+Script Autoplay::ClosePanels() {
+  co_await LetGo();
+  if (Shown("GDPRView")) {
+    // Accept on the first page, save on the choices, confirm on the last.
+    {
+      Script step = Press(
+          [] {
+            for (const char* name : kConsentButtons)
+              if (GameObject* b = GameObject::Find(name)) return b;
+            return static_cast<GameObject*>(nullptr);
+          },
+          [] { return !Shown("GDPRView"); }, "the consent dialog closed");
+      co_await step;
+    }
+  } else if (Shown("UI_DailyModel")) {
+    // The plain collect button shows a few seconds after the panel.
+    {
+      Script step = PressNamed(
+          "UI_DRGetBtn", [] { return !Shown("UI_DailyModel"); }, "the daily reward collected");
+      co_await step;
+    }
+  } else if (Shown("UI_OfflineModel")) {
+    {
+      Script step = PressNamed(
+          "UI_ORGetBtn", [] { return !Shown("UI_OfflineModel"); }, "the offline reward collected");
+      co_await step;
+    }
+  }
+}
+
+Script Autoplay::StartFromMenu() {
+  co_await ReachMenu();
+  {
+    Script step = PressNamed(
+        "UIText_StartBtn", [] { return UIControl::UIWanna == "InGame"; }, "the start button");
+    co_await step;
+  }
+}
+
+Script Autoplay::BackToMenu() {
+  co_await LetGo();
+  {
+    Script step = PressNamed(
+        "UI_HomeBtn", [] { return UIControl::UIWanna == "MainMenu"; }, "the home button");
+    co_await step;
+  }
+  co_await ReachMenu();
+}
+
+Script Autoplay::WatchAd() {
+  // Headless the advertisement ends by itself; in a window the player closes it once it has run.
+  {
+    Script step = Press(
+        []() -> GameObject* {
+          GameObject* ad = GameObject::Find("SimulatedAd");
+          const auto* overlay = ad ? ad->GetComponent<sdk::AdOverlay>() : nullptr;
+          return overlay && overlay->Remaining() <= 0 ? GameObject::Find("AdCloseButton") : nullptr;
+        },
+        [] { return !Shown("SimulatedAd"); }, "the advertisement ended");
+    co_await step;
+  }
+}
+
+}  // namespace bot
