@@ -8,20 +8,15 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture2d.h"
-#include "engine/ui/event_system.h"
 #include "game/frontend2/hand/brush.h"
 #include "game/frontend2/hand/clipper.h"
+#include "game/services/judge_click_ui.h"
 
 namespace {
 const engine::StaticReset kReset("PaintToolControl", [] { PaintToolControl::ResetClassState(); });
 // The rig looks at its aim with world z as its up, then loses its roll.
 constexpr engine::Vec3 kLookUp{0, 0, 1};
 }  // namespace
-
-bool IsClickUI() {
-  engine::EventSystem* events = engine::EventSystem::Current();
-  return events && events->IsPointerOverGameObject();
-}
 
 void PaintToolControl::ResetClassState() { Instance = nullptr; }
 void PaintToolControl::OnDestroy() {
@@ -90,7 +85,7 @@ engine::Vec3 PaintToolControl::JudgePos(engine::Vec3 pos) const {
 void PaintToolControl::Update() {
   if (engine::Input::GetMouseButtonDown(0)) {
     // A press on the interface belongs to the interface, and so does the drag it starts.
-    if (IsClickUI()) return;
+    if (JudgeClickUI::Instance().IsClickUI()) return;
     const engine::Vec2 m = engine::Input::MousePosition();
     _lastMousePos = engine::Vec3{m.x, m.y, _lastMousePos.z};
     _isMouseDown = true;

@@ -63,6 +63,3 @@ class PaintToolControl : public engine::Behaviour {
  private:
   void Follow();
 };
-
-/// Whether the pointer's press is on the interface (a graphic that takes hits under it).
-bool IsClickUI();
