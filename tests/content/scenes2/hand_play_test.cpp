@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh.h"
@@ -116,3 +118,20 @@ TEST(HandPlayTest, NormalLevelOnePlayedThroughThePointerScoresAboveForty) {
 }
 
 }  // namespace
+
+// The wheel gets one step for the clipping and one per layer, however many layers the level's
+// package gives its first finger; the chosen levels give one, two and three.
+TEST(HandPlayTest, TheFirstFingersStepsAreItsPackagedLayersAndOne) {
+  std::set<int> stepsSeen;
+  for (const auto& [type, level] : {std::pair{1, 1}, std::pair{1, 30}, std::pair{1, 84}}) {
+    SCOPED_TRACE(::testing::Message() << "type " << type << " level " << level);
+    hand_testing::HandSceneWorld hand(type, level);
+    int layers = 0;
+    while (PaintAssetBundleMananger::Instance->GetTexture2D("nail1_" + std::to_string(layers + 1))) ++layers;
+    ASSERT_GE(layers, 1);
+    HandControl::Instance->StartGame();
+    EXPECT_EQ(hand.view->totalStep, layers + 1);
+    stepsSeen.insert(hand.view->totalStep);
+  }
+  EXPECT_EQ(stepsSeen, (std::set<int>{2, 3, 4})) << "the levels chosen no longer give one, two and three layers";
+}
