@@ -58,6 +58,22 @@ TEST_F(FontTest, TextWithoutAUsableDefaultFontDrawsNothing) {
   EXPECT_EQ(Log::Count(LogLevel::Error), 3);  // the file, the default, the text: once each
 }
 
+// The game's own texts carry Chinese and full-width punctuation (the experiment label's "："):
+// the fallback font the set-up installs draws them instead of the missing-glyph box.
+TEST_F(FontTest, TheDefaultFontDrawsCjkAndFullWidthPunctuationThroughItsFallback) {
+  std::shared_ptr<Font> font = Font::Default();
+  ASSERT_NE(font, nullptr);
+  for (uint32_t codepoint : {0xFF1Au, 0x6FC0u, 0x52B1u}) {  // "：", "激", "励"
+    SCOPED_TRACE(codepoint);
+    EXPECT_FALSE(font->HasGlyph(codepoint)) << "DejaVu itself has no such glyph";
+    FontAtlas* atlas = nullptr;
+    const GlyphInfo* glyph = font->GetGlyph(codepoint, 32, &atlas);
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_FALSE(glyph->missing);
+    EXPECT_GT(glyph->advance, 0);
+  }
+}
+
 TEST_F(FontTest, FontsLoadAsResourcesByPath) {
   std::ifstream dejavu(Font::DefaultPath(), std::ios::binary);
   ASSERT_TRUE(dejavu) << "DejaVu Sans missing: install fonts-dejavu-core";
