@@ -48,7 +48,6 @@ void DrawItems(GlState& gl, const std::vector<DrawItem>& items, const Mat4& view
     const Mat4 mvp = viewProjection * item.model;
     const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(item.model)));
     glUniformMatrix4fv(gl.mesh.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix4fv(gl.mesh.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(gl.mesh.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glBindVertexArray(item.mesh->vao);
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);

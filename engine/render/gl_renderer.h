@@ -9,8 +9,8 @@
 // only when it is read.
 //
 // Shading, the same for every mesh material: colour = _MainTex x _Color, times (ambient + the
-// first directional light's diffuse term) when the shader is lit and a light exists, plus
-// _EmissionColor. Faces are not culled (thin shells such as nail pieces show from both sides).
+// first directional light's diffuse term, worked out at the vertices) when the shader is lit and
+// a light exists, plus _EmissionColor. Faces are not culled (thin shells such as nail pieces show from both sides).
 //
 // Start-up:
 //   headless:  InstallHeadlessRenderer();           // GPU through EGL, else the null renderer

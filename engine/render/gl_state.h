@@ -17,7 +17,7 @@ class Texture2D;
 
 struct MeshProgram {
   GLuint id = 0;
-  GLint mvp = -1, model = -1, normalMatrix = -1, tex = -1, color = -1, emission = -1, lit = -1, lightDir = -1,
+  GLint mvp = -1, normalMatrix = -1, tex = -1, color = -1, emission = -1, lit = -1, lightDir = -1,
         lightColor = -1, ambient = -1;
 };
 
