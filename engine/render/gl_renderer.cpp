@@ -41,10 +41,24 @@ void SetMaterial(GlState& gl, const Material& material, bool lit) {
   glUniform1f(p.lit, lit ? 1.0f : 0.0f);
 }
 
+// The faces a material leaves out, by its "_Cull" (0 none, 1 front, 2 back, as Unity's CullMode):
+// a closed mesh whose fronts face outwards hides its back faces behind its front ones anyway, so
+// culling them leaves the picture as it was and halves the fragments the mesh costs.
+void SetCulling(const Material& material) {
+  const int cull = static_cast<int>(material.GetFloat("_Cull", 0.0f));
+  if (cull == 1 || cull == 2) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(cull == 1 ? GL_FRONT : GL_BACK);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+}
+
 void DrawItems(GlState& gl, const std::vector<DrawItem>& items, const Mat4& viewProjection, bool haveLight) {
   for (const DrawItem& item : items) {
     const ShaderDesc* shader = Shaders::Find(item.material->ShaderName());
     SetMaterial(gl, *item.material, haveLight && shader && shader->lit);
+    SetCulling(*item.material);
     const Mat4 mvp = viewProjection * item.model;
     const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(item.model)));
     glUniformMatrix4fv(gl.mesh.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
@@ -53,6 +67,7 @@ void DrawItems(GlState& gl, const std::vector<DrawItem>& items, const Mat4& view
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
   }
   glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
 }
 
 void DrawCamera(GlState& gl, const Camera& camera, bool first) {

@@ -131,6 +131,33 @@ TEST_F(GpuFrame, LightEmissionAndTransparentOverlay) {
   ExpectColor(Pixel(30, 20), {base.r * 0.5f, base.g * 0.5f, base.b * 0.5f + 0.5f, 1});
 }
 
+// "_Cull" leaves out the faces it names; without it both sides show. The screen quad's front
+// (clockwise) faces the camera; turned round, its back does.
+TEST_F(GpuFrame, CullingLeavesOutTheFacesTheMaterialNames) {
+  struct Case {
+    const char* cull;  // null: the property is not set
+    bool frontShows, backShows;
+  };
+  for (const Case& c : {Case{nullptr, true, true}, Case{"0", true, true}, Case{"1", false, true},
+                        Case{"2", true, false}}) {
+    for (const bool turned : {false, true}) {
+      SCOPED_TRACE(std::string(c.cull ? c.cull : "unset") + (turned ? " back" : " front"));
+      auto material = std::make_shared<Material>("Unlit");
+      material->SetColor("_Color", Color::Red());
+      if (c.cull) material->SetFloat("_Cull", static_cast<float>(std::atoi(c.cull)));
+      MeshRenderer* quad = AddScreenQuad(material);
+      if (turned) {
+        Mesh& mesh = *quad->GetComponent<MeshFilter>()->SharedMesh();
+        mesh.indices = {0, 2, 1, 0, 3, 2};
+        mesh.Changed();
+      }
+      world_.StepFrames(1);
+      ExpectColor(Pixel(30, 20), (turned ? c.backShows : c.frontShows) ? Color::Red() : Color::Black());
+      DestroyImmediate(quad->GetGameObject());
+    }
+  }
+}
+
 TEST_F(GpuFrame, InterfaceDrawsOverTheSceneAndScreenshotMatchesTheFrame) {
   auto material = std::make_shared<Material>("Unlit");
   material->SetColor("_Color", Color::Red());
