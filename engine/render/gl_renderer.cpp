@@ -18,6 +18,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/ui_draw_list.h"
+#include "engine/render/view_volume.h"
 
 namespace engine {
 namespace {
@@ -84,10 +85,14 @@ void DrawCamera(GlState& gl, const Camera& camera, bool first) {
     const GpuMesh* gpu = gl.Mesh(*filter->SharedMesh());
     if (!gpu) continue;
     const Mat4& model = renderer->GetTransform()->LocalToWorldMatrix();
-    const Vec3 centre = math::TransformPoint(model, filter->SharedMesh()->GetBounds().Center());
+    const Bounds& bounds = filter->SharedMesh()->GetBounds();
+    if (OutsideViewVolume(viewProjection * model, bounds)) continue;
+    const Vec3 centre = math::TransformPoint(model, bounds.Center());
     for (size_t slot = 0; slot < renderer->MaterialCount(); ++slot) {
       auto material = renderer->DrawnMaterial(slot);
       if (!material) continue;
+      // Blended with an alpha of 0 (colour times texture), a transparent material changes no pixel.
+      if (material->Transparent() && material->MainColor().a <= 0) continue;
       DrawItem item{gpu, material.get(), model, glm::length(centre - eye)};
       (material->Transparent() ? transparent : opaque).push_back(item);
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The GPU renderer on OpenGL ES 3.0. Each frame it draws, into a framebuffer of the screen's size:
 // every camera by depth, every enabled MeshRenderer with each of its materials (opaque first,
-// then transparent ones far to near, alpha-blended), then the interface (UiLayers) on top. The
+// then transparent ones far to near, alpha-blended), then the interface (UiLayers) on top. A mesh
+// whose bounds lie wholly outside the camera's view, and a transparent material whose colour has
+// an alpha of 0, are left out: they would change no pixel. The
 // framebuffer keeps the frame, so ReadPixels and screenshots read what was last drawn; in a window
 // it is also shown. CPU textures and meshes are uploaded only when their Version() changed.
 // At most GlFrameFences::kMaxInFlight frames are queued in the driver at once, so memory stays
