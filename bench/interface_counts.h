@@ -2,10 +2,12 @@
 // What the interface asks the GPU to draw in one frame, counted the way the renderer gets it: the
 // draw list every layer fills for a view of the screen. Overdraw is the area the list's triangles
 // cover inside the screen (and inside their clip rectangles), in screens: 1.0 is every pixel once.
+// Batches that are wholly opaque (colours and texture) are drawn without blending.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/render/texture2d.h"
 #include "engine/render/ui_draw_list.h"
 
 namespace bench {
@@ -13,6 +15,8 @@ namespace bench {
 struct InterfaceCounts {
   int batches = 0;
   double screens = 0;  // covered area / screen area
+  int blendedBatches = 0;  // of those, the ones drawn with blending (not wholly opaque)
+  double blendedScreens = 0;
 };
 
 /// The area of triangle a, b, c inside `box` (the triangle clipped edge by edge).
@@ -44,6 +48,15 @@ inline double AreaInside(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, const e
   return std::abs(twice) / 2;
 }
 
+/// Whether every texel of `texture` is opaque (no texture: plain colour, opaque).
+inline bool Opaque(const engine::Texture2D* texture) {
+  if (!texture) return true;
+  const auto bytes = texture->Data();
+  for (size_t a = 3; a < bytes.size(); a += 4)
+    if (bytes[a] != 255) return false;
+  return true;
+}
+
 /// The interface's draw list for a width x height screen, counted.
 inline InterfaceCounts CountInterface(int width, int height) {
   const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
@@ -64,7 +77,12 @@ inline InterfaceCounts CountInterface(int width, int height) {
       area += AreaInside(list.vertices[list.indices[i]].position, list.vertices[list.indices[i + 1]].position,
                          list.vertices[list.indices[i + 2]].position, box);
     }
-    counts.screens += area / (static_cast<double>(width) * height);
+    const double screens = area / (static_cast<double>(width) * height);
+    counts.screens += screens;
+    if (!batch.opaqueColours || !Opaque(batch.texture)) {
+      ++counts.blendedBatches;
+      counts.blendedScreens += screens;
+    }
   }
   return counts;
 }

@@ -54,6 +54,8 @@ void BM_LiveFrame_Playing(benchmark::State& state) {
   const bench::InterfaceCounts ui = bench::CountInterface(engine::Screen::Width(), engine::Screen::Height());
   state.counters["ui_batches"] = ui.batches;
   state.counters["ui_screens"] = ui.screens;
+  state.counters["ui_blended_batches"] = ui.blendedBatches;
+  state.counters["ui_blended_screens"] = ui.blendedScreens;
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

@@ -153,9 +153,16 @@ void DrawInterface(GlState& gl, int width, int height) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
   glActiveTexture(GL_TEXTURE0);
   const uint32_t indexCount = static_cast<uint32_t>(list.indices.size());
+  bool blending = true;
   for (const UiBatch& batch : list.batches) {
     if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > indexCount) continue;
-    glBindTexture(GL_TEXTURE_2D, batch.texture ? gl.Texture(*batch.texture) : gl.white);
+    bool opaqueTexture = true;  // the white texture
+    glBindTexture(GL_TEXTURE_2D, batch.texture ? gl.Texture(*batch.texture, &opaqueTexture) : gl.white);
+    // An opaque part replaces what lies below it: blending would read the frame for nothing.
+    if (const bool blend = !(batch.opaqueColours && opaqueTexture); blend != blending) {
+      blending = blend;
+      blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
     if (batch.clip) {
       glEnable(GL_SCISSOR_TEST);
       const Rect& r = batch.clipRect;

@@ -1,5 +1,6 @@
 #include "engine/render/gl_state.h"
 
+#include <span>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -179,10 +180,13 @@ bool GlState::EnsureFramebuffer(int w, int h, std::string& error) {
   return true;
 }
 
-GLuint GlState::Texture(const Texture2D& texture) {
+GLuint GlState::Texture(const Texture2D& texture, bool* opaque) {
   TextureEntry& e = textures_[texture.InstanceId()];
   e.lastUsed = frame;
-  if (e.id && e.version == texture.Version()) return e.id;
+  if (e.id && e.version == texture.Version()) {
+    if (opaque) *opaque = e.opaque;
+    return e.id;
+  }
   if (!e.id) glGenTextures(1, &e.id);
   glBindTexture(GL_TEXTURE_2D, e.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -196,6 +200,10 @@ GLuint GlState::Texture(const Texture2D& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   e.version = texture.Version();
+  const std::span<const uint8_t> bytes = texture.Data();
+  e.opaque = true;
+  for (size_t a = 3; a < bytes.size() && e.opaque; a += 4) e.opaque = bytes[a] == 255;
+  if (opaque) *opaque = e.opaque;
   ++textureUploads;
   return e.id;
 }

@@ -50,8 +50,9 @@ struct GlState {
   /// Makes the framebuffer width x height (recreated when the size changed).
   bool EnsureFramebuffer(int w, int h, std::string& error);
 
-  /// The GL texture showing `texture`'s pixels, uploaded when its version changed.
-  GLuint Texture(const Texture2D& texture);
+  /// The GL texture showing `texture`'s pixels, uploaded when its version changed; `opaque`, when
+  /// given, is set to whether every pixel's alpha is 1.
+  GLuint Texture(const Texture2D& texture, bool* opaque = nullptr);
   /// The GL buffers of `mesh`, uploaded when its version changed; null for an empty mesh.
   const GpuMesh* Mesh(const engine::Mesh& mesh);
   /// Frees uploads not used for a while (their CPU objects are probably gone).
@@ -62,6 +63,7 @@ struct GlState {
     GLuint id = 0;
     uint64_t version = 0;
     int64_t lastUsed = 0;
+    bool opaque = false;
   };
   struct MeshEntry {
     GpuMesh gpu;

@@ -179,6 +179,39 @@ TEST_F(GpuFrame, InterfaceDrawsOverTheSceneAndScreenshotMatchesTheFrame) {
   ExpectColor(png->GetPixel(40, 40), Color::Red());
 }
 
+// Interface parts over a red scene: opaque ones replace it, and a part that is translucent
+// anywhere, in one texel of its texture or in its colour, still lets it through there.
+TEST_F(GpuFrame, InterfacePartsBlendWhereverTheyAreTranslucent) {
+  auto material = std::make_shared<Material>("Unlit");
+  material->SetColor("_Color", Color::Red());
+  AddScreenQuad(material);
+  struct Case {
+    const char* what;
+    float texelAlpha;  // of the upper right texel, the last one in memory
+    float colourAlpha;
+    Color lowerLeft, upperRight;
+  };
+  const Color half{0.5f, 0.5f, 0, 1};  // green at half over red
+  for (const Case& c : {Case{"opaque", 1, 1, Color::Green(), Color::Green()},
+                        Case{"one clear texel", 0, 1, Color::Green(), Color::Red()},
+                        Case{"translucent colour", 1, 0.5f, half, half}}) {
+    SCOPED_TRACE(c.what);
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->Fill(Color::Green());
+    texture->SetPixel(1, 1, {0, 1, 0, c.texelAlpha});
+    texture->SetFilter(FilterMode::Point);
+    texture->Apply();
+    const int layer = UiLayers::Add(0, [&](UiDrawList& list) {
+      const Vec2 corners[4] = {{0, 0}, {0, kH}, {kW, kH}, {kW, 0}};
+      list.AddQuad(texture.get(), corners, {0, 0, 1, 1}, {1, 1, 1, c.colourAlpha});
+    });
+    world_.StepFrames(1);
+    ExpectColor(Pixel(10, 10), c.lowerLeft);
+    ExpectColor(Pixel(50, 40), c.upperRight);
+    UiLayers::Remove(layer);
+  }
+}
+
 TEST_F(GpuFrame, NoCameraClearsToBlackAndResizeFollowsTheScreen) {
   DestroyImmediate(camera_->GetGameObject());
   world_.StepFrames(1);
