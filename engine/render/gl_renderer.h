@@ -12,7 +12,8 @@
 //
 // Shading, the same for every mesh material: colour = _MainTex x _Color, times (ambient + the
 // first directional light's diffuse term, worked out at the vertices) when the shader is lit and
-// a light exists, plus _EmissionColor. Faces are not culled (thin shells such as nail pieces show from both sides).
+// a light exists, plus _EmissionColor. Faces are culled only where the material's "_Cull" asks
+// (thin shells such as nail pieces show from both sides; the hand's closed skin culls its backs).
 //
 // Start-up:
 //   headless:  InstallHeadlessRenderer();           // GPU through EGL, else the null renderer
