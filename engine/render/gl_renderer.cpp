@@ -242,7 +242,9 @@ void GlRenderer::RenderFrame() {
     return;
   }
   gl_->fences.WaitForRoom();
-  ++gl_->frame;
+  // Uploads age by the game's frames, not by the frames drawn: on demand a level draws only its
+  // photo, and each level's fresh nail canvases would otherwise stay on the GPU for 600 levels.
+  gl_->frame = std::max(gl_->frame + 1, FramesAsked());
   glBindFramebuffer(GL_FRAMEBUFFER, gl_->fbo);
   glViewport(0, 0, w, h);
   glDisable(GL_CULL_FACE);
@@ -255,7 +257,7 @@ void GlRenderer::RenderFrame() {
   }
   for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*gl_, *cameras[i], i == 0);
   DrawInterface(*gl_, w, h);
-  if (gl_->frame % 60 == 0) gl_->Collect();
+  if (gl_->frame - gl_->lastCollect >= 60) gl_->Collect();
   if (GLenum err = glGetError(); err != GL_NO_ERROR) Log::Error("Renderer: GL error 0x{:04x} in frame", err);
   gl_->frameWidth = w;
   gl_->frameHeight = h;
@@ -268,6 +270,7 @@ void GlRenderer::RenderFrame() {
 int GlRenderer::FrameWidth() const { return FrameDue() ? Screen::Width() : gl_->frameWidth; }
 int GlRenderer::FrameHeight() const { return FrameDue() ? Screen::Height() : gl_->frameHeight; }
 int64_t GlRenderer::TextureUploads() const { return gl_->textureUploads; }
+size_t GlRenderer::KeptTextures() const { return gl_->KeptTextures(); }
 
 bool GlRenderer::ReadFramePixels(int x, int y, int w, int h, std::vector<uint8_t>& out) {
   if (FrameDue()) RenderFrame();

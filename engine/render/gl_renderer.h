@@ -52,6 +52,8 @@ class GlRenderer final : public Renderer {
 
   /// Texture uploads since creation (how often CPU pixels went to the GPU).
   int64_t TextureUploads() const;
+  /// Textures whose pixels the GPU holds now (each freed once unused for 600 of the game's frames).
+  size_t KeptTextures() const;
 
  private:
   explicit GlRenderer(std::unique_ptr<GlContext> context);

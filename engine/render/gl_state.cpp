@@ -257,6 +257,7 @@ const GpuMesh* GlState::Mesh(const engine::Mesh& m) {
 }
 
 void GlState::Collect() {
+  lastCollect = frame;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame - it->second.lastUsed > kKeepFrames) {
       glDeleteTextures(1, &it->second.id);

@@ -39,7 +39,8 @@ struct GlState {
   int width = 0, height = 0;            // framebuffer size
   int frameWidth = 0, frameHeight = 0;  // size of the last drawn frame; 0 before the first
   GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
-  int64_t frame = 0;
+  int64_t frame = 0;        // the game's frame of the latest draw (see RenderFrame)
+  int64_t lastCollect = 0;  // the frame of the last Collect
   int64_t textureUploads = 0;
   GlFrameFences fences;
 
@@ -57,6 +58,7 @@ struct GlState {
   const GpuMesh* Mesh(const engine::Mesh& mesh);
   /// Frees uploads not used for a while (their CPU objects are probably gone).
   void Collect();
+  size_t KeptTextures() const { return textures_.size(); }
 
  private:
   struct TextureEntry {

@@ -253,5 +253,29 @@ TEST_F(GpuFrame, OnDemandDrawsOnlyTheFramesThatAreRead) {
   EXPECT_EQ(renderer_->FramesDrawn(), 5);
 }
 
+// Uploads age by the game's frames: on demand, a texture last drawn ten seconds of frames ago is
+// freed at the next frame drawn, though only two frames were drawn in all.
+TEST_F(GpuFrame, OnDemandATextureUnusedForTenSecondsIsFreedAtTheNextDraw) {
+  renderer_->SetDrawOnDemand(true);
+  auto material = std::make_shared<Material>("Unlit");
+  material->SetTexture("_MainTex", Quadrants());
+  AddScreenQuad(material);
+  world_.StepFrames(1);
+  ExpectColor(Pixel(16, 12), Color::Red());
+  EXPECT_EQ(renderer_->KeptTextures(), 1u);
+
+  auto white = std::make_shared<Texture2D>(1, 1);
+  white->Fill(Color::White());
+  white->Apply();
+  material->SetTexture("_MainTex", white);
+  world_.StepFrames(5);
+  ExpectColor(Pixel(16, 12), Color::White());
+  EXPECT_EQ(renderer_->KeptTextures(), 2u) << "the first is still within its ten seconds";
+  world_.StepFrames(700);
+  ExpectColor(Pixel(16, 12), Color::White());
+  EXPECT_EQ(renderer_->FramesDrawn(), 3);
+  EXPECT_EQ(renderer_->KeptTextures(), 1u);
+}
+
 }  // namespace
 }  // namespace engine
