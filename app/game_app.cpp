@@ -198,6 +198,8 @@ int GameApp::Run() {
     } else {
       RunWindowLoop(world);
     }
+    // A start-up that could not go on said why in its line and asked for the quit.
+    if (engine::Application::FaultReported()) status = kExitFault;
     if (!options_.screenshot.empty()) {
       if (engine::SaveScreenshot(options_.screenshot)) {
         engine::Log::Info("Game: wrote {}", options_.screenshot.string());
