@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/bot/autoplay.h"
+#include "app/bot/autoplay2.h"
 #include "app/scene_table.h"
 #include "content/templates/models.h"
 #include "engine/audio/audio.h"
@@ -246,18 +247,31 @@ void GameApp::RunWindowLoop(engine::World& world) {
 
 int GameApp::RunAutoplay(engine::World& world) {
   engine::PointerDriver pointer(world);
-  bot::Autoplay autoplay(pointer, *options_.autoplay, [](const bot::LevelReport& report) {
-    // The one line per level is the run's output; the log says the rest.
-    std::fputs((bot::FormatReport(report) + "\n").c_str(), stdout);
+  // The one line per level is the run's output; the log says the rest.
+  auto print = [](const std::string& line, int level) {
+    std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
-    engine::Log::Info("Bot: level {} done; resident memory {} MB", report.level, ResidentMegabytes());
-  });
+    engine::Log::Info("Bot: level {} done; resident memory {} MB", level, ResidentMegabytes());
+  };
+  std::unique_ptr<bot::PointerBot> player;
+  int played = 0;
+  if (options_.scene == kSecondGenerationScene) {
+    player = std::make_unique<bot::Autoplay2>(pointer, *options_.autoplay, [&](const bot::LevelReport2& report) {
+      ++played;
+      print(bot::FormatReport(report), report.level);
+    });
+  } else {
+    player = std::make_unique<bot::Autoplay>(pointer, *options_.autoplay, [&](const bot::LevelReport& report) {
+      ++played;
+      print(bot::FormatReport(report), report.level);
+    });
+  }
   // A window shows the bot's play at the frame clock's pace, stepping by the fixed step so that
   // the run is the same as a headless one.
   std::optional<engine::FrameClock> clock;
   if (!options_.headless) clock.emplace();
   const double limit = options_.seconds.value_or(0);
-  while (!engine::Application::QuitRequested() && autoplay.Tick()) {
+  while (!engine::Application::QuitRequested() && player->Tick()) {
     if (clock) clock->Tick();
     world.Step(engine::Time::FixedDeltaTime());
     if (engine::Input::GetKeyDown(engine::Key::Escape)) {
@@ -266,11 +280,10 @@ int GameApp::RunAutoplay(engine::World& world) {
     }
     if (limit > 0 && engine::Time::UnscaledTime() >= limit) break;
   }
-  if (!autoplay.Failure().empty()) {
-    engine::Log::Error("{}", autoplay.Failure());
+  if (!player->Failure().empty()) {
+    engine::Log::Error("{}", player->Failure());
     return kExitFault;
   }
-  engine::Log::Info("Bot: played {} levels in {:.1f} s of game time", autoplay.LevelsPlayed(),
-                    engine::Time::UnscaledTime());
+  engine::Log::Info("Bot: played {} levels in {:.1f} s of game time", played, engine::Time::UnscaledTime());
   return kExitDone;
 }
