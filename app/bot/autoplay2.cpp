@@ -89,8 +89,7 @@ Script Autoplay2::Run() {
     // Every normal level the collection holds and has not played, then every special level,
     // bought with the gold earned so far.
     for (int level = 1; level <= DataManager::TotalNormalLevel; ++level) {
-      const BookPicManager& book = BookPicManager::Instance();
-      if (book.IsNormalHasIndex(level) && !book.IsNormalHasPlay(level)) co_await PlayFromBook(1, level);
+      if (!BookPicManager::Instance().IsNormalHasPlay(level)) co_await PlayFromBook(1, level);
     }
     for (int level = 1; level <= DataManager::TotalSpecialLevel; ++level) {
       if (!BookPicManager::Instance().IsSpecialHasPlay(level)) co_await PlayFromBook(2, level);
