@@ -79,16 +79,21 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
 }
 
 // A level the bot played is recorded as the pointer events it fed, like a mouse's; replayed into
-// a fresh folder they end in the same store, event log and photo, byte for byte.
-TEST(GameAppSessionTest, ALevelTheBotPlayedReplaysToTheSameStoreEventLogAndPhoto) {
+// a fresh folder they end in the same store, event log and photo, byte for byte, in the front end
+// the recording names (the replay's command line does not name it).
+class BotSessionTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BotSessionTest, ALevelTheBotPlayedReplaysToTheSameStoreEventLogAndPhoto) {
   engine::testing::TempDir dir;
   const fs::path file = dir.Path() / "bot.session";
   GameOptions record = Small(dir.Path() / "recorded");
+  record.scene = GetParam();
   record.seed = 5;
   record.record = file;
   record.autoplay = bot::Plan{1, false};
   ASSERT_EQ(GameApp(record).Run(), kExitDone);
   const std::string text = Bytes(file);
+  EXPECT_NE(text.find("\nscene " + record.scene + "\n"), std::string::npos) << text.substr(0, 200);
   EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 200) << "the bot's presses and strokes";
 
   engine::StaticReset::ResetAll();
@@ -100,6 +105,9 @@ TEST(GameAppSessionTest, ALevelTheBotPlayedReplaysToTheSameStoreEventLogAndPhoto
   EXPECT_EQ(photos.size(), 1u) << "the level's photo";
   EXPECT_TRUE(photos == Files(dir.Path() / "replayed" / "photos")) << "the photos differ";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachFrontEnd, BotSessionTest, ::testing::Values("live", "frontend2"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // A damaged recording, or one of another build, is refused before the player's folder is touched.
 TEST(GameAppSessionTest, ARefusedReplayStopsTheRunBeforeItStarts) {
@@ -132,6 +140,15 @@ TEST(GameAppSessionTest, ARefusedReplayStopsTheRunBeforeItStarts) {
   Log::Clear();
   EXPECT_EQ(GameApp(replay).Run(), kExitFault);
   EXPECT_TRUE(Log::Contains("recorded by build \"nailgame 0000000000000000\"", LogLevel::Error));
+  EXPECT_FALSE(fs::exists(data));
+
+  // Of this build, but naming a scene it does not have.
+  foreign = engine::SessionFile::Parse(original, error);
+  foreign->header.scene = "frontend9";
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << foreign->Format();
+  Log::Clear();
+  EXPECT_EQ(GameApp(replay).Run(), kExitFault);
+  EXPECT_TRUE(Log::Contains("the scene \"frontend9\", which this build does not have", LogLevel::Error));
   EXPECT_FALSE(fs::exists(data));
 }
 
