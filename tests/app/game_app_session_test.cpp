@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -109,7 +110,7 @@ TEST_P(BotSessionTest, ALevelTheBotPlayedReplaysToTheSameStoreEventLogAndPhoto) 
 INSTANTIATE_TEST_SUITE_P(EachFrontEnd, BotSessionTest, ::testing::Values("live", "frontend2"),
                          [](const auto& info) { return std::string(info.param); });
 
-// A damaged recording, or one of another build, is refused before the player's folder is touched.
+// A damaged recording, or one of another build or scene, is refused before the player's folder is touched.
 TEST(GameAppSessionTest, ARefusedReplayStopsTheRunBeforeItStarts) {
   engine::testing::TempDir dir;
   const fs::path file = dir.Path() / "run.session";
@@ -131,25 +132,28 @@ TEST(GameAppSessionTest, ARefusedReplayStopsTheRunBeforeItStarts) {
   EXPECT_TRUE(Log::Contains("check sum does not match", LogLevel::Error));
   EXPECT_FALSE(fs::exists(data));
 
-  // Whole and unchanged, but from another build.
-  std::string error;
-  auto foreign = engine::SessionFile::Parse(original, error);
-  ASSERT_TRUE(foreign) << error;
-  foreign->header.version = "nailgame 0000000000000000";
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << foreign->Format();
-  Log::Clear();
-  EXPECT_EQ(GameApp(replay).Run(), kExitFault);
-  EXPECT_TRUE(Log::Contains("recorded by build \"nailgame 0000000000000000\"", LogLevel::Error));
-  EXPECT_FALSE(fs::exists(data));
-
-  // Of this build, but naming a scene it does not have.
-  foreign = engine::SessionFile::Parse(original, error);
-  foreign->header.scene = "frontend9";
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << foreign->Format();
-  Log::Clear();
-  EXPECT_EQ(GameApp(replay).Run(), kExitFault);
-  EXPECT_TRUE(Log::Contains("the scene \"frontend9\", which this build does not have", LogLevel::Error));
-  EXPECT_FALSE(fs::exists(data));
+  // Whole and unchanged, but with a header this build cannot play: another build's, or a scene it
+  // does not have.
+  struct Foreign {
+    std::function<void(engine::SessionHeader&)> change;
+    const char* says;
+  };
+  const Foreign cases[] = {
+      {[](auto& h) { h.version = "nailgame 0000000000000000"; }, "recorded by build \"nailgame 0000000000000000\""},
+      {[](auto& h) { h.scene = "frontend9"; }, "the scene \"frontend9\", which this build does not have"},
+  };
+  for (const Foreign& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::string error;
+    auto foreign = engine::SessionFile::Parse(original, error);
+    ASSERT_TRUE(foreign) << error;
+    c.change(foreign->header);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << foreign->Format();
+    Log::Clear();
+    EXPECT_EQ(GameApp(replay).Run(), kExitFault);
+    EXPECT_TRUE(Log::Contains(c.says, LogLevel::Error));
+    EXPECT_FALSE(fs::exists(data));
+  }
 }
 
 }  // namespace
