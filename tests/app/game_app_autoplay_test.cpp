@@ -52,8 +52,9 @@ pid_t Start(const fs::path& data, const char* levels, int out, const fs::path& l
   if (pid == 0) {
     ::dup2(out, STDOUT_FILENO);
     if (FILE* err = std::fopen(log.c_str(), "w")) ::dup2(::fileno(err), STDERR_FILENO);
+    // A fixed start time: a run across midnight would collect a second day's reward on the way.
     ::execl(NAILGAME_EXE, NAILGAME_EXE, "--frontend", frontend, "--headless", "--size", "270x480", "--seed", "3",
-            "--autoplay", levels, "--data-dir", data.c_str(), nullptr);
+            "--now", "2026-06-01 12:00:00", "--autoplay", levels, "--data-dir", data.c_str(), nullptr);
     ::_exit(127);
   }
   return pid;
