@@ -1,7 +1,8 @@
 // The bot as the game's process runs it (`nailgame --headless --autoplay N`): its one line per
 // level on stdout, the wrap past the last normal level, progress that survives SIGKILL in the
-// middle of a level (the live game's likes, the second generation's gold), and a damaged data
-// folder that is named in one line and played on.
+// middle of a level (the live game's likes, the second generation's gold), the second
+// generation's step that does not happen, and a damaged data folder that is named in one line and
+// played on.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -217,6 +218,35 @@ TEST(GameAppAutoplayTest, SigkillInTheMiddleOfASecondGenerationLevelKeepsEveryGo
   EXPECT_EQ(two.level, 2) << "the level the kill cut short is offered again: " << again.lines[0];
   EXPECT_EQ(Stored(data, "Gold"), day1 + one.gold + two.gold);
   EXPECT_EQ(PngsIn(data / "photos"), 2) << "each finished level's photo";
+}
+
+// A step of the second generation's bot that does not happen within its time (here a special
+// level the store has no gold for) ends the run with one line saying where the bot stood, and
+// the fault's status.
+TEST(GameAppAutoplayTest, ASecondGenerationStepThatDoesNotHappenEndsTheRunInOneLine) {
+  engine::testing::TempDir dir;
+  const fs::path data = dir.Path() / "player";
+  engine::Prefs::Open(data);
+  std::string played;
+  for (int level = 1; level <= 84; ++level) played += (played.empty() ? "" : "|") + std::to_string(level) + ",3";
+  engine::Prefs::SetString("NormalHasPlayList", played);
+  engine::Prefs::SetInt("Star", 252);
+  engine::Prefs::SetInt("LevelUnlock", 85);
+  engine::Prefs::SetInt("LiveProgressCarried", 1);
+  engine::Prefs::SetInt("DailyRewardIndex", 10);
+  engine::Prefs::SetInt("Gold", 0);
+  engine::Prefs::Close();
+  const Outcome o = Autoplay(data, "all", "2");
+  EXPECT_EQ(o.status, 1) << o.log;
+  EXPECT_TRUE(o.lines.empty()) << "no level was played";
+  std::vector<std::string> errors;
+  for (const std::string& line : Lines(o.log))
+    if (line.rfind("[error]", 0) == 0) errors.push_back(line);
+  ASSERT_EQ(errors.size(), 1u) << o.log;
+  EXPECT_EQ(errors[0],
+            "[error] Bot: stuck in the collection: \"special level 1 bought with 0 gold\" did not happen within "
+            "120 s of game time");
+  EXPECT_EQ(Stored(data, "Gold"), 0);
 }
 
 // A damaged data folder is named in one error line with its subsystem's prefix, and the bot
