@@ -1,9 +1,9 @@
 // The second generation played whole by its bot (`--autoplay all`) in-process, through the pointer
-// as a player plays it, split at a group of the collection so that the parts run side by side:
-// the first four groups of normal levels from a fresh store (their advertisement-only cards
-// opened by the advertisement), the other three groups from a store that has played the first
-// four, and every special level bought with the gold the normal levels leave. Every level is
-// played in order with full stars and its photo, and the progress is stored.
+// as a player plays it, split between groups of the collection so that the parts run side by
+// side: the first three groups of normal levels from a fresh store (their advertisement-only
+// cards opened by the advertisement), the next two and the last two from stores that have played
+// the levels before them, and every special level bought with the gold the normal levels leave.
+// Every level is played in order with full stars and its photo, and the progress is stored.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,10 +19,6 @@ namespace {
 using engine::testing::SecondWorld;
 constexpr int kNormal = DataManager::TotalNormalLevel;
 constexpr int kSpecial = DataManager::TotalSpecialLevel;
-// The first four groups of twelve; the split falls between two groups so that the second part's
-// store holds whole groups, as a player's would.
-constexpr int kSplit = 48;
-
 // A second-generation store (no live progress to carry over) that has played normal levels 1 to
 // `last` with three stars each, as the collection and the home screen's offer would have it after
 // playing them in order.
@@ -62,28 +58,40 @@ int PlayedNormal() {
   return n;
 }
 
-TEST(SecondWholeGameTest, TheFirstFourGroupsOfNormalLevelsFromAFreshStore) {
+// A part of the normal levels, whole groups of twelve: from a fresh store when it begins at level
+// 1, else from a store that has played every level before it.
+struct Part {
+  const char* name;
+  int first;
+  int last;
+};
+
+void PrintTo(const Part& part, std::ostream* os) { *os << part.name; }
+
+class SecondWholeGameNormalTest : public ::testing::TestWithParam<Part> {};
+
+TEST_P(SecondWholeGameNormalTest, TheBotPlaysEveryLevelOfThePartThroughTheCollection) {
+  const Part part = GetParam();
   SecondWorld game;
+  if (part.first > 1) PlayedUpTo(part.first - 1);
   ASSERT_TRUE(game.StartUp());
-  const auto run = game.Play({0, true}, [](const SecondWorld::Played& p) { return p.reports.size() == kSplit; });
-  ExpectLevels(run, 1, 1, kSplit);
-  EXPECT_EQ(PlayedNormal(), kSplit);
-  EXPECT_EQ(DataManager::Instance().Star(), 3 * kSplit);
-  // The home screen's offer moved over the cards the advertisement opened and played.
-  EXPECT_EQ(DataManager::Instance().LevelUnlock(), kSplit + 1);
-  EXPECT_EQ(engine::Prefs::GetInt("LevelUnlock"), kSplit + 1) << "stored";
+  const size_t count = part.last - part.first + 1;
+  const auto run = game.Play({0, true}, [count](const SecondWorld::Played& p) { return p.reports.size() == count; });
+  ExpectLevels(run, 1, part.first, part.last);
+  EXPECT_EQ(PlayedNormal(), part.last);
+  EXPECT_EQ(DataManager::Instance().Star(), 3 * part.last);
+  // The home screen's offer moved over the cards the advertisement opened and played, and past
+  // the last level to "all unlocked".
+  EXPECT_EQ(DataManager::Instance().LevelUnlock(), part.last + 1);
+  EXPECT_EQ(engine::Prefs::GetInt("LevelUnlock"), part.last + 1) << "stored";
 }
 
-TEST(SecondWholeGameTest, TheLastThreeGroupsOfNormalLevels) {
-  SecondWorld game;
-  PlayedUpTo(kSplit);
-  ASSERT_TRUE(game.StartUp());
-  const auto run = game.Play({0, true}, [](const SecondWorld::Played& p) { return p.reports.size() == kNormal - kSplit; });
-  ExpectLevels(run, 1, kSplit + 1, kNormal);
-  EXPECT_EQ(PlayedNormal(), kNormal);
-  EXPECT_EQ(DataManager::Instance().Star(), 3 * kNormal);
-  EXPECT_EQ(engine::Prefs::GetInt("LevelUnlock"), kNormal + 1) << "past the last level every level is offered";
-}
+// Split so that each part takes about as long (the later levels have more layers).
+INSTANTIATE_TEST_SUITE_P(Parts, SecondWholeGameNormalTest,
+                         ::testing::Values(Part{"TheFirstThreeGroupsFromAFreshStore", 1, 36},
+                                           Part{"TheFourthAndFifthGroups", 37, 60},
+                                           Part{"TheLastTwoGroups", 61, kNormal}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SecondWholeGameTest, EverySpecialLevelBoughtWithTheGoldTheNormalLevelsLeave) {
   SecondWorld game;
