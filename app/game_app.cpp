@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/bot/autoplay.h"
+#include "app/bot/autoplay2.h"
 #include "app/scene_table.h"
 #include "content/templates/models.h"
 #include "engine/audio/audio.h"
@@ -81,6 +82,9 @@ std::string GameApp::BuildVersion() { return "nailgame " + engine::ExecutableFin
 
 void GameApp::ApplyReplay(const engine::SessionHeader& header) {
   if (!options_.headless) engine::Log::Info("Game: a replay runs headless");
+  if (options_.scene != header.scene)
+    engine::Log::Info("Game: the replay plays the scene \"{}\" it was recorded on", header.scene);
+  options_.scene = header.scene;
   options_.headless = true;
   options_.width = header.width;
   options_.height = header.height;
@@ -90,6 +94,7 @@ void GameApp::ApplyReplay(const engine::SessionHeader& header) {
 engine::SessionHeader GameApp::RecordingHeader() const {
   engine::SessionHeader header;
   header.version = BuildVersion();
+  header.scene = options_.scene;
   // Without --seed the random source starts from its own default, seed 0.
   header.seed = options_.seed.value_or(0);
   header.start = engine::Clock::Now();
@@ -130,6 +135,23 @@ void GameApp::StartPlatform() {
 }
 
 int GameApp::Run() {
+  // A replay that cannot be played is refused before anything of the player's is touched; one
+  // that can plays the scene it was recorded on, whichever the command line named.
+  std::optional<engine::SessionFile> replay;
+  if (!options_.replay.empty()) {
+    replay = engine::Session::Load(options_.replay, BuildVersion());
+    if (!replay) return kExitFault;
+    if (!FindSceneChoice(replay->header.scene)) {
+      engine::Log::Error("Replay: refused {}: it plays the scene \"{}\", which this build does not have",
+                         options_.replay.string(), replay->header.scene.substr(0, 80));
+      return kExitFault;
+    }
+    ApplyReplay(replay->header);
+    if (options_.autoplay) {
+      engine::Log::Info("Game: a replay plays the recorded input; the bot does not play");
+      options_.autoplay.reset();
+    }
+  }
   const SceneChoice* scene = FindSceneChoice(options_.scene);
   if (!scene) {
     engine::Log::Error("Game: no scene called \"{}\"", options_.scene);
@@ -149,17 +171,6 @@ int GameApp::Run() {
   // Refused before the run rather than after it, where it would throw the run away.
   if (!options_.screenshot.empty() && !engine::AcceptsFileTarget(options_.screenshot, "Game"))
     return kExitFault;
-  // A replay that cannot be played is refused before anything of the player's is touched.
-  std::optional<engine::SessionFile> replay;
-  if (!options_.replay.empty()) {
-    replay = engine::Session::Load(options_.replay, BuildVersion());
-    if (!replay) return kExitFault;
-    ApplyReplay(replay->header);
-    if (options_.autoplay) {
-      engine::Log::Info("Game: a replay plays the recorded input; the bot does not play");
-      options_.autoplay.reset();
-    }
-  }
   if (options_.consentRegion) sdk::Services::SetConsentRegionOverride(*options_.consentRegion);
   content::RegisterContentKinds();
   if (!options_.dataDir.empty()) engine::Application::SetDataPath(options_.dataDir);
@@ -198,6 +209,8 @@ int GameApp::Run() {
     } else {
       RunWindowLoop(world);
     }
+    // A start-up that could not go on said why in its line and asked for the quit.
+    if (engine::Application::FaultReported()) status = kExitFault;
     if (!options_.screenshot.empty()) {
       if (engine::SaveScreenshot(options_.screenshot)) {
         engine::Log::Info("Game: wrote {}", options_.screenshot.string());
@@ -244,18 +257,31 @@ void GameApp::RunWindowLoop(engine::World& world) {
 
 int GameApp::RunAutoplay(engine::World& world) {
   engine::PointerDriver pointer(world);
-  bot::Autoplay autoplay(pointer, *options_.autoplay, [](const bot::LevelReport& report) {
-    // The one line per level is the run's output; the log says the rest.
-    std::fputs((bot::FormatReport(report) + "\n").c_str(), stdout);
+  // The one line per level is the run's output; the log says the rest.
+  auto print = [](const std::string& line, int level) {
+    std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
-    engine::Log::Info("Bot: level {} done; resident memory {} MB", report.level, ResidentMegabytes());
-  });
+    engine::Log::Info("Bot: level {} done; resident memory {} MB", level, ResidentMegabytes());
+  };
+  std::unique_ptr<bot::PointerBot> player;
+  int played = 0;
+  if (options_.scene == kSecondGenerationScene) {
+    player = std::make_unique<bot::Autoplay2>(pointer, *options_.autoplay, [&](const bot::LevelReport2& report) {
+      ++played;
+      print(bot::FormatReport(report), report.level);
+    });
+  } else {
+    player = std::make_unique<bot::Autoplay>(pointer, *options_.autoplay, [&](const bot::LevelReport& report) {
+      ++played;
+      print(bot::FormatReport(report), report.level);
+    });
+  }
   // A window shows the bot's play at the frame clock's pace, stepping by the fixed step so that
   // the run is the same as a headless one.
   std::optional<engine::FrameClock> clock;
   if (!options_.headless) clock.emplace();
   const double limit = options_.seconds.value_or(0);
-  while (!engine::Application::QuitRequested() && autoplay.Tick()) {
+  while (!engine::Application::QuitRequested() && player->Tick()) {
     if (clock) clock->Tick();
     world.Step(engine::Time::FixedDeltaTime());
     if (engine::Input::GetKeyDown(engine::Key::Escape)) {
@@ -264,11 +290,10 @@ int GameApp::RunAutoplay(engine::World& world) {
     }
     if (limit > 0 && engine::Time::UnscaledTime() >= limit) break;
   }
-  if (!autoplay.Failure().empty()) {
-    engine::Log::Error("{}", autoplay.Failure());
+  if (!player->Failure().empty()) {
+    engine::Log::Error("{}", player->Failure());
     return kExitFault;
   }
-  engine::Log::Info("Bot: played {} levels in {:.1f} s of game time", autoplay.LevelsPlayed(),
-                    engine::Time::UnscaledTime());
+  engine::Log::Info("Bot: played {} levels in {:.1f} s of game time", played, engine::Time::UnscaledTime());
   return kExitDone;
 }

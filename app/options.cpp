@@ -40,6 +40,12 @@ std::optional<std::pair<int, int>> ReadSize(std::string_view text) {
   return std::pair{*w, *h};
 }
 
+std::optional<int> ReadFrontend(std::string_view text) {
+  if (text == "1") return 1;
+  if (text == "2") return 2;
+  return std::nullopt;
+}
+
 std::optional<sdk::ConsentRegion> ReadConsentRegion(std::string_view text) {
   sdk::ConsentRegion region;
   if (!sdk::ParseConsentRegion(text, &region)) return std::nullopt;
@@ -155,13 +161,27 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
           "a whole number of levels from 1 to " + std::to_string(bot::kMaxAutoplayLevels) + ", or all",
           ReadAutoplay, [&](bot::Plan v) { options.autoplay = v; })
       ->type_name("N|all");
-  cli.add_option("--scene", options.scene, "Scene to play (default: the game)")
-      ->check(CLI::IsMember(SceneChoiceNames()));
+  int frontend = 1;
+  AddRead(cli, "--frontend", "Which generation of the game to play: 1 the live game, 2 the second generation",
+          "1 or 2", ReadFrontend, [&](int v) { frontend = v; })
+      ->type_name("1|2");
+  CLI::Option* scene = cli.add_option("--scene", options.scene, "Scene to play (default: the game)")
+                           ->check(CLI::IsMember(SceneChoiceNames()));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int status = cli.exit(e, out, err);
     return {std::nullopt, status == 0 ? kExitDone : kExitUsage};
+  }
+  if (frontend == 2) {
+    // The second generation is a scene of its own; another scene asked for by name besides it
+    // leaves no way to honour both.
+    if (scene->count() > 0 && options.scene != kSecondGenerationScene) {
+      err << "--frontend: 2 plays the scene \"" << kSecondGenerationScene << "\", not \"" << options.scene
+          << "\"\n";
+      return {std::nullopt, kExitUsage};
+    }
+    options.scene = kSecondGenerationScene;
   }
   return {std::move(options), kExitDone};
 }

@@ -4,11 +4,13 @@
 
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/live_scene.h"
+#include "content/scenes2/second_scene.h"
 
 namespace {
 
 constexpr SceneChoice kScenes[] = {
     {"live", [] { content::BuildLiveScene(); }},  // the game
+    {kSecondGenerationScene, content::BuildSecondScene},  // the second generation (--frontend 2)
     {"demo", content::BuildDemoScene},            // a small scene of the drawing and interface layers
 };
 

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+/// The second generation's scene, which --frontend 2 starts.
+inline constexpr std::string_view kSecondGenerationScene = "frontend2";
+
 struct SceneChoice {
   std::string_view name;
   void (*build)();  // builds the scene into the active scene (resources and content kinds set up)

@@ -76,7 +76,7 @@ std::optional<Vec2> Aim::Step(Vec3 target, Vec2 touch) {
   // A gain far from any the tool shows (held by its limits, pushed with the finger) teaches
   // nothing; the last one that made sense stays.
   constexpr float kLowestGain = 0.25f, kHighestGain = 4.0f, kMeasurable = 2.0f;
-  const Vec2 point = WorkingPoint();
+  const Vec2 point = workingPoint_();
   if (last_ && glm::length(last_->move) >= kMeasurable) {
     const float gain = glm::dot(point - last_->point, last_->move) / glm::dot(last_->move, last_->move);
     if (gain >= kLowestGain && gain <= kHighestGain) gain_ = gain;

@@ -4,6 +4,7 @@
 // which shell pieces are left, which places of the nail fill the coverage grid, and the next
 // position of the held touch that brings the working point over a target. The tool follows the
 // touch at the offset it had when the finger landed, so aiming is a feedback loop on the screen.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,11 @@ engine::Vec2 ScreenCentreOf(const engine::GameObject& element);
 /// the touch scaled, as on the thumb, or not at all where its limits hold it).
 class Aim {
  public:
+  /// Steers by where `workingPoint` says the tool's working point shows (the live tool's by
+  /// default).
+  explicit Aim(std::function<engine::Vec2()> workingPoint = WorkingPoint) : workingPoint_(std::move(workingPoint)) {}
+  /// Where the working point shows now.
+  engine::Vec2 Point() const { return workingPoint_(); }
   /// The next position of the held touch at `touch` that brings the working point over
   /// `target`; none once it shows within half a pixel of it.
   std::optional<engine::Vec2> Step(engine::Vec3 target, engine::Vec2 touch);
@@ -48,6 +54,7 @@ class Aim {
   struct LastStep {
     engine::Vec2 point, move;
   };
+  std::function<engine::Vec2()> workingPoint_;
   float gain_ = 1;
   std::optional<LastStep> last_;
 };

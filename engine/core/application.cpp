@@ -22,6 +22,7 @@ struct AppState {
   int targetFrameRate = -1;
   bool paused = false;
   bool quitRequested = false;
+  bool fault = false;
 };
 
 AppState& State() {
@@ -71,6 +72,11 @@ void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
 bool Application::IsPaused() { return State().paused; }
 void Application::Quit() { State().quitRequested = true; }
 bool Application::QuitRequested() { return State().quitRequested; }
+void Application::QuitForFault() {
+  State().fault = true;
+  State().quitRequested = true;
+}
+bool Application::FaultReported() { return State().fault; }
 
 int Application::AddPauseListener(PauseListener listener) {
   auto& s = State();

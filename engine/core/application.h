@@ -38,6 +38,11 @@ class Application {
   /// Asks the main loop to end after the current frame.
   static void Quit();
   static bool QuitRequested();
+  /// As Quit, for a fault the caller has already reported in one line (a start-up that cannot
+  /// go on): the run ends with the fault's exit status.
+  static void QuitForFault();
+  /// Whether QuitForFault was asked for.
+  static bool FaultReported();
 };
 
 }  // namespace engine

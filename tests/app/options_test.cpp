@@ -60,6 +60,20 @@ TEST(OptionsTest, EachOptionIsReadWhole) {
   EXPECT_EQ(o.replay, "p.session");
 }
 
+TEST(OptionsTest, FrontendChoosesTheGenerationTheDefaultBeingTheLiveGame) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* scene;
+  };
+  for (const Case& c : {Case{{}, "live"}, Case{{"--frontend", "1"}, "live"}, Case{{"--frontend", "2"}, "frontend2"},
+                        Case{{"--frontend", "2", "--scene", "frontend2"}, "frontend2"},
+                        Case{{"--frontend", "1", "--scene", "demo"}, "demo"}}) {
+    Parsed p = Parse(c.args);
+    ASSERT_TRUE(p.line.options) << p.err;
+    EXPECT_EQ(p.line.options->scene, c.scene);
+  }
+}
+
 TEST(OptionsTest, NowIsAMomentOrAShiftFromTheRealTime) {
   const engine::DateTime real = engine::DateTime::FromCivil(2026, 6, 1, 12);
   struct Case {
@@ -177,6 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"AutoplayAllCapitals", {"--autoplay", "ALL"}, kAutoplay},
         Refused{"AutoplayEmpty", {"--autoplay", ""}, kAutoplay},
         Refused{"UnknownScene", {"--scene", "menu"}, "live"},
+        Refused{"FrontendThree", {"--frontend", "3"}, "1 or 2"},
+        Refused{"FrontendWord", {"--frontend", "two"}, "1 or 2"},
+        Refused{"FrontendTwoWithAnotherScene", {"--frontend", "2", "--scene", "demo"}, "frontend2"},
         Refused{"UnknownOption", {"--fullscreen"}, "fullscreen"}),
     [](const auto& info) { return std::string(info.param.name); });
 

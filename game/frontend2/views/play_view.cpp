@@ -132,6 +132,7 @@ void PlayView::OnClickFinish() {
   if (!GetGameObject()->ActiveSelf()) return;
   if (StartView* start = StartView::Instance.Get()) start->Hide(false);
   Hide();
+  ViewSeams::Flow().FinishLevel();
 }
 
 void PlayView::OnClickSkip() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/statics.h"
+#include "game/frontend2/views/view_seams.h"
 
 namespace {
 
@@ -22,7 +23,11 @@ void FailView::Init() {
 }
 
 void FailView::Show() { GetGameObject()->SetActive(true); }
-void FailView::OnClickBtn() { Hide(); }
+void FailView::OnClickBtn() {
+  if (!GetGameObject()->ActiveSelf()) return;
+  Hide();
+  ViewSeams::Flow().RetryFinger();
+}
 void FailView::Hide() { GetGameObject()->SetActive(false); }
 
 void ConfirmView::ResetClassState() { Instance = nullptr; }

@@ -65,6 +65,7 @@ void StartView::BookPicStartGame(int levelType, int levelIndex) {
   views::SetShown(BottomObj, false);
   SetImage(levelType, levelIndex);
   Hide(true);
+  ViewSeams::Flow().StartLevel(_levelType, _levelIndex);
 }
 
 void StartView::Show() {
@@ -80,7 +81,10 @@ void StartView::Hide(bool isNoHideAll) {
 
 void StartView::ShowOrHideInFail(bool isVisible) { GetGameObject()->SetActive(isVisible); }
 
-void StartView::OnClickStartGame() { Hide(true); }
+void StartView::OnClickStartGame() {
+  Hide(true);
+  ViewSeams::Flow().StartLevel(_levelType, _levelIndex);
+}
 
 void StartView::OnClickSelectHandColor(int select) {
   // Only the skins there are: a stored 4 would be refused as damage at the next start.

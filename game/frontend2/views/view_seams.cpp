@@ -12,6 +12,11 @@ std::unique_ptr<ViewHandCalls>& HandSlot() {
   return hand;
 }
 
+std::shared_ptr<ViewFlowCalls>& FlowSlot() {
+  static std::shared_ptr<ViewFlowCalls> flow = std::make_shared<ViewFlowCalls>();
+  return flow;
+}
+
 void CheckDailyReward() { DailyRewardManager::Instance().JudgeShowView(); }
 
 }  // namespace
@@ -24,7 +29,14 @@ void ViewSeams::SetHand(std::unique_ptr<ViewHandCalls> hand) {
   HandSlot() = hand ? std::move(hand) : std::make_unique<ViewHandCalls>();
 }
 
+ViewFlowCalls& ViewSeams::Flow() { return *FlowSlot(); }
+
+void ViewSeams::SetFlow(std::shared_ptr<ViewFlowCalls> flow) {
+  FlowSlot() = flow ? std::move(flow) : std::make_shared<ViewFlowCalls>();
+}
+
 void ViewSeams::ResetClassState() {
   HandSlot() = std::make_unique<ViewHandCalls>();
+  FlowSlot() = std::make_shared<ViewFlowCalls>();
   ShowComment = CheckDailyReward;
 }

@@ -31,11 +31,29 @@ class ViewHandCalls {
   virtual void ChangeFinger() {}
 };
 
+/// The level flow around the views: what runs a level once a view hands it on. The views only
+/// show and hide; loading the level's package, starting the hand, the result after the finish
+/// and the retry after a failure are the flow's.
+class ViewFlowCalls {
+ public:
+  virtual ~ViewFlowCalls() = default;
+  /// The home screen's start or a collection card: level `levelIndex` of `levelType` (1 normal,
+  /// any other special) is to be played.
+  virtual void StartLevel(int levelType, int levelIndex) {}
+  /// The play view's finish (the photo button or a paid skip): the level is over.
+  virtual void FinishLevel() {}
+  /// The failure view's button: the current finger is tried again.
+  virtual void RetryFinger() {}
+};
+
 class ViewSeams {
  public:
   /// The hand's operations; the do-nothing default until the start-up installs the live one.
   static ViewHandCalls& Hand();
   static void SetHand(std::unique_ptr<ViewHandCalls> hand);
+  /// The level flow; the do-nothing default until the start-up installs the live one.
+  static ViewFlowCalls& Flow();
+  static void SetFlow(std::shared_ptr<ViewFlowCalls> flow);
   /// CommentManager.ShowComment: the rating question the first time, the daily-reward check
   /// afterwards. Until the rating prompt is connected, only the daily-reward check runs, so a
   /// finished level still offers the day's reward.

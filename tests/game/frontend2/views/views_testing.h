@@ -19,6 +19,7 @@
 #include "game/services/adsdk.h"
 #include "sdk/services.h"
 #include "sdk/simulated_mediation.h"
+#include "tests/support/scheduled_ads.h"
 #include "tests/support/screen_press.h"
 #include "tests/support/test_world.h"
 
@@ -28,12 +29,7 @@ class ViewsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     content::RegisterContentKinds();
-    sdk::ServiceSettings s = sdk::ServiceSettings::Placeholders();
-    s.consentRegion = sdk::ConsentRegion::DoesNotApply;
-    s.adLoadDelayMin = s.adLoadDelayMax = 0.5f;
-    s.adLoadFailShare = 0;
-    s.adSeconds = 5;
-    sdk::Services::Start(s);
+    engine::testing::StartScheduledAds();
     Prepare();
     DataManager::Instance().Init();
     canvas = content::views2::SetUpViewCanvas();

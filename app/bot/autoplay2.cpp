@@ -1,0 +1,162 @@
+#include "app/bot/autoplay2.h"
+
+#include <fmt/format.h>
+
+#include "content/scenes2/second_start_up.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/platform/pointer_driver.h"
+#include "engine/ui/canvas.h"
+#include "game/frontend2/flow/level_flow.h"
+#include "game/frontend2/hand/hand_control.h"
+#include "game/frontend2/hand/paint_tool_control.h"
+#include "game/frontend2/hand/brush.h"
+#include "game/frontend2/hand/clipper.h"
+#include "game/frontend2/views/book_pic_view.h"
+#include "game/frontend2/views/daily_reward_view.h"
+#include "game/frontend2/views/offline_view.h"
+#include "game/frontend2/views/small_views.h"
+#include "game/frontend2/views/start_view.h"
+#include "game/progress/book_pic_manager.h"
+#include "game/progress/data_manager.h"
+#include "game/services/gdpr_view.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace bot {
+namespace {
+
+// Where the tool in hand works: the clippers' middle jaw, or the tip of the brush shown.
+Vec2 ToolPoint() {
+  const PaintToolControl* tools = PaintToolControl::Instance.Get();
+  if (!tools) return {0, 0};
+  if (tools->Clipper && tools->Clipper->GetGameObject()->ActiveInHierarchy() &&
+      !tools->Clipper->TriggerPosTransArray.empty() && tools->Clipper->TriggerPosTransArray[0])
+    return ScreenOf(tools->Clipper->TriggerPosTransArray[0]->Position());
+  for (const auto& brush : tools->BrushArray) {
+    if (brush && brush->GetGameObject()->ActiveInHierarchy() && brush->TriggerPosTrans)
+      return ScreenOf(brush->TriggerPosTrans->Position());
+  }
+  return {0, 0};
+}
+
+bool Shown(const engine::Component* view) { return view && view->GetGameObject()->ActiveInHierarchy(); }
+
+// The element `name` under `view`'s object; null when either is missing.
+GameObject* Under(const engine::Component* view, const std::string& name) {
+  return view ? FindInTree(view->GetTransform(), name) : nullptr;
+}
+
+const char* TypeName(int levelType) { return levelType == 1 ? "normal" : "special"; }
+
+}  // namespace
+
+GameObject* FindInTree(engine::Transform* root, std::string_view name) {
+  if (!root) return nullptr;
+  if (root->GetGameObject()->Name() == name) return root->GetGameObject();
+  for (engine::Transform* child : root->Children())
+    if (GameObject* found = FindInTree(child, name)) return found;
+  return nullptr;
+}
+
+std::string FormatReport(const LevelReport2& report) {
+  return fmt::format("{} level {} stars {} gold {} seconds {:.1f}", TypeName(report.levelType), report.level,
+                     report.stars, report.gold, report.seconds);
+}
+
+Autoplay2::Autoplay2(engine::PointerDriver& pointer, Plan plan, Reporter report)
+    : PointerBot(pointer, ToolPoint), plan_(plan), report_(std::move(report)) {
+  Begin(Run());
+}
+
+std::string Autoplay2::Describe(const std::string& step) const {
+  const LevelFlow* flow = LevelFlow::Instance.Get();
+  const HandControl* hand = HandControl::Instance.Get();
+  // Between levels the flow still names the last one played; the line says where the bot is.
+  std::string where;
+  if (!flow || flow->CurrentPhase() == LevelFlow::Phase::Home) {
+    where = Shown(BookPicView::Instance.Get()) ? "in the collection" : "on the home screen";
+  } else {
+    where = fmt::format("at {} level {}, finger {}", TypeName(flow->LevelType()), flow->LevelIndex(),
+                        hand ? hand->CurFingerIndex() : 0);
+  }
+  return fmt::format("Bot: stuck {}: \"{}\" did not happen within {:.0f} s of game time", where, step, kStepLimit);
+}
+
+void Autoplay2::Look() {
+  for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) canvas->UpdateLayout();
+}
+
+Script Autoplay2::Run() {
+  co_await ReachHome();
+  if (!plan_.all) {
+    for (int i = 0; i < plan_.levels; ++i) co_await PlayFromHome();
+  } else {
+    // Every normal level the collection holds and has not played, then every special level,
+    // bought with the gold earned so far.
+    for (int level = 1; level <= DataManager::TotalNormalLevel; ++level) {
+      if (!BookPicManager::Instance().IsNormalHasPlay(level)) co_await PlayFromBook(1, level);
+    }
+    for (int level = 1; level <= DataManager::TotalSpecialLevel; ++level) {
+      if (!BookPicManager::Instance().IsSpecialHasPlay(level)) co_await PlayFromBook(2, level);
+    }
+  }
+  co_await LetGo();
+}
+
+Script Autoplay2::ReachHome() {
+  Script up = Until(
+      [] {
+        const content::SecondStartUp* start = content::SecondStartUp::Instance.Get();
+        return start && start->Ready();
+      },
+      "the home screen after the start-up");
+  co_await up;
+  co_await ClosePanels();
+}
+
+Script Autoplay2::ClosePanels() {
+  // Whatever stands over the home screen, until nothing does for a few frames.
+  int quiet = 0;
+  const double start = Now();
+  while (quiet < 10) {
+    if (Now() - start > kStepLimit) Stuck("the home screen clear of panels");
+    co_await LetGo();
+    engine::Component* over = nullptr;
+    std::string button;
+    if (Shown(GDPRView::Instance.Get())) {
+      over = GDPRView::Instance.Get(), button = "AcceptBtn";
+    } else if (Shown(ConfirmView::Instance.Get())) {
+      over = ConfirmView::Instance.Get(), button = "NoBtn";
+    } else if (Shown(DailyRewardView::Instance.Get())) {
+      over = DailyRewardView::Instance.Get(), button = "GetBtn";
+    } else if (Shown(OfflineView::Instance.Get())) {
+      over = OfflineView::Instance.Get(), button = "GetBtn";
+    }
+    if (!over) {
+      ++quiet;
+      co_await NextFrame{};
+      continue;
+    }
+    quiet = 0;
+    engine::Ref<engine::Component> panel = over;
+    Script press = Press([panel, button] { return Under(panel.Get(), button); },
+                         [panel] { return !Shown(panel.Get()); }, "the panel's " + button + " pressed");
+    co_await press;
+  }
+}
+
+Script Autoplay2::PlayFromHome() {
+  co_await ClosePanels();
+  Script press = Press([] { return Under(StartView::Instance.Get(), "StartBtn"); },
+                       [] {
+                         const LevelFlow* flow = LevelFlow::Instance.Get();
+                         return flow && flow->CurrentPhase() != LevelFlow::Phase::Home;
+                       },
+                       "the home screen's start pressed");
+  co_await press;
+  co_await PlayLevel();
+}
+
+}  // namespace bot

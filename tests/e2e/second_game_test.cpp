@@ -1,0 +1,185 @@
+// The second generation as a player meets it: the start-up from an empty or a live player's data
+// folder to the home screen, a level played by the bot through the pointer to the result and home
+// again, the failure view's retry, and what a missing or damaged package does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/bot/autoplay2.h"
+#include "content/scenes2/second_scene.h"
+#include "content/scenes2/second_start_up.h"
+#include "content/templates/models.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "engine/store/prefs.h"
+#include "game/flow/photo.h"
+#include "game/frontend2/flow/level_flow.h"
+#include "game/frontend2/hand/finger_control.h"
+#include "game/frontend2/hand/hand_control.h"
+#include "game/frontend2/hand/hand_seams.h"
+#include "game/frontend2/views/play_view.h"
+#include "game/frontend2/views/small_views.h"
+#include "game/frontend2/views/start_view.h"
+#include "game/progress/book_pic_manager.h"
+#include "game/progress/data_manager.h"
+#include "tests/support/second_world.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::TestWorld;
+
+// A content folder whose package folder is the build's but for `damaged`, whose bytes are not a
+// package (every other entry links to the build's own).
+class ContentWithDamagedPackage {
+ public:
+  explicit ContentWithDamagedPackage(const std::string& damaged) {
+    const fs::path built = engine::Resources::Root();
+    for (const auto& entry : fs::directory_iterator(built)) {
+      if (entry.path().filename() != "assets") fs::create_symlink(entry.path(), dir_.Path() / entry.path().filename());
+    }
+    fs::create_directory(dir_.Path() / "assets");
+    for (const auto& entry : fs::directory_iterator(built / "assets")) {
+      const fs::path to = dir_.Path() / "assets" / entry.path().filename();
+      if (entry.path().filename() == damaged) {
+        std::ofstream(to) << "not a package";
+      } else {
+        fs::create_symlink(entry.path(), to);
+      }
+    }
+    engine::Resources::SetRoot(dir_.Path());
+    engine::Application::SetContentPath(dir_.Path());
+  }
+
+ private:
+  engine::testing::TempDir dir_;
+};
+
+// The start-up, the bot and the photo count are the shared second-generation world's.
+class SecondGameTest : public ::testing::Test, protected engine::testing::SecondWorld {
+ protected:
+  /// Lets the bot play `plan`; its reports, with no line it stopped on.
+  std::vector<bot::LevelReport2> Play(bot::Plan plan) {
+    const Played run = SecondWorld::Play(plan);
+    EXPECT_EQ(run.failure, "");
+    return run.reports;
+  }
+};
+
+TEST_F(SecondGameTest, ThePlayerGoesFromTheStartUpThroughLevelOneToTheResultAndHomeAgain) {
+  ASSERT_TRUE(StartUp());
+  StartView* home = StartView::Instance.Get();
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(home->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(home->_levelIndex, 1);
+  const int goldBefore = DataManager::Instance().Gold();
+
+  const auto reports = Play({.levels = 1});
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].levelType, 1);
+  EXPECT_EQ(reports[0].level, 1);
+  EXPECT_EQ(reports[0].stars, 3) << "every finger painted in full";
+  // Day 1's reward (200) was collected from the home screen before the start.
+  EXPECT_EQ(DataManager::Instance().Gold() - goldBefore, reports[0].gold + 200);
+  EXPECT_GE(reports[0].gold, 120) << "at least the result's gold";
+
+  DataManager& data = DataManager::Instance();
+  EXPECT_EQ(data.Star(), 3);
+  EXPECT_EQ(data.Level(), 2) << "EndOnce counted the level";
+  EXPECT_EQ(data.LevelUnlock(), 2) << "the home screen moves on";
+  EXPECT_TRUE(BookPicManager::Instance().IsNormalHasPlay(1));
+  EXPECT_EQ(BookPicManager::Instance().GetNormalHasPlayStar(1), 3);
+  EXPECT_EQ(engine::Prefs::GetInt("LevelUnlock"), 2) << "stored";
+  EXPECT_TRUE(home->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(home->_levelIndex, 2) << "the next start plays level 2";
+  EXPECT_EQ(Photos(), 1);
+  EXPECT_EQ(LevelFlow::Instance->CurrentPhase(), LevelFlow::Phase::Home);
+}
+
+TEST_F(SecondGameTest, ALivePlayersProgressIsCarriedOverBeforeTheViewsReadIt) {
+  engine::Prefs::SetInt("Level", 11);
+  engine::Prefs::SetInt("LikeNum", 5000);
+  engine::Prefs::SetInt("SpecialLevel1", 1);
+  engine::Prefs::SetInt("SpecialLevel3", 1);
+  ASSERT_TRUE(StartUp());
+  EXPECT_EQ(DataManager::Instance().Star(), 30);
+  EXPECT_EQ(DataManager::Instance().Gold(), 5000);
+  EXPECT_TRUE(BookPicManager::Instance().IsSpecialHasIndex(1));
+  EXPECT_TRUE(BookPicManager::Instance().IsSpecialHasIndex(2));
+  EXPECT_FALSE(BookPicManager::Instance().IsSpecialHasIndex(3));
+  // The home screen was made after the carry-over, so it shows it.
+  StartView* home = StartView::Instance.Get();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(home->GoldTxt && home->StarTxt);
+  EXPECT_EQ(home->StarTxt->GetText(), "30");
+  EXPECT_EQ(home->GoldTxt->GetText(), "5000");
+}
+
+TEST_F(SecondGameTest, TheClippersFailureShowsTheFailureViewAndItsRetryStartsTheFingerAgain) {
+  ASSERT_TRUE(StartUp());
+  StartView::Instance->OnClickStartGame();
+  ASSERT_TRUE(world.StepUntil([] { return LevelFlow::Instance->CurrentPhase() == LevelFlow::Phase::Playing; }));
+  world.Step(0.2);
+  // What the clippers report when the hit points are gone.
+  HandSeams::PlayView().ShowClipperFailed();
+  FailView* fail = FailView::Instance.Get();
+  ASSERT_NE(fail, nullptr);
+  EXPECT_TRUE(fail->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FALSE(PlayView::Instance->GetGameObject()->ActiveSelf()) << "the play view steps aside";
+  EXPECT_EQ(LevelFlow::Instance->CurrentPhase(), LevelFlow::Phase::Failed);
+  fail->OnClickBtn();
+  EXPECT_FALSE(fail->GetGameObject()->ActiveInHierarchy());
+  EXPECT_TRUE(PlayView::Instance->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(LevelFlow::Instance->CurrentPhase(), LevelFlow::Phase::Playing);
+  EXPECT_EQ(HandControl::Instance->CurFingerIndex(), 1);
+  EXPECT_EQ(HandControl::Instance->CurFinger()->_nailShellDropCount, 0);
+  EXPECT_EQ(HandControl::Instance->CurFinger()->_texIndex, -1) << "back to the clippers";
+}
+
+// Each start-up package, when it does not open, stops the start-up on the loading screen.
+class DamagedStartUpTest : public SecondGameTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedStartUpTest, LeavesOneMessageAndQuitsWithTheFaultsStatus) {
+  const std::string file = GetParam();
+  ContentWithDamagedPackage content(file);
+  EXPECT_FALSE(StartUp());
+  ASSERT_TRUE(world.StepUntil([] { return engine::Application::QuitRequested(); }, 60));
+  const content::SecondStartUp* start = content::SecondStartUp::Instance.Get();
+  ASSERT_NE(start, nullptr);
+  EXPECT_TRUE(start->Failed());
+  EXPECT_TRUE(engine::Application::FaultReported());
+  ASSERT_TRUE(start->MessageTxt);
+  EXPECT_EQ(start->MessageTxt->GetText(), content::SecondStartUp::FailureMessage(file));
+  EXPECT_TRUE(start->LoadingObj->ActiveInHierarchy()) << "the message stays on the loading screen";
+  EXPECT_EQ(StartView::Instance.Get(), nullptr) << "no view was made";
+  int lines = 0;
+  for (const auto& e : engine::Log::Entries())
+    lines += e.text.rfind("Start-up:", 0) == 0 && e.level == engine::LogLevel::Error;
+  EXPECT_EQ(lines, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPackage, DamagedStartUpTest, ::testing::Values("prefabs.u3d", "sprites.u3d"),
+                         [](const auto& info) { return info.param == "prefabs.u3d" ? "Prefabs" : "Sprites"; });
+
+TEST_F(SecondGameTest, ADamagedLevelPackageIsSkippedForTheCollectionsNextLevel) {
+  ContentWithDamagedPackage content("normallevel1.u3d");
+  ASSERT_TRUE(StartUp());
+  engine::Log::Clear();
+  StartView::Instance->OnClickStartGame();
+  ASSERT_TRUE(world.StepUntil([] { return LevelFlow::Instance->CurrentPhase() == LevelFlow::Phase::Playing; }));
+  EXPECT_EQ(LevelFlow::Instance->LevelIndex(), 2);
+  EXPECT_EQ(StartView::Instance->_levelIndex, 2);
+  int lines = 0;
+  for (const auto& e : engine::Log::Entries()) lines += e.text.rfind("Level flow: the package", 0) == 0;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(engine::Log::Contains("normal level 1 is damaged or missing; level 2 is played instead",
+                                    engine::LogLevel::Error));
+}
+
+}  // namespace
