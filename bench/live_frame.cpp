@@ -18,19 +18,13 @@ namespace {
 
 std::filesystem::path gContent;
 
-void Drawn() {
-  std::vector<uint8_t> px;
-  engine::Renderer::Current().ReadFramePixels(0, 0, 1, 1, px);
-  benchmark::DoNotOptimize(px.data());
-}
-
 void BM_LiveFrame_Empty(benchmark::State& state) {
   bench::PrepareHeadless(gContent, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   engine::World world;
   if (!engine::InstallHeadlessRenderer()) return state.SkipWithError("no GPU (EGL) on this machine");
   for (auto _ : state) {
     world.Step(engine::Time::FixedDeltaTime());
-    Drawn();
+    bench::WaitUntilDrawn();
   }
 }
 
@@ -42,7 +36,7 @@ void BM_LiveFrame_Playing(benchmark::State& state) {
   bench::LivePlaying playing(pointer);
   for (auto _ : state) {
     playing.StrokeFrame();
-    Drawn();
+    bench::WaitUntilDrawn();
   }
 }
 

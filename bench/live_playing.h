@@ -2,8 +2,12 @@
 // The live scene brought to finger 1 of level 1 with the shell clipped and the brush held on the
 // nail, for benchmarks of a playing frame; StrokeFrame then moves the touch to and fro across the
 // nail, one frame per call, so painting, the judge and the interface all work as in play.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "content/scenes/live_scene.h"
 #include "content/templates/models.h"
@@ -14,6 +18,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_driver.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "game/flow/game_manger.h"
 #include "game/painting/paint.h"
@@ -36,6 +41,14 @@ inline void PrepareHeadless(const std::filesystem::path& content, int width, int
   engine::Resources::SetRoot(content);
   engine::Platform::InitHeadless(width, height);
   engine::Screen::SetSize(width, height);
+}
+
+/// Waits until the frame is drawn: a one-pixel read back, which a GPU can only answer once the
+/// frame is done.
+inline void WaitUntilDrawn() {
+  std::vector<uint8_t> px;
+  engine::Renderer::Current().ReadFramePixels(0, 0, 1, 1, px);
+  benchmark::DoNotOptimize(px.data());
 }
 
 class LivePlaying {
