@@ -4,7 +4,7 @@
 // play view over it), at 540 x 960 and 1080 x 1920, each beside an empty frame of the same size.
 // CPU time is the whole process's, so the software renderer's worker threads count; each frame
 // ends with a one-pixel read, which waits until the frame is drawn. "_NotDrawn" runs the same
-// playing frames with the drawing left out: the game's own share of the frame.
+// frames with the drawing left out: the game's own share of the frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -36,18 +36,22 @@ void BM_SecondFrame_Empty(benchmark::State& state) {
   }
 }
 
-void BM_SecondFrame_Home(benchmark::State& state) {
+void Home(benchmark::State& state, bool drawn) {
   Prepare(state);
   engine::World world;
   if (!engine::InstallHeadlessRenderer()) return state.SkipWithError("no GPU (EGL) on this machine");
   engine::PointerDriver pointer(world);
   bench::SecondPlaying home(pointer, false);
   if (!home.Reached()) return state.SkipWithError("the home screen did not come");
+  engine::Renderer::Current().SetDrawOnDemand(!drawn);
   for (auto _ : state) {
     pointer.StepFrame();
-    bench::WaitUntilDrawn();
+    if (drawn) bench::WaitUntilDrawn();
   }
 }
+
+void BM_SecondFrame_Home(benchmark::State& state) { Home(state, true); }
+void BM_SecondFrame_Home_NotDrawn(benchmark::State& state) { Home(state, false); }
 
 void Playing(benchmark::State& state, bool drawn) {
   Prepare(state);
@@ -72,6 +76,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_SecondFrame_Empty)->Apply(Sizes);
 BENCHMARK(BM_SecondFrame_Home)->Apply(Sizes);
+BENCHMARK(BM_SecondFrame_Home_NotDrawn)->Apply(Sizes);
 BENCHMARK(BM_SecondFrame_Playing)->Apply(Sizes);
 BENCHMARK(BM_SecondFrame_Playing_NotDrawn)->Apply(Sizes);
 
