@@ -8,7 +8,6 @@
 #include <string>
 
 #include "bench/live_playing.h"
-#include "bench/ratio_reporter.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/gl_renderer.h"
@@ -40,23 +39,12 @@ void BM_LiveFrame_Playing(benchmark::State& state) {
   }
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-  b->Args({540, 960})->Args({1080, 1920})->ArgNames({"w", "h"});
-  b->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-BENCHMARK(BM_LiveFrame_Empty)->Apply(Sizes);
-BENCHMARK(BM_LiveFrame_Playing)->Apply(Sizes);
+BENCHMARK(BM_LiveFrame_Empty)->Apply(bench::FrameSizes);
+BENCHMARK(BM_LiveFrame_Playing)->Apply(bench::FrameSizes);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   gContent = bench::ContentDir(argv[0]);
-  std::vector<bench::NamedRatio> ratios;
-  for (const std::string size : {"w:540/h:960", "w:1080/h:1920"}) {
-    const std::string suffix = "/" + size + "/process_time/real_time";
-    ratios.push_back({"BM_LiveFrame_Playing" + suffix, "BM_LiveFrame_Empty" + suffix,
-                      "live frame " + size + ": playing / empty"});
-  }
-  bench::RatioReporter reporter({}, std::move(ratios));
-  return bench::RunWith(argc, argv, reporter);
+  return bench::RunFrameBenchmarks(argc, argv, "BM_LiveFrame", "live frame");
 }

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "content/scenes/live_scene.h"
 #include "content/templates/models.h"
 #include "engine/core/game_object.h"
@@ -51,6 +53,32 @@ inline void WaitUntilDrawn() {
   benchmark::DoNotOptimize(px.data());
 }
 
+/// The next touch of a short stroke to and fro across `anchor` (80 pixels along a slant), which
+/// `x` and `dx` carry from frame to frame.
+inline engine::Vec2 NextStroke(engine::Vec2 anchor, float& x, float& dx) {
+  if (x > 40 || x < -40) dx = -dx;
+  x += dx;
+  return {anchor.x + x, anchor.y + x * 0.5f};
+}
+
+/// The sizes a frame benchmark runs at, timed as the process's CPU over real time.
+inline void FrameSizes(benchmark::internal::Benchmark* b) {
+  b->Args({540, 960})->Args({1080, 1920})->ArgNames({"w", "h"});
+  b->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+/// Runs the frame benchmarks, reporting `prefix`_Playing over `prefix`_Empty at each size as
+/// `title` + size.
+inline int RunFrameBenchmarks(int argc, char** argv, const std::string& prefix, const std::string& title) {
+  std::vector<NamedRatio> ratios;
+  for (const std::string size : {"w:540/h:960", "w:1080/h:1920"}) {
+    const std::string suffix = "/" + size + "/process_time/real_time";
+    ratios.push_back({prefix + "_Playing" + suffix, prefix + "_Empty" + suffix, title + " " + size + ": playing / empty"});
+  }
+  RatioReporter reporter({}, std::move(ratios));
+  return RunWith(argc, argv, reporter);
+}
+
 class LivePlaying {
  public:
   /// Builds the live scene in the world `pointer` drives and brings it to painting.
@@ -73,9 +101,7 @@ class LivePlaying {
 
   /// One frame of a short stroke to and fro across the nail.
   void StrokeFrame() {
-    if (x_ > 40 || x_ < -40) dx_ = -dx_;
-    x_ += dx_;
-    pointer_.MoveTo({anchor_.x + x_, anchor_.y + x_ * 0.5f});
+    pointer_.MoveTo(NextStroke(anchor_, x_, dx_));
     pointer_.StepFrame();
   }
 

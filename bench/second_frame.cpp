@@ -9,7 +9,6 @@
 
 #include <string>
 
-#include "bench/ratio_reporter.h"
 #include "bench/second_playing.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
@@ -36,60 +35,39 @@ void BM_SecondFrame_Empty(benchmark::State& state) {
   }
 }
 
-void Home(benchmark::State& state, bool drawn) {
+// The home screen (`painting` false) or brush 1 stroking over finger 1's nail, drawn or not.
+void Frames(benchmark::State& state, bool painting, bool drawn) {
   Prepare(state);
   engine::World world;
   if (!engine::InstallHeadlessRenderer()) return state.SkipWithError("no GPU (EGL) on this machine");
   engine::PointerDriver pointer(world);
-  bench::SecondPlaying home(pointer, false);
-  if (!home.Reached()) return state.SkipWithError("the home screen did not come");
+  bench::SecondPlaying scene(pointer, painting);
+  if (!scene.Reached()) return state.SkipWithError(painting ? "the bot did not get to painting" : "no home screen");
   engine::Renderer::Current().SetDrawOnDemand(!drawn);
   for (auto _ : state) {
-    pointer.StepFrame();
+    if (painting) {
+      scene.StrokeFrame();
+    } else {
+      pointer.StepFrame();
+    }
     if (drawn) bench::WaitUntilDrawn();
   }
 }
 
-void BM_SecondFrame_Home(benchmark::State& state) { Home(state, true); }
-void BM_SecondFrame_Home_NotDrawn(benchmark::State& state) { Home(state, false); }
+void BM_SecondFrame_Home(benchmark::State& state) { Frames(state, false, true); }
+void BM_SecondFrame_Home_NotDrawn(benchmark::State& state) { Frames(state, false, false); }
+void BM_SecondFrame_Playing(benchmark::State& state) { Frames(state, true, true); }
+void BM_SecondFrame_Playing_NotDrawn(benchmark::State& state) { Frames(state, true, false); }
 
-void Playing(benchmark::State& state, bool drawn) {
-  Prepare(state);
-  engine::World world;
-  if (!engine::InstallHeadlessRenderer()) return state.SkipWithError("no GPU (EGL) on this machine");
-  engine::PointerDriver pointer(world);
-  bench::SecondPlaying playing(pointer, true);
-  if (!playing.Reached()) return state.SkipWithError("the bot did not get to painting");
-  engine::Renderer::Current().SetDrawOnDemand(!drawn);
-  for (auto _ : state) {
-    playing.StrokeFrame();
-    if (drawn) bench::WaitUntilDrawn();
-  }
-}
-
-void BM_SecondFrame_Playing(benchmark::State& state) { Playing(state, true); }
-void BM_SecondFrame_Playing_NotDrawn(benchmark::State& state) { Playing(state, false); }
-
-void Sizes(benchmark::internal::Benchmark* b) {
-  b->Args({540, 960})->Args({1080, 1920})->ArgNames({"w", "h"});
-  b->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-BENCHMARK(BM_SecondFrame_Empty)->Apply(Sizes);
-BENCHMARK(BM_SecondFrame_Home)->Apply(Sizes);
-BENCHMARK(BM_SecondFrame_Home_NotDrawn)->Apply(Sizes);
-BENCHMARK(BM_SecondFrame_Playing)->Apply(Sizes);
-BENCHMARK(BM_SecondFrame_Playing_NotDrawn)->Apply(Sizes);
+BENCHMARK(BM_SecondFrame_Empty)->Apply(bench::FrameSizes);
+BENCHMARK(BM_SecondFrame_Home)->Apply(bench::FrameSizes);
+BENCHMARK(BM_SecondFrame_Home_NotDrawn)->Apply(bench::FrameSizes);
+BENCHMARK(BM_SecondFrame_Playing)->Apply(bench::FrameSizes);
+BENCHMARK(BM_SecondFrame_Playing_NotDrawn)->Apply(bench::FrameSizes);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   gContent = bench::ContentDir(argv[0]);
-  std::vector<bench::NamedRatio> ratios;
-  for (const std::string size : {"w:540/h:960", "w:1080/h:1920"}) {
-    const std::string suffix = "/" + size + "/process_time/real_time";
-    ratios.push_back({"BM_SecondFrame_Playing" + suffix, "BM_SecondFrame_Empty" + suffix,
-                      "second frame " + size + ": playing / empty"});
-  }
-  bench::RatioReporter reporter({}, std::move(ratios));
-  return bench::RunWith(argc, argv, reporter);
+  return bench::RunFrameBenchmarks(argc, argv, "BM_SecondFrame", "second frame");
 }

@@ -44,9 +44,7 @@ class SecondPlaying {
 
   /// One frame of a short stroke to and fro across the nail.
   void StrokeFrame() {
-    if (x_ > 40 || x_ < -40) dx_ = -dx_;
-    x_ += dx_;
-    pointer_.MoveTo({anchor_.x + x_, anchor_.y + x_ * 0.5f});
+    pointer_.MoveTo(NextStroke(anchor_, x_, dx_));
     pointer_.StepFrame();
   }
 
