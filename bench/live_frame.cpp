@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/live_playing.h"
+#include "bench/ratio_reporter.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/gl_renderer.h"
