@@ -82,6 +82,9 @@ std::string GameApp::BuildVersion() { return "nailgame " + engine::ExecutableFin
 
 void GameApp::ApplyReplay(const engine::SessionHeader& header) {
   if (!options_.headless) engine::Log::Info("Game: a replay runs headless");
+  if (options_.scene != header.scene)
+    engine::Log::Info("Game: the replay plays the scene \"{}\" it was recorded on", header.scene);
+  options_.scene = header.scene;
   options_.headless = true;
   options_.width = header.width;
   options_.height = header.height;
@@ -91,6 +94,7 @@ void GameApp::ApplyReplay(const engine::SessionHeader& header) {
 engine::SessionHeader GameApp::RecordingHeader() const {
   engine::SessionHeader header;
   header.version = BuildVersion();
+  header.scene = options_.scene;
   // Without --seed the random source starts from its own default, seed 0.
   header.seed = options_.seed.value_or(0);
   header.start = engine::Clock::Now();
@@ -131,6 +135,23 @@ void GameApp::StartPlatform() {
 }
 
 int GameApp::Run() {
+  // A replay that cannot be played is refused before anything of the player's is touched; one
+  // that can plays the scene it was recorded on, whichever the command line named.
+  std::optional<engine::SessionFile> replay;
+  if (!options_.replay.empty()) {
+    replay = engine::Session::Load(options_.replay, BuildVersion());
+    if (!replay) return kExitFault;
+    if (!FindSceneChoice(replay->header.scene)) {
+      engine::Log::Error("Replay: refused {}: it plays the scene \"{}\", which this build does not have",
+                         options_.replay.string(), replay->header.scene.substr(0, 80));
+      return kExitFault;
+    }
+    ApplyReplay(replay->header);
+    if (options_.autoplay) {
+      engine::Log::Info("Game: a replay plays the recorded input; the bot does not play");
+      options_.autoplay.reset();
+    }
+  }
   const SceneChoice* scene = FindSceneChoice(options_.scene);
   if (!scene) {
     engine::Log::Error("Game: no scene called \"{}\"", options_.scene);
@@ -150,17 +171,6 @@ int GameApp::Run() {
   // Refused before the run rather than after it, where it would throw the run away.
   if (!options_.screenshot.empty() && !engine::AcceptsFileTarget(options_.screenshot, "Game"))
     return kExitFault;
-  // A replay that cannot be played is refused before anything of the player's is touched.
-  std::optional<engine::SessionFile> replay;
-  if (!options_.replay.empty()) {
-    replay = engine::Session::Load(options_.replay, BuildVersion());
-    if (!replay) return kExitFault;
-    ApplyReplay(replay->header);
-    if (options_.autoplay) {
-      engine::Log::Info("Game: a replay plays the recorded input; the bot does not play");
-      options_.autoplay.reset();
-    }
-  }
   if (options_.consentRegion) sdk::Services::SetConsentRegionOverride(*options_.consentRegion);
   content::RegisterContentKinds();
   if (!options_.dataDir.empty()) engine::Application::SetDataPath(options_.dataDir);

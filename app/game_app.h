@@ -25,7 +25,7 @@ class GameApp {
   int RunAutoplay(engine::World& world);
   /// What identifies this build in a recording: a replay needs the build that recorded it.
   static std::string BuildVersion();
-  /// A replay runs headless on the recorded screen at the recorded step.
+  /// A replay runs headless in the recorded scene, on the recorded screen, at the recorded step.
   void ApplyReplay(const engine::SessionHeader& header);
   /// The header of a recording starting now.
   engine::SessionHeader RecordingHeader() const;

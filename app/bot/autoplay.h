@@ -52,7 +52,6 @@ class Autoplay : public PointerBot {
   Script ClosePanels();
   Script StartFromMenu();
   Script BackToMenu();
-  Script WatchAd();
   // ---- the book (autoplay_book.cpp) ----
   Script PlayThemes();
   Script OpenThemePage(int theme);

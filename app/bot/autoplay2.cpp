@@ -12,6 +12,7 @@
 #include "game/frontend2/hand/paint_tool_control.h"
 #include "game/frontend2/hand/brush.h"
 #include "game/frontend2/hand/clipper.h"
+#include "game/frontend2/views/book_pic_view.h"
 #include "game/frontend2/views/daily_reward_view.h"
 #include "game/frontend2/views/offline_view.h"
 #include "game/frontend2/views/small_views.h"
@@ -72,9 +73,15 @@ Autoplay2::Autoplay2(engine::PointerDriver& pointer, Plan plan, Reporter report)
 std::string Autoplay2::Describe(const std::string& step) const {
   const LevelFlow* flow = LevelFlow::Instance.Get();
   const HandControl* hand = HandControl::Instance.Get();
-  return fmt::format("Bot: stuck at {} level {}, finger {}: \"{}\" did not happen within {:.0f} s of game time",
-                     TypeName(flow ? flow->LevelType() : 1), flow ? flow->LevelIndex() : 0,
-                     hand ? hand->CurFingerIndex() : 0, step, kStepLimit);
+  // Between levels the flow still names the last one played; the line says where the bot is.
+  std::string where;
+  if (!flow || flow->CurrentPhase() == LevelFlow::Phase::Home) {
+    where = Shown(BookPicView::Instance.Get()) ? "in the collection" : "on the home screen";
+  } else {
+    where = fmt::format("at {} level {}, finger {}", TypeName(flow->LevelType()), flow->LevelIndex(),
+                        hand ? hand->CurFingerIndex() : 0);
+  }
+  return fmt::format("Bot: stuck {}: \"{}\" did not happen within {:.0f} s of game time", where, step, kStepLimit);
 }
 
 void Autoplay2::Look() {
@@ -89,8 +96,7 @@ Script Autoplay2::Run() {
     // Every normal level the collection holds and has not played, then every special level,
     // bought with the gold earned so far.
     for (int level = 1; level <= DataManager::TotalNormalLevel; ++level) {
-      const BookPicManager& book = BookPicManager::Instance();
-      if (book.IsNormalHasIndex(level) && !book.IsNormalHasPlay(level)) co_await PlayFromBook(1, level);
+      if (!BookPicManager::Instance().IsNormalHasPlay(level)) co_await PlayFromBook(1, level);
     }
     for (int level = 1; level <= DataManager::TotalSpecialLevel; ++level) {
       if (!BookPicManager::Instance().IsSpecialHasPlay(level)) co_await PlayFromBook(2, level);

@@ -61,12 +61,21 @@ Script Autoplay2::PlayFromBook(int levelType, int level) {
                         [from] { return BookPicView::Instance->_pageIndex != from; }, "the page of " + what);
     co_await turn;
   }
-  BookPicUnlockCell* card = CardOf(levelType, level);
-  if (!card) Stuck("the card of " + what + " shown");
-  engine::Ref<BookPicUnlockCell> cell = card;
-  if (!card->IsOpen()) {
+  engine::Ref<BookPicUnlockCell> cell = CardOf(levelType, level);
+  if (!cell) Stuck("the card of " + what + " shown");
+  if (!cell->IsOpen() && levelType == 1) {
+    // The last three of a group open only by an advertisement, once the group is reached.
+    if (!BookPicUnlockCell::IsAdUnlockable(level)) Stuck(what + " open in the collection");
+    Script ask = Press([cell] { return cell ? cell->GetGameObject() : nullptr; },
+                       [] { return GameObject::Find("SimulatedAd") != nullptr; }, "the advertisement for " + what);
+    co_await ask;
+    co_await WatchAd();
+    Script opened = Until([cell] { return cell && cell->IsOpen(); }, what + " unlocked by the advertisement");
+    co_await opened;
+  }
+  if (!cell) Stuck("the card of " + what + " kept on its page");
+  if (!cell->IsOpen()) {
     // A special level is bought with gold; the bot plays only what it can pay for.
-    if (levelType == 1) Stuck(what + " open in the collection");
     Script buy = Press([cell] { return cell ? cell->GetGameObject() : nullptr; },
                        [cell] { return cell && cell->IsOpen(); }, what + " bought with " +
                                                                    std::to_string(DataManager::Instance().Gold()) + " gold");

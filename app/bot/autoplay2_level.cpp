@@ -100,6 +100,8 @@ Script Autoplay2::PlayLevel() {
   report.gold = DataManager::Instance().Gold() - goldAtStart;
   report.seconds = Now() - start;
   if (report_) report_(report);
+  // After the report: a day's reward that comes up on the way home is not the level's gold.
+  co_await ClosePanels();
 }
 
 Script Autoplay2::PlayFinger(int f) {
@@ -229,7 +231,6 @@ Script Autoplay2::ResultToHome() {
   Script home = Press([] { return EndView::Instance->NextBtnObj.Get(); },
                       [] { return !Shown(EndView::Instance.Get()); }, "the way home");
   co_await home;
-  co_await ClosePanels();
 }
 
 }  // namespace bot

@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "game/state/data.h"
 #include "game/ui/ui_control.h"
-#include "sdk/ad_overlay.h"
 
 using engine::GameObject;
 
@@ -84,20 +83,6 @@ Script Autoplay::BackToMenu() {
     co_await step;
   }
   co_await ReachMenu();
-}
-
-Script Autoplay::WatchAd() {
-  // Headless the advertisement ends by itself; in a window the player closes it once it has run.
-  {
-    Script step = Press(
-        []() -> GameObject* {
-          GameObject* ad = GameObject::Find("SimulatedAd");
-          const auto* overlay = ad ? ad->GetComponent<sdk::AdOverlay>() : nullptr;
-          return overlay && overlay->Remaining() <= 0 ? GameObject::Find("AdCloseButton") : nullptr;
-        },
-        [] { return !Shown("SimulatedAd"); }, "the advertisement ended");
-    co_await step;
-  }
 }
 
 }  // namespace bot

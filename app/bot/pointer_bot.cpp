@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/pointer_driver.h"
 #include "engine/ui/button.h"
+#include "sdk/ad_overlay.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -112,6 +113,17 @@ Script PointerBot::LetGo() {
   if (!pointer_.Held()) co_return;
   pointer_.Release();
   co_await NextFrame{};
+}
+
+Script PointerBot::WatchAd() {
+  Script step = Press(
+      []() -> GameObject* {
+        GameObject* ad = GameObject::Find("SimulatedAd");
+        const auto* overlay = ad ? ad->GetComponent<sdk::AdOverlay>() : nullptr;
+        return overlay && overlay->Remaining() <= 0 ? GameObject::Find("AdCloseButton") : nullptr;
+      },
+      [] { return GameObject::Find("SimulatedAd") == nullptr; }, "the advertisement ended");
+  co_await step;
 }
 
 }  // namespace bot

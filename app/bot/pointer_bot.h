@@ -64,6 +64,9 @@ class PointerBot {
   /// Lifts the touch if held and lets a frame see it up (a press in the same frame would make
   /// one touch of the two, and the tool would jump with it).
   Script LetGo();
+  /// Sits through the rewarded advertisement on the screen: headless it ends by itself, in a
+  /// window the close button is pressed once it has run.
+  Script WatchAd();
 
   engine::PointerDriver& pointer_;
   Aim aim_;

@@ -80,8 +80,8 @@ int64_t CurrentFrame() { return Time::FrameCount() - State().firstFrame; }
 std::string SessionFile::Format() const {
   const SessionHeader& h = header;
   std::string out =
-      fmt::format("{}\nversion {}\nseed {}\nstart {} {}\nsize {} {}\nstep {}\n", kMagic, h.version, h.seed,
-                  h.start.Format(), h.utcOffsetSeconds, h.width, h.height, h.step);
+      fmt::format("{}\nversion {}\nscene {}\nseed {}\nstart {} {}\nsize {} {}\nstep {}\n", kMagic, h.version,
+                  h.scene, h.seed, h.start.Format(), h.utcOffsetSeconds, h.width, h.height, h.step);
   out += "# frame event arguments\n";
   for (const SessionEvent& e : events) out += fmt::format("{} {}\n", e.frame, FormatInputEvent(e.event));
   out += fmt::format("frames {}\n", frames);
@@ -124,7 +124,7 @@ std::optional<SessionFile> SessionFile::Parse(std::string_view text, std::string
     error = fmt::format("line {}: {}", lineNumber, why);
     return std::nullopt;
   };
-  const char* fields[] = {"version", "seed", "start", "size", "step"};
+  const char* fields[] = {"version", "scene", "seed", "start", "size", "step"};
   size_t field = 0;
   while (pos < summed.size()) {
     const size_t end = summed.find('\n', pos);
@@ -141,6 +141,9 @@ std::optional<SessionFile> SessionFile::Parse(std::string_view text, std::string
       if (name == "version") {
         h.version = std::string(line.substr(std::min(line.size(), size_t{8})));
         if (h.version.empty()) return fail("the version is empty");
+      } else if (name == "scene") {
+        if (tokens.size() != 2) return fail("bad scene name");
+        h.scene = std::string(tokens[1]);
       } else if (name == "seed") {
         if (tokens.size() != 2 || !Whole(tokens[1], h.seed)) return fail("bad seed");
       } else if (name == "start") {

@@ -2,12 +2,14 @@
 // A recorded session: everything a run's outcome depends on besides the build itself, so that
 // replaying it ends in the same state (the same stored settings, event log and photos).
 //
-// What decides a run: the seed of the random source, the local time it started at (the clock
-// then moves with game time, one second per second of unscaled time, so time stamps repeat), the
-// screen's size, the fixed step, and every input event with the frame that polled it. The file:
+// What decides a run: the scene it was built from (the front end), the seed of the random
+// source, the local time it started at (the clock then moves with game time, one second per
+// second of unscaled time, so time stamps repeat), the screen's size, the fixed step, and every
+// input event with the frame that polled it. The file:
 //
 //   nailgame-session 1
 //   version nailgame 1a2b3c4d5e6f7081      the build that recorded it (a replay needs the same)
+//   scene frontend2                        the scene it played, by the game's name for it
 //   seed 42
 //   start 2026-06-01 12:00:00 3600         local start time, and local minus UTC in seconds
 //   size 540 960
@@ -38,6 +40,7 @@ struct SessionEvent {
 
 struct SessionHeader {
   std::string version;
+  std::string scene;  // one word
   uint64_t seed = 0;
   DateTime start;
   int64_t utcOffsetSeconds = 0;

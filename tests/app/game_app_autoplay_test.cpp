@@ -1,6 +1,8 @@
 // The bot as the game's process runs it (`nailgame --headless --autoplay N`): its one line per
 // level on stdout, the wrap past the last normal level, progress that survives SIGKILL in the
-// middle of a level, and a damaged data folder that is named in one line and played on.
+// middle of a level (the live game's likes, the second generation's gold), the second
+// generation's step that does not happen, and a damaged data folder that is named in one line and
+// played on.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,17 +31,36 @@ using game_process::Store;
 using game_process::Stored;
 using game_process::Wait;
 
-std::vector<std::string> AutoplayArgs(const fs::path& data, const char* levels) {
-  return {"--headless", "--size", "270x480", "--seed", "3", "--autoplay", levels, "--data-dir", data.string()};
+// A fixed start time: a run across midnight would collect a second day's reward on the way.
+std::vector<std::string> AutoplayArgs(const fs::path& data, const char* levels, const char* frontend) {
+  return {"--frontend", frontend, "--headless", "--size", "270x480", "--seed", "3", "--now", "2026-06-01 12:00:00",
+          "--autoplay", levels, "--data-dir", data.string()};
 }
 
-// Starts the game headless on a small screen with the bot playing `levels` levels on `data`;
-// its stdout comes through `out` (a pipe's write end, or a file), its stderr goes to `log`.
-pid_t Start(const fs::path& data, const char* levels, int out, const fs::path& log) {
-  return game_process::Start(AutoplayArgs(data, levels), out, log);
+// Starts the game (`frontend` 1 or 2) headless on a small screen with the bot playing `levels`
+// levels on `data`; its stdout comes through `out` (a pipe's write end, or a file), its stderr
+// goes to `log`.
+pid_t Start(const fs::path& data, const char* levels, int out, const fs::path& log, const char* frontend = "1") {
+  return game_process::Start(AutoplayArgs(data, levels, frontend), out, log);
 }
 
-Outcome Autoplay(const fs::path& data, const char* levels) { return game_process::Run(data, AutoplayArgs(data, levels)); }
+Outcome Autoplay(const fs::path& data, const char* levels, const char* frontend = "1") {
+  return game_process::Run(data, AutoplayArgs(data, levels, frontend));
+}
+
+// The second generation's line: its type, level and gold, or {"", 0, 0} when the line is not one.
+struct Report2 {
+  std::string type;
+  int level = 0;
+  int gold = 0;
+};
+
+Report2 ReportOf2(const std::string& line) {
+  static const std::regex kLine(R"((normal|special) level (\d+) stars [0-3] gold (\d+) seconds \d+\.\d)");
+  std::smatch m;
+  if (!std::regex_match(line, m, kLine)) return {};
+  return {m[1], std::stoi(m[2]), std::stoi(m[3])};
+}
 
 int PngsIn(const fs::path& folder) {
   int n = 0;
@@ -100,6 +122,76 @@ TEST(GameAppAutoplayTest, SigkillInTheMiddleOfALevelKeepsEveryLikeCountedBeforeI
   const auto [next, more] = Report(again.lines[0]);
   EXPECT_EQ(next, 2) << "the level the kill cut short is played again";
   EXPECT_EQ(Stored(data, "LikeNum"), 1000 + likes + more);
+}
+
+// The second generation's gold is stored as it is counted: a kill as the next level opens (its
+// package just loaded, nothing of it counted yet) loses none of the first level's, and the
+// level cut short is offered again.
+TEST(GameAppAutoplayTest, SigkillInTheMiddleOfASecondGenerationLevelKeepsEveryGoldCoinCountedBeforeIt) {
+  engine::testing::TempDir dir;
+  const fs::path data = dir.Path() / "player", log = dir.Path() / "killed.log";
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t pid = Start(data, "3", out[1], log, "2");
+  ASSERT_GT(pid, 0);
+  ::close(out[1]);
+  FILE* lines = ::fdopen(out[0], "r");
+  char line[256] = {};
+  const bool first = std::fgets(line, sizeof line, lines) != nullptr;
+  // The bot's line for level 1 is logged before the home screen's start opens level 2's package.
+  bool opened = false;
+  for (int tries = 0; first && !opened && tries < 6000; ++tries) {
+    const std::string text = Bytes(log);
+    const size_t done = text.find("Bot: level 1 done");
+    opened = done != std::string::npos && text.find("AB包加载完成", done) != std::string::npos;
+    if (!opened) ::usleep(5 * 1000);
+  }
+  ::kill(pid, SIGKILL);
+  std::fclose(lines);
+  EXPECT_EQ(Wait(pid), -SIGKILL);
+  ASSERT_TRUE(first && opened) << Bytes(log);
+  const Report2 one = ReportOf2(std::string(line, std::strlen(line) - 1));
+  ASSERT_EQ(one.level, 1) << line;
+  EXPECT_EQ(one.type, "normal");
+  EXPECT_GT(one.gold, 0);
+  const int day1 = 200;  // the day's reward of a fresh store, collected on the home screen
+  EXPECT_EQ(Stored(data, "Gold"), day1 + one.gold);
+  EXPECT_EQ(Stored(data, "LevelUnlock"), 2);
+
+  const Outcome again = Autoplay(data, "1", "2");
+  EXPECT_EQ(again.status, 0) << again.log;
+  ASSERT_EQ(again.lines.size(), 1u) << again.log;
+  const Report2 two = ReportOf2(again.lines[0]);
+  EXPECT_EQ(two.level, 2) << "the level the kill cut short is offered again: " << again.lines[0];
+  EXPECT_EQ(Stored(data, "Gold"), day1 + one.gold + two.gold);
+  EXPECT_EQ(PngsIn(data / "photos"), 2) << "each finished level's photo";
+}
+
+// A step of the second generation's bot that does not happen within its time (here a special
+// level the store has no gold for) ends the run with one line saying where the bot stood, and
+// the fault's status.
+TEST(GameAppAutoplayTest, ASecondGenerationStepThatDoesNotHappenEndsTheRunInOneLine) {
+  engine::testing::TempDir dir;
+  const fs::path data = dir.Path() / "player";
+  engine::Prefs::Open(data);
+  std::string played;
+  for (int level = 1; level <= 84; ++level) played += (played.empty() ? "" : "|") + std::to_string(level) + ",3";
+  engine::Prefs::SetString("NormalHasPlayList", played);
+  engine::Prefs::SetInt("Star", 252);
+  engine::Prefs::SetInt("LevelUnlock", 85);
+  engine::Prefs::SetInt("LiveProgressCarried", 1);
+  engine::Prefs::SetInt("DailyRewardIndex", 10);
+  engine::Prefs::SetInt("Gold", 0);
+  engine::Prefs::Close();
+  const Outcome o = Autoplay(data, "all", "2");
+  EXPECT_EQ(o.status, 1) << o.log;
+  EXPECT_TRUE(o.lines.empty()) << "no level was played";
+  const std::vector<std::string> errors = game_process::Errors(o.log);
+  ASSERT_EQ(errors.size(), 1u) << o.log;
+  EXPECT_EQ(errors[0],
+            "[error] Bot: stuck in the collection: \"special level 1 bought with 0 gold\" did not happen within "
+            "120 s of game time");
+  EXPECT_EQ(Stored(data, "Gold"), 0);
 }
 
 // A damaged data folder is named in one error line with its subsystem's prefix, and the bot

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -79,16 +80,21 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
 }
 
 // A level the bot played is recorded as the pointer events it fed, like a mouse's; replayed into
-// a fresh folder they end in the same store, event log and photo, byte for byte.
-TEST(GameAppSessionTest, ALevelTheBotPlayedReplaysToTheSameStoreEventLogAndPhoto) {
+// a fresh folder they end in the same store, event log and photo, byte for byte, in the front end
+// the recording names (the replay's command line does not name it).
+class BotSessionTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BotSessionTest, ALevelTheBotPlayedReplaysToTheSameStoreEventLogAndPhoto) {
   engine::testing::TempDir dir;
   const fs::path file = dir.Path() / "bot.session";
   GameOptions record = Small(dir.Path() / "recorded");
+  record.scene = GetParam();
   record.seed = 5;
   record.record = file;
   record.autoplay = bot::Plan{1, false};
   ASSERT_EQ(GameApp(record).Run(), kExitDone);
   const std::string text = Bytes(file);
+  EXPECT_NE(text.find("\nscene " + record.scene + "\n"), std::string::npos) << text.substr(0, 200);
   EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 200) << "the bot's presses and strokes";
 
   engine::StaticReset::ResetAll();
@@ -101,7 +107,10 @@ TEST(GameAppSessionTest, ALevelTheBotPlayedReplaysToTheSameStoreEventLogAndPhoto
   EXPECT_TRUE(photos == Files(dir.Path() / "replayed" / "photos")) << "the photos differ";
 }
 
-// A damaged recording, or one of another build, is refused before the player's folder is touched.
+INSTANTIATE_TEST_SUITE_P(EachFrontEnd, BotSessionTest, ::testing::Values("live", "frontend2"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// A damaged recording, or one of another build or scene, is refused before the player's folder is touched.
 TEST(GameAppSessionTest, ARefusedReplayStopsTheRunBeforeItStarts) {
   engine::testing::TempDir dir;
   const fs::path file = dir.Path() / "run.session";
@@ -123,16 +132,28 @@ TEST(GameAppSessionTest, ARefusedReplayStopsTheRunBeforeItStarts) {
   EXPECT_TRUE(Log::Contains("check sum does not match", LogLevel::Error));
   EXPECT_FALSE(fs::exists(data));
 
-  // Whole and unchanged, but from another build.
-  std::string error;
-  auto foreign = engine::SessionFile::Parse(original, error);
-  ASSERT_TRUE(foreign) << error;
-  foreign->header.version = "nailgame 0000000000000000";
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << foreign->Format();
-  Log::Clear();
-  EXPECT_EQ(GameApp(replay).Run(), kExitFault);
-  EXPECT_TRUE(Log::Contains("recorded by build \"nailgame 0000000000000000\"", LogLevel::Error));
-  EXPECT_FALSE(fs::exists(data));
+  // Whole and unchanged, but with a header this build cannot play: another build's, or a scene it
+  // does not have.
+  struct Foreign {
+    std::function<void(engine::SessionHeader&)> change;
+    const char* says;
+  };
+  const Foreign cases[] = {
+      {[](auto& h) { h.version = "nailgame 0000000000000000"; }, "recorded by build \"nailgame 0000000000000000\""},
+      {[](auto& h) { h.scene = "frontend9"; }, "the scene \"frontend9\", which this build does not have"},
+  };
+  for (const Foreign& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::string error;
+    auto foreign = engine::SessionFile::Parse(original, error);
+    ASSERT_TRUE(foreign) << error;
+    c.change(foreign->header);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << foreign->Format();
+    Log::Clear();
+    EXPECT_EQ(GameApp(replay).Run(), kExitFault);
+    EXPECT_TRUE(Log::Contains(c.says, LogLevel::Error));
+    EXPECT_FALSE(fs::exists(data));
+  }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 #include "game/progress/book_pic_manager.h"
 #include "game/progress/data_manager.h"
 #include "tests/support/linked_content.h"
-#include "tests/support/scheduled_ads.h"
+#include "tests/support/second_world.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -48,38 +48,15 @@ class ContentWithDamagedPackage {
   engine::testing::LinkedContent content_;
 };
 
-class SecondGameTest : public ::testing::Test {
+// The start-up, the bot and the photo count are the shared second-generation world's.
+class SecondGameTest : public ::testing::Test, protected engine::testing::SecondWorld {
  protected:
-  void StartServices() {
-    content::RegisterContentKinds();
-    engine::testing::StartScheduledAds();
-  }
-  /// Builds the scene and steps to the end of the start-up; whether the home screen came.
-  bool StartUp() {
-    StartServices();
-    content::BuildSecondScene();
-    world.StepUntil([] {
-      const content::SecondStartUp* s = content::SecondStartUp::Instance.Get();
-      return s && (s->Ready() || s->Failed());
-    });
-    return content::SecondStartUp::Instance && content::SecondStartUp::Instance->Ready();
-  }
-  /// Lets the bot play `plan`; its reports, or the line it stopped on as a failure.
+  /// Lets the bot play `plan`; its reports, with no line it stopped on.
   std::vector<bot::LevelReport2> Play(bot::Plan plan) {
-    std::vector<bot::LevelReport2> reports;
-    bot::Autoplay2 player(world.Pointer(), plan, [&](const bot::LevelReport2& r) { reports.push_back(r); });
-    while (player.Tick()) world.Pointer().StepFrame();
-    EXPECT_EQ(player.Failure(), "");
-    return reports;
+    const Played run = SecondWorld::Play(plan);
+    EXPECT_EQ(run.failure, "");
+    return run.reports;
   }
-  static int Photos() {
-    int n = 0;
-    std::error_code none;
-    for (const auto& entry : fs::directory_iterator(Photo::GalleryFolder(), none)) n += entry.path().extension() == ".png";
-    return n;
-  }
-
-  TestWorld world;
 };
 
 TEST_F(SecondGameTest, ThePlayerGoesFromTheStartUpThroughLevelOneToTheResultAndHomeAgain) {

@@ -53,6 +53,7 @@ TEST(SessionReplayTest, AReplayIntoAFreshFolderEndsInTheRecordedState) {
   const fs::path file = keep.Path() / "clip.session";
   engine::SessionHeader header;
   header.version = "nailgame test";
+  header.scene = "live";
   header.seed = 7;
   header.start = engine::DateTime::FromCivil(2026, 6, 1, 9, 30, 0);
   header.utcOffsetSeconds = 7200;

@@ -197,7 +197,7 @@ engine::Coroutine LevelFlow::PhotoThenResult() {
     book.AddSpecialHasPlayIndex(levelIndex_, award.stars);
   }
   DataManager::Instance().EndOnce();
-  AdvanceLevelUnlock(levelType_, levelIndex_);
+  AdvanceLevelUnlock();
   engine::Log::Info("Level flow: {} level {} finished, rate {}, {} stars, {} gold",
                     levelType_ == 1 ? "normal" : "special", levelIndex_, rate, award.stars, lastGold_);
   phase_ = Phase::Home;

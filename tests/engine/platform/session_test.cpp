@@ -17,6 +17,7 @@ using testing::TestWorld;
 SessionFile Sample() {
   SessionFile file;
   file.header = {"nailgame 0123456789abcdef",
+                 "frontend2",
                  18446744073709551615u,
                  DateTime::FromCivil(2026, 2, 28, 23, 59, 58),
                  -18000,
@@ -37,6 +38,7 @@ TEST(SessionTest, FormatReadsBackToTheSameNumbers) {
   auto read = SessionFile::Parse(file.Format(), error);
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(read->header.version, file.header.version);
+  EXPECT_EQ(read->header.scene, "frontend2");
   EXPECT_EQ(read->header.seed, file.header.seed);
   EXPECT_EQ(read->header.start, file.header.start);
   EXPECT_EQ(read->header.utcOffsetSeconds, -18000);
@@ -72,7 +74,7 @@ TEST(SessionTest, DamagedOrForeignFilesAreRefusedWithTheReason) {
   std::string flipped = good;
   flipped[flipped.find("270.25")] = '3';
   const std::string header =
-      "nailgame-session 1\nversion nailgame 0123456789abcdef\nseed 1\nstart 2026-01-01 00:00:00 0\nsize 540 "
+      "nailgame-session 1\nversion nailgame 0123456789abcdef\nscene live\nseed 1\nstart 2026-01-01 00:00:00 0\nsize 540 "
       "960\n"
       "step 0.016\n";
   const Damage cases[] = {
@@ -82,12 +84,13 @@ TEST(SessionTest, DamagedOrForeignFilesAreRefusedWithTheReason) {
       {"one byte changed", flipped, "check sum does not match"},
       {"no frame count", Resummed(header + "3 down 1 2\n"), "cut short"},
       {"frames going backwards", Resummed(header + "3 down 1 2\n2 up 1 2\nframes 5\n"),
-       "line 8: frames go backwards"},
-      {"an unknown event", Resummed(header + "3 tap 1 2\nframes 5\n"), "line 7: unknown event 'tap'"},
+       "line 9: frames go backwards"},
+      {"an unknown event", Resummed(header + "3 tap 1 2\nframes 5\n"), "line 8: unknown event 'tap'"},
       {"an event past the end", Resummed(header + "5 down 1 2\nframes 5\n"), "bad frame count"},
       {"a screen too small",
        Resummed(header.substr(0, header.find("size")) + "size 8 8\nstep 0.016\nframes 1\n"),
        "bad screen size"},
+      {"no scene named", Resummed(header.substr(0, header.find("scene")) + "seed 1\n"), "line 3: expected 'scene'"},
       {"another build", Sample().Format(), "recorded by build \"nailgame 0123456789abcdef\""},
   };
   for (const Damage& d : cases) {
