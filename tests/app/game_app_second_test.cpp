@@ -4,6 +4,7 @@
 // folder by the start-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -69,7 +70,8 @@ TEST(GameAppSecondTest, ALivePlayersProgressIsCarriedOverAndTheLiveGameThenPlays
 }
 
 // The switch file's bytes (none: no file) and whether they turn debug mode on, which gives the
-// second generation its test progress.
+// second generation its test progress. The contents one by one are the switch's own tests; here
+// the start-up reads the file from the content folder it was given.
 struct Switch {
   const char* name;
   std::optional<std::string> bytes;
@@ -94,7 +96,11 @@ TEST_P(DebugSwitchTest, OnlyItsExpectedLineTurnsDebugModeOn) {
   EXPECT_NE(o.log.find(kHomeLine), std::string::npos) << o.log;
   const std::vector<std::string> errors = Errors(o.log);
   EXPECT_EQ(static_cast<int>(errors.size()), s.errors) << o.log;
-  for (const std::string& line : errors) EXPECT_EQ(line.rfind("[error] Debug: ", 0), 0u) << line;
+  for (const std::string& line : errors) {
+    EXPECT_EQ(line.rfind("[error] Debug: ", 0), 0u) << line;
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
+        << "the file's bytes are written out, not sent to the log as they are";
+  }
   EXPECT_EQ(Stored(data, "Gold"), s.on ? 95478 : 0);
   EXPECT_EQ(Stored(data, "Star"), s.on ? 252 : 0);
   EXPECT_EQ(Stored(data, "LevelUnlock", 1), s.on ? 85 : 1);
@@ -102,9 +108,8 @@ TEST_P(DebugSwitchTest, OnlyItsExpectedLineTurnsDebugModeOn) {
 
 using namespace std::string_literals;
 INSTANTIATE_TEST_SUITE_P(Contents, DebugSwitchTest,
-                         ::testing::Values(Switch{"One", "1", true, 0}, Switch{"OneAndLineFeed", "1\n", true, 0},
-                                           Switch{"OneAndCrLf", "1\r\n", true, 0}, Switch{"Two", "2\n", false, 0},
-                                           Switch{"Empty", "", false, 1}, Switch{"Garbage", "debug=on\n", false, 1},
+                         ::testing::Values(Switch{"One", "1", true, 0}, Switch{"OneAndCrLf", "1\r\n", true, 0},
+                                           Switch{"Empty", "", false, 1},
                                            Switch{"Binary", "\x7F" "ELF\x02\x01\x01\0\x01\0"s, false, 1},
                                            Switch{"Missing", std::nullopt, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
