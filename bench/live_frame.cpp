@@ -21,19 +21,13 @@ namespace {
 
 std::filesystem::path gContent;
 
-void Drawn() {
-  std::vector<uint8_t> px;
-  engine::Renderer::Current().ReadFramePixels(0, 0, 1, 1, px);
-  benchmark::DoNotOptimize(px.data());
-}
-
 void BM_LiveFrame_Empty(benchmark::State& state) {
   bench::PrepareHeadless(gContent, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   engine::World world;
   if (!engine::InstallHeadlessRenderer()) return state.SkipWithError("no GPU (EGL) on this machine");
   for (auto _ : state) {
     world.Step(engine::Time::FixedDeltaTime());
-    Drawn();
+    bench::WaitUntilDrawn();
   }
 }
 
@@ -47,7 +41,7 @@ void BM_LiveFrame_Playing(benchmark::State& state) {
   const int64_t uploads = gpu.TextureUploads();
   for (auto _ : state) {
     playing.StrokeFrame();
-    Drawn();
+    bench::WaitUntilDrawn();
   }
   state.counters["uploads"] =
       static_cast<double>(gpu.TextureUploads() - uploads) / static_cast<double>(state.iterations());
@@ -58,23 +52,12 @@ void BM_LiveFrame_Playing(benchmark::State& state) {
   state.counters["ui_blended_screens"] = ui.blendedScreens;
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-  b->Args({540, 960})->Args({1080, 1920})->ArgNames({"w", "h"});
-  b->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-BENCHMARK(BM_LiveFrame_Empty)->Apply(Sizes);
-BENCHMARK(BM_LiveFrame_Playing)->Apply(Sizes);
+BENCHMARK(BM_LiveFrame_Empty)->Apply(bench::FrameSizes);
+BENCHMARK(BM_LiveFrame_Playing)->Apply(bench::FrameSizes);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   gContent = bench::ContentDir(argv[0]);
-  std::vector<bench::NamedRatio> ratios;
-  for (const std::string size : {"w:540/h:960", "w:1080/h:1920"}) {
-    const std::string suffix = "/" + size + "/process_time/real_time";
-    ratios.push_back({"BM_LiveFrame_Playing" + suffix, "BM_LiveFrame_Empty" + suffix,
-                      "live frame " + size + ": playing / empty"});
-  }
-  bench::RatioReporter reporter({}, std::move(ratios));
-  return bench::RunWith(argc, argv, reporter);
+  return bench::RunFrameBenchmarks(argc, argv, "BM_LiveFrame", "live frame");
 }

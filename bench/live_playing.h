@@ -2,9 +2,15 @@
 // The live scene brought to finger 1 of level 1 with the shell clipped and the brush held on the
 // nail, for benchmarks of a playing frame; StrokeFrame then moves the touch to and fro across the
 // nail, one frame per call, so painting, the judge and the interface all work as in play.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "content/scenes/live_scene.h"
 #include "content/templates/models.h"
 #include "engine/core/game_object.h"
@@ -14,6 +20,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_driver.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/rect_transform.h"
@@ -38,6 +45,40 @@ inline void PrepareHeadless(const std::filesystem::path& content, int width, int
   engine::Resources::SetRoot(content);
   engine::Platform::InitHeadless(width, height);
   engine::Screen::SetSize(width, height);
+}
+
+/// Waits until the frame is drawn: a one-pixel read back, which a GPU can only answer once the
+/// frame is done.
+inline void WaitUntilDrawn() {
+  std::vector<uint8_t> px;
+  engine::Renderer::Current().ReadFramePixels(0, 0, 1, 1, px);
+  benchmark::DoNotOptimize(px.data());
+}
+
+/// The next touch of a short stroke to and fro across `anchor` (80 pixels along a slant), which
+/// `x` and `dx` carry from frame to frame.
+inline engine::Vec2 NextStroke(engine::Vec2 anchor, float& x, float& dx) {
+  if (x > 40 || x < -40) dx = -dx;
+  x += dx;
+  return {anchor.x + x, anchor.y + x * 0.5f};
+}
+
+/// The sizes a frame benchmark runs at, timed as the process's CPU over real time.
+inline void FrameSizes(benchmark::internal::Benchmark* b) {
+  b->Args({540, 960})->Args({1080, 1920})->ArgNames({"w", "h"});
+  b->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+/// Runs the frame benchmarks, reporting `prefix`_Playing over `prefix`_Empty at each size as
+/// `title` + size.
+inline int RunFrameBenchmarks(int argc, char** argv, const std::string& prefix, const std::string& title) {
+  std::vector<NamedRatio> ratios;
+  for (const std::string size : {"w:540/h:960", "w:1080/h:1920"}) {
+    const std::string suffix = "/" + size + "/process_time/real_time";
+    ratios.push_back({prefix + "_Playing" + suffix, prefix + "_Empty" + suffix, title + " " + size + ": playing / empty"});
+  }
+  RatioReporter reporter({}, std::move(ratios));
+  return RunWith(argc, argv, reporter);
 }
 
 class LivePlaying {
@@ -66,9 +107,7 @@ class LivePlaying {
 
   /// One frame of a short stroke to and fro across the nail.
   void StrokeFrame() {
-    if (x_ > 40 || x_ < -40) dx_ = -dx_;
-    x_ += dx_;
-    pointer_.MoveTo({anchor_.x + x_, anchor_.y + x_ * 0.5f});
+    pointer_.MoveTo(NextStroke(anchor_, x_, dx_));
     pointer_.StepFrame();
   }
 

@@ -61,7 +61,9 @@ void BuildIndex(Store& s) {
   for (auto it = fs::recursive_directory_iterator(s.root, fs::directory_options::skip_permission_denied, ec);
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    fs::path rel = fs::relative(it->path(), s.root, ec);
+    // Lexically: a file that is a link (an installed game's shared content) keeps the path it
+    // has here, not its target's.
+    fs::path rel = it->path().lexically_relative(s.root);
     fs::path stem = rel;
     stem.replace_extension();
     s.index[Resources::Normalize(stem.generic_string())].push_back(it->path());

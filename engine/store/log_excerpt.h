@@ -1,6 +1,6 @@
 #pragma once
 // Stored and outside text can be of any size (a settings file edited by hand once held a 100 MB time
-// stamp); a log line carries at most the start of it.
+// stamp) and any bytes; a log line carries at most the start of it, its control bytes written out.
 #include <cstddef>
 #include <string>
 #include <string_view>

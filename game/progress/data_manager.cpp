@@ -8,7 +8,6 @@
 
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
-#include "engine/store/prefs.h"
 #include "game/progress/book_pic_manager.h"
 #include "game/progress/box_reward_manager.h"
 #include "game/progress/daily_reward_manager.h"
@@ -140,8 +139,11 @@ void DataManager::OldDataToNew() {
   for (const StoredInt& key : stored::kSpecialLevel) bought += StoredSettings::Get(key);
   for (int index = 1; index <= std::min(bought, TotalSpecialLevel); ++index)
     BookPicManager::Instance().AddSpecialNoPlayIndex(index);
-  // Out of the live range on purpose: the live front end reads it as its fallback, level 1.
-  engine::Prefs::SetInt(stored::kLevel.key, 0);
+  // The live front end starts again from level 1, the value it reads without a word; it is
+  // also at or below 1, so this carry-over finds nothing to carry the next time, as a 0 would.
+  // A 0 is outside what the live game can hold: every live start after the carry-over would
+  // report its own store as damaged.
+  StoredSettings::Set(stored::kLevel, 1);
 }
 
 void DataManager::DebugData() {

@@ -62,7 +62,7 @@ class DataManager : public Singleton<DataManager> {
   /// Carries "LevelNew" into "LevelNew2" and "LevelUnlock" once.
   void OldDataToNew2();
   /// Carries the live front end's progress ("Level", "LikeNum", theme levels) into stars, gold and
-  /// special levels, then stores "Level" 0.
+  /// special levels, then stores "Level" 1: the live front end starts again from its first level.
   void OldDataToNew();
   /// Test progress for the debug mode: 252 stars, 95478 gold, everything unlocked; no view refresh.
   void DebugData();

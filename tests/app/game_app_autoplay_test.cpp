@@ -14,91 +14,38 @@
 #include <fstream>
 #include <functional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/store/prefs.h"
+#include "tests/app/game_process_testing.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status = -1;                 // exit status, or -signal
-  std::vector<std::string> lines;  // stdout
-  std::string log;                 // stderr
-};
+using game_process::Bytes;
+using game_process::Outcome;
+using game_process::Report;
+using game_process::Store;
+using game_process::Stored;
+using game_process::Wait;
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+// A fixed start time: a run across midnight would collect a second day's reward on the way.
+std::vector<std::string> AutoplayArgs(const fs::path& data, const char* levels, const char* frontend) {
+  return {"--frontend", frontend, "--headless", "--size", "270x480", "--seed", "3", "--now", "2026-06-01 12:00:00",
+          "--autoplay", levels, "--data-dir", data.string()};
 }
 
 // Starts the game (`frontend` 1 or 2) headless on a small screen with the bot playing `levels`
 // levels on `data`; its stdout comes through `out` (a pipe's write end, or a file), its stderr
 // goes to `log`.
 pid_t Start(const fs::path& data, const char* levels, int out, const fs::path& log, const char* frontend = "1") {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(out, STDOUT_FILENO);
-    if (FILE* err = std::fopen(log.c_str(), "w")) ::dup2(::fileno(err), STDERR_FILENO);
-    // A fixed start time: a run across midnight would collect a second day's reward on the way.
-    ::execl(NAILGAME_EXE, NAILGAME_EXE, "--frontend", frontend, "--headless", "--size", "270x480", "--seed", "3",
-            "--now", "2026-06-01 12:00:00", "--autoplay", levels, "--data-dir", data.c_str(), nullptr);
-    ::_exit(127);
-  }
-  return pid;
-}
-
-int Wait(pid_t pid) {
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1000;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  return game_process::Start(AutoplayArgs(data, levels, frontend), out, log);
 }
 
 Outcome Autoplay(const fs::path& data, const char* levels, const char* frontend = "1") {
-  const fs::path out = data.string() + ".out", log = data.string() + ".log";
-  FILE* file = std::fopen(out.c_str(), "w");
-  const pid_t pid = Start(data, levels, ::fileno(file), log, frontend);
-  std::fclose(file);
-  Outcome o;
-  o.status = Wait(pid);
-  o.lines = Lines(Bytes(out));
-  o.log = Bytes(log);
-  return o;
-}
-
-// Reads stored values of a closed data folder.
-int Stored(const fs::path& data, const char* key) {
-  engine::Prefs::Open(data);
-  const int value = engine::Prefs::GetInt(key);
-  engine::Prefs::Close();
-  return value;
-}
-
-void Store(const fs::path& data, const char* key, int value) {
-  engine::Prefs::Open(data);
-  engine::Prefs::SetInt(key, value);
-  engine::Prefs::Close();
-}
-
-// The level and likes of a report line, or {0, 0} when the line is not one.
-std::pair<int, int> Report(const std::string& line) {
-  static const std::regex kLine(R"(level (\d+) likes (\d+) seconds \d+\.\d)");
-  std::smatch m;
-  if (!std::regex_match(line, m, kLine)) return {0, 0};
-  return {std::stoi(m[1]), std::stoi(m[2])};
+  return game_process::Run(data, AutoplayArgs(data, levels, frontend));
 }
 
 // The second generation's line: its type, level and gold, or {"", 0, 0} when the line is not one.
@@ -239,9 +186,7 @@ TEST(GameAppAutoplayTest, ASecondGenerationStepThatDoesNotHappenEndsTheRunInOneL
   const Outcome o = Autoplay(data, "all", "2");
   EXPECT_EQ(o.status, 1) << o.log;
   EXPECT_TRUE(o.lines.empty()) << "no level was played";
-  std::vector<std::string> errors;
-  for (const std::string& line : Lines(o.log))
-    if (line.rfind("[error]", 0) == 0) errors.push_back(line);
+  const std::vector<std::string> errors = game_process::Errors(o.log);
   ASSERT_EQ(errors.size(), 1u) << o.log;
   EXPECT_EQ(errors[0],
             "[error] Bot: stuck in the collection: \"special level 1 bought with 0 gold\" did not happen within "
@@ -270,9 +215,7 @@ TEST_P(DamagedDataFolderTest, IsNamedInOneLineAndPlayedOn) {
   EXPECT_EQ(o.status, 0) << o.log;
   ASSERT_EQ(o.lines.size(), 1u) << o.log;
   EXPECT_EQ(Report(o.lines[0]).first, 1) << o.lines[0];
-  int errors = 0;
-  for (const std::string& line : Lines(o.log)) errors += line.rfind("[error]", 0) == 0;
-  EXPECT_EQ(errors, 1) << o.log;
+  EXPECT_EQ(game_process::Errors(o.log).size(), 1u) << o.log;
   EXPECT_NE(o.log.find(GetParam().says), std::string::npos) << o.log;
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "game/frontend2/views/start_view.h"
 #include "game/progress/book_pic_manager.h"
 #include "game/progress/data_manager.h"
+#include "tests/support/linked_content.h"
 #include "tests/support/second_world.h"
 #include "tests/support/test_world.h"
 
@@ -35,30 +35,17 @@ namespace {
 namespace fs = std::filesystem;
 using engine::testing::TestWorld;
 
-// A content folder whose package folder is the build's but for `damaged`, whose bytes are not a
-// package (every other entry links to the build's own).
+// The build's content folder but for `damaged`, a package whose bytes are not a package.
 class ContentWithDamagedPackage {
  public:
-  explicit ContentWithDamagedPackage(const std::string& damaged) {
-    const fs::path built = engine::Resources::Root();
-    for (const auto& entry : fs::directory_iterator(built)) {
-      if (entry.path().filename() != "assets") fs::create_symlink(entry.path(), dir_.Path() / entry.path().filename());
-    }
-    fs::create_directory(dir_.Path() / "assets");
-    for (const auto& entry : fs::directory_iterator(built / "assets")) {
-      const fs::path to = dir_.Path() / "assets" / entry.path().filename();
-      if (entry.path().filename() == damaged) {
-        std::ofstream(to) << "not a package";
-      } else {
-        fs::create_symlink(entry.path(), to);
-      }
-    }
-    engine::Resources::SetRoot(dir_.Path());
-    engine::Application::SetContentPath(dir_.Path());
+  explicit ContentWithDamagedPackage(const std::string& damaged)
+      : content_(engine::Resources::Root(), {{fs::path("assets") / damaged, "not a package"}}) {
+    engine::Resources::SetRoot(content_.Path());
+    engine::Application::SetContentPath(content_.Path());
   }
 
  private:
-  engine::testing::TempDir dir_;
+  engine::testing::LinkedContent content_;
 };
 
 // The start-up, the bot and the photo count are the shared second-generation world's.

@@ -82,6 +82,17 @@ TEST_F(ResourcesTest, TemplatesBuildFreshTrees) {
   EXPECT_EQ(Instantiate(Resources::Load<ObjectTemplate>("HandModel/Z/NailShell1")), nullptr);
 }
 
+TEST_F(ResourcesTest, AFileThatLinksElsewhereIsFoundUnderItsOwnPath) {
+  testing::TempDir elsewhere;
+  std::ofstream(elsewhere.Path() / "shared.cnt") << "linked";
+  std::filesystem::create_directories(dir.Path() / "Icon/1");
+  std::filesystem::create_symlink(elsewhere.Path() / "shared.cnt", dir.Path() / "Icon/1/Linked.cnt");
+  Resources::SetRoot(dir.Path());
+  auto linked = Resources::Load<Counted>("Icon/1/Linked");
+  ASSERT_TRUE(linked);
+  EXPECT_EQ(linked->text, "linked");
+}
+
 constexpr std::string_view kRequired[] = {"Config/Nail"};
 
 TEST_F(ResourcesTest, ContentFolderThatServesTheGameOpensQuietly) {

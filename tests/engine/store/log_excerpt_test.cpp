@@ -15,5 +15,12 @@ TEST(LogExcerptTest, LongTextIsCutAtACharacterAndSaysItsSize) {
   EXPECT_EQ(LogExcerpt("时间", 0), "... (6 bytes)");
 }
 
+TEST(LogExcerptTest, ControlBytesAreWrittenOutSoTheTextStaysOnItsLine) {
+  EXPECT_EQ(LogExcerpt("1\r\n[info] Debug: on"), "1\\x0D\\x0A[info] Debug: on");
+  EXPECT_EQ(LogExcerpt(std::string("\x1B[2J\0\x7F", 6)), "\\x1B[2J\\x00\\x7F");
+  EXPECT_EQ(LogExcerpt("tab\there", 4), "tab\\x09... (8 bytes)") << "the cut counts the bytes as stored";
+  EXPECT_EQ(LogExcerpt("时间 ok"), "时间 ok");
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -149,7 +149,11 @@ TEST_F(DataManagerTest, LiveProgressBecomesStarsGoldAndSpecialLevels) {
     EXPECT_EQ(Data().Star(), c.stars);
     EXPECT_EQ(Data().Gold(), c.level > 1 ? c.likes : 0);
     EXPECT_EQ(Book().SpecialNoPlayList, c.specials);
-    EXPECT_EQ(Prefs::GetInt("Level", -1), c.level > 1 ? 0 : c.level);
+    // The live front end starts again from level 1, a value it reads without a word.
+    engine::Log::Clear();
+    EXPECT_EQ(Prefs::GetInt("Level", -1), 1);
+    EXPECT_EQ(StoredSettings::Get(stored::kLevel), 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
   }
 }
 
@@ -160,7 +164,7 @@ TEST_F(DataManagerTest, TheCarryOverSurvivesARestartAndLaterLivePlayNeverRepeats
   Data().StartUp();
   Data().ChangeGold(-1000);
 
-  // The live front end on the same folder: "Level" 0 reads as level 1, and play raises it again.
+  // The live front end on the same folder starts from level 1, and play raises it again.
   Restart();
   EXPECT_EQ(StoredSettings::Get(stored::kLevel), 1);
   StoredSettings::Set(stored::kLevel, 20);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -32,8 +33,9 @@ class DebugManagerTest : public ::testing::Test {
 };
 
 TEST_F(DebugManagerTest, OnlyTheNumberOneTurnsDebugOn) {
+  using namespace std::string_literals;  // the binary texts hold NUL bytes
   struct Case {
-    const char* text;
+    std::string text;
     bool on;
     bool error;
   };
@@ -44,6 +46,10 @@ TEST_F(DebugManagerTest, OnlyTheNumberOneTurnsDebugOn) {
       {"", false, true},        {"\n", false, true},     {"1.0", false, true}, {"1 1", false, true},
       {"one", false, true},     {"1x", false, true},     {"0x1", false, true}, {"+-1", false, true},
       {"99999999999", false, true},
+      // Binary: a NUL after the number, a program's first bytes, "1" saved as UTF-16.
+      {"1\0"s, false, true},   {"\x7F" "ELF\x02\x01\x01\0"s, false, true}, {"\xFF\xFE" "1\0"s, false, true},
+      // Longer than any switch line: not read whole, even when it starts with the number.
+      {"1" + std::string(300, ' '), false, true},
   };
   for (const Case& c : cases) {
     engine::Log::Clear();
