@@ -2,13 +2,16 @@
 // no GPU): the playing scene (finger 1 of level 1, the brush moving across the nail) at 540 x 960
 // and 1080 x 1920, each beside an empty frame of the same size (a clear and the read-back only).
 // CPU time is the whole process's, so the software renderer's worker threads count; each frame
-// ends with a one-pixel read, which waits until the frame is drawn.
+// ends with a one-pixel read, which waits until the frame is drawn. The playing frame's counters:
+// the interface's batches and overdraw (in screens), and texture uploads per frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/interface_counts.h"
 #include "bench/live_playing.h"
 #include "bench/ratio_reporter.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/gl_renderer.h"
@@ -34,10 +37,19 @@ void BM_LiveFrame_Playing(benchmark::State& state) {
   if (!engine::InstallHeadlessRenderer()) return state.SkipWithError("no GPU (EGL) on this machine");
   engine::PointerDriver pointer(world);
   bench::LivePlaying playing(pointer);
+  auto& gpu = static_cast<engine::GlRenderer&>(engine::Renderer::Current());
+  const int64_t uploads = gpu.TextureUploads();
   for (auto _ : state) {
     playing.StrokeFrame();
     bench::WaitUntilDrawn();
   }
+  state.counters["uploads"] =
+      static_cast<double>(gpu.TextureUploads() - uploads) / static_cast<double>(state.iterations());
+  const bench::InterfaceCounts ui = bench::CountInterface(engine::Screen::Width(), engine::Screen::Height());
+  state.counters["ui_batches"] = ui.batches;
+  state.counters["ui_screens"] = ui.screens;
+  state.counters["ui_blended_batches"] = ui.blendedBatches;
+  state.counters["ui_blended_screens"] = ui.blendedScreens;
 }
 
 BENCHMARK(BM_LiveFrame_Empty)->Apply(bench::FrameSizes);

@@ -22,6 +22,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/rect_transform.h"
 #include "game/flow/game_manger.h"
 #include "game/painting/paint.h"
 #include "game/state/data.h"
@@ -83,12 +85,16 @@ class LivePlaying {
  public:
   /// Builds the live scene in the world `pointer` drives and brings it to painting.
   explicit LivePlaying(engine::PointerDriver& pointer) : pointer_(pointer) {
+    // A player past the first day, back on the same day: no reward panel covers the menu.
+    engine::Prefs::SetInt("DailyCount", 2);
     content::RegisterContentKinds();
     content::BuildLiveScene();
-    pointer_.StepFrame();
-    UIControl::UIState = UIControl::UIWanna = "InGame";
-    GameManger::Instance->LoadNextLevel(Data::LEVEL);
-    pointer_.Step(2.0);
+    // As a player gets there: the logo fades out, the menu comes in, the start button is tapped
+    // and play comes in. Setting the screen state directly would leave the logo drawn over play.
+    StepUntil([] { return UIControl::UIState == "MainMenu" && Data::isMenu == 1; });
+    Tap(engine::GameObject::Find("UIText_StartBtn"));
+    StepUntil([] { return UIControl::UIState == "InGame"; });
+    pointer_.Step(2.0);  // the play screen's entry
     // Clipped: the nail bare and the brush in hand, held where the tool is so that it does not jump.
     engine::GameObject::Find("NailShell1")->SetActive(false);
     Paint::Instance->C2B();
@@ -106,6 +112,25 @@ class LivePlaying {
   }
 
  private:
+  /// Frames until `done` (at most ten seconds of them).
+  template <class Done>
+  void StepUntil(Done done) {
+    for (int frame = 0; frame < 600 && !done(); ++frame) pointer_.StepFrame();
+  }
+
+  /// A tap on the middle of the interface element `element`.
+  void Tap(const engine::GameObject* element) {
+    if (!element) return;
+    engine::Vec2 corners[4];
+    engine::RectTransform::Of(element->GetTransform())->GetScreenCorners(corners);
+    const engine::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    pointer_.MoveTo(centre);
+    pointer_.Press(centre);
+    pointer_.StepFrame();
+    pointer_.Release();
+    pointer_.StepFrame();
+  }
+
   engine::PointerDriver& pointer_;
   engine::Vec2 anchor_{0, 0};
   float x_ = 0, dx_ = 2;

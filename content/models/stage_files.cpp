@@ -91,9 +91,12 @@ std::vector<Descriptor> MaterialsAndTargets() {
                {"textures", {{"_MainTex", nullptr}}},
                {"colors", {{"_Color", Rgba(1, 1, 1)}}}});
   }
+  // The skin's pieces are solids whose openings lie inside one another (and the wrist's beyond
+  // every view), fronts outwards: their back faces never show.
   add("Hand", {{"shader", "Standard"},
                {"textures", {{"_MainTex", "Textrue/Skin1"}}},
-               {"colors", {{"_Color", Rgba(1, 1, 1)}}}});
+               {"colors", {{"_Color", Rgba(1, 1, 1)}}},
+               {"floats", {{"_Cull", 2}}}});
   for (int f = 1; f <= 5; ++f) {
     add("Nail" + std::to_string(f),
         {{"shader", "Standard"},

@@ -18,6 +18,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/ui_draw_list.h"
+#include "engine/render/view_volume.h"
 
 namespace engine {
 namespace {
@@ -41,19 +42,33 @@ void SetMaterial(GlState& gl, const Material& material, bool lit) {
   glUniform1f(p.lit, lit ? 1.0f : 0.0f);
 }
 
+// The faces a material leaves out, by its "_Cull" (0 none, 1 front, 2 back, as Unity's CullMode):
+// a closed mesh whose fronts face outwards hides its back faces behind its front ones anyway, so
+// culling them leaves the picture as it was and halves the fragments the mesh costs.
+void SetCulling(const Material& material) {
+  const int cull = static_cast<int>(material.GetFloat("_Cull", 0.0f));
+  if (cull == 1 || cull == 2) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(cull == 1 ? GL_FRONT : GL_BACK);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+}
+
 void DrawItems(GlState& gl, const std::vector<DrawItem>& items, const Mat4& viewProjection, bool haveLight) {
   for (const DrawItem& item : items) {
     const ShaderDesc* shader = Shaders::Find(item.material->ShaderName());
     SetMaterial(gl, *item.material, haveLight && shader && shader->lit);
+    SetCulling(*item.material);
     const Mat4 mvp = viewProjection * item.model;
     const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(item.model)));
     glUniformMatrix4fv(gl.mesh.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix4fv(gl.mesh.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(gl.mesh.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glBindVertexArray(item.mesh->vao);
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
   }
   glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
 }
 
 void DrawCamera(GlState& gl, const Camera& camera, bool first) {
@@ -70,10 +85,14 @@ void DrawCamera(GlState& gl, const Camera& camera, bool first) {
     const GpuMesh* gpu = gl.Mesh(*filter->SharedMesh());
     if (!gpu) continue;
     const Mat4& model = renderer->GetTransform()->LocalToWorldMatrix();
-    const Vec3 centre = math::TransformPoint(model, filter->SharedMesh()->GetBounds().Center());
+    const Bounds& bounds = filter->SharedMesh()->GetBounds();
+    if (OutsideViewVolume(viewProjection * model, bounds)) continue;
+    const Vec3 centre = math::TransformPoint(model, bounds.Center());
     for (size_t slot = 0; slot < renderer->MaterialCount(); ++slot) {
       auto material = renderer->DrawnMaterial(slot);
       if (!material) continue;
+      // Blended with an alpha of 0 (colour times texture), a transparent material changes no pixel.
+      if (material->Transparent() && material->MainColor().a <= 0) continue;
       DrawItem item{gpu, material.get(), model, glm::length(centre - eye)};
       (material->Transparent() ? transparent : opaque).push_back(item);
     }
@@ -134,9 +153,16 @@ void DrawInterface(GlState& gl, int width, int height) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
   glActiveTexture(GL_TEXTURE0);
   const uint32_t indexCount = static_cast<uint32_t>(list.indices.size());
+  bool blending = true;
   for (const UiBatch& batch : list.batches) {
     if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > indexCount) continue;
-    glBindTexture(GL_TEXTURE_2D, batch.texture ? gl.Texture(*batch.texture) : gl.white);
+    bool opaqueTexture = true;  // the white texture
+    glBindTexture(GL_TEXTURE_2D, batch.texture ? gl.Texture(*batch.texture, &opaqueTexture) : gl.white);
+    // An opaque part replaces what lies below it: blending would read the frame for nothing.
+    if (const bool blend = !(batch.opaqueColours && opaqueTexture); blend != blending) {
+      blending = blend;
+      blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
     if (batch.clip) {
       glEnable(GL_SCISSOR_TEST);
       const Rect& r = batch.clipRect;
@@ -216,7 +242,9 @@ void GlRenderer::RenderFrame() {
     return;
   }
   gl_->fences.WaitForRoom();
-  ++gl_->frame;
+  // Uploads age by the game's frames, not by the frames drawn: on demand a level draws only its
+  // photo, and each level's fresh nail canvases would otherwise stay on the GPU for 600 levels.
+  gl_->frame = std::max(gl_->frame + 1, FramesAsked());
   glBindFramebuffer(GL_FRAMEBUFFER, gl_->fbo);
   glViewport(0, 0, w, h);
   glDisable(GL_CULL_FACE);
@@ -229,7 +257,7 @@ void GlRenderer::RenderFrame() {
   }
   for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*gl_, *cameras[i], i == 0);
   DrawInterface(*gl_, w, h);
-  if (gl_->frame % 60 == 0) gl_->Collect();
+  if (gl_->frame - gl_->lastCollect >= 60) gl_->Collect();
   if (GLenum err = glGetError(); err != GL_NO_ERROR) Log::Error("Renderer: GL error 0x{:04x} in frame", err);
   gl_->frameWidth = w;
   gl_->frameHeight = h;
@@ -242,6 +270,7 @@ void GlRenderer::RenderFrame() {
 int GlRenderer::FrameWidth() const { return FrameDue() ? Screen::Width() : gl_->frameWidth; }
 int GlRenderer::FrameHeight() const { return FrameDue() ? Screen::Height() : gl_->frameHeight; }
 int64_t GlRenderer::TextureUploads() const { return gl_->textureUploads; }
+size_t GlRenderer::KeptTextures() const { return gl_->KeptTextures(); }
 
 bool GlRenderer::ReadFramePixels(int x, int y, int w, int h, std::vector<uint8_t>& out) {
   if (FrameDue()) RenderFrame();

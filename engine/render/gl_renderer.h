@@ -1,7 +1,9 @@
 #pragma once
 // The GPU renderer on OpenGL ES 3.0. Each frame it draws, into a framebuffer of the screen's size:
 // every camera by depth, every enabled MeshRenderer with each of its materials (opaque first,
-// then transparent ones far to near, alpha-blended), then the interface (UiLayers) on top. The
+// then transparent ones far to near, alpha-blended), then the interface (UiLayers) on top. A mesh
+// whose bounds lie wholly outside the camera's view, and a transparent material whose colour has
+// an alpha of 0, are left out: they would change no pixel. The
 // framebuffer keeps the frame, so ReadPixels and screenshots read what was last drawn; in a window
 // it is also shown. CPU textures and meshes are uploaded only when their Version() changed.
 // At most GlFrameFences::kMaxInFlight frames are queued in the driver at once, so memory stays
@@ -9,8 +11,9 @@
 // only when it is read.
 //
 // Shading, the same for every mesh material: colour = _MainTex x _Color, times (ambient + the
-// first directional light's diffuse term) when the shader is lit and a light exists, plus
-// _EmissionColor. Faces are not culled (thin shells such as nail pieces show from both sides).
+// first directional light's diffuse term, worked out at the vertices) when the shader is lit and
+// a light exists, plus _EmissionColor. Faces are culled only where the material's "_Cull" asks
+// (thin shells such as nail pieces show from both sides; the hand's closed skin culls its backs).
 //
 // Start-up:
 //   headless:  InstallHeadlessRenderer();           // GPU through EGL, else the null renderer
@@ -49,6 +52,8 @@ class GlRenderer final : public Renderer {
 
   /// Texture uploads since creation (how often CPU pixels went to the GPU).
   int64_t TextureUploads() const;
+  /// Textures whose pixels the GPU holds now (each freed once unused for 600 of the game's frames).
+  size_t KeptTextures() const;
 
  private:
   explicit GlRenderer(std::unique_ptr<GlContext> context);

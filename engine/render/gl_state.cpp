@@ -1,5 +1,6 @@
 #include "engine/render/gl_state.h"
 
+#include <span>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -11,17 +12,27 @@ namespace {
 // Uploads unused for this many frames are freed: about ten seconds at 60 frames per second.
 constexpr int64_t kKeepFrames = 600;
 
+// Lit per vertex: the diffuse term changes slowly over the game's smooth, finely divided meshes,
+// so interpolating it gives the per-pixel picture (within a few levels at silhouettes) for a
+// fraction of the software renderer's fragment work. Both sides' terms go down, and the
+// fragment picks the one facing the camera (lighting is two-sided). Unlit gives a factor of 1.
 const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uMvp;
-uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-out vec3 vNormal;
+uniform float uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec2 vUv;
+out vec3 vFrontLight;
+out vec3 vBackLight;
 void main() {
-  vNormal = uNormalMatrix * aNormal;
+  float facing = dot(normalize(uNormalMatrix * aNormal), -uLightDir);
+  vFrontLight = mix(vec3(1.0), uAmbient + uLightColor * max(facing, 0.0), uLit);
+  vBackLight = mix(vec3(1.0), uAmbient + uLightColor * max(-facing, 0.0), uLit);
   vUv = aUv;
   gl_Position = uMvp * vec4(aPosition, 1.0);
 }
@@ -29,23 +40,16 @@ void main() {
 
 const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
-in vec3 vNormal;
 in vec2 vUv;
+in vec3 vFrontLight;
+in vec3 vBackLight;
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform vec4 uEmission;
-uniform float uLit;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
   vec4 base = texture(uTex, vUv) * uColor;
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
-  vec3 rgb = mix(base.rgb, base.rgb * light, uLit) + uEmission.rgb;
-  fragColor = vec4(rgb, base.a);
+  fragColor = vec4(base.rgb * (gl_FrontFacing ? vFrontLight : vBackLight) + uEmission.rgb, base.a);
 }
 )";
 
@@ -122,7 +126,6 @@ bool GlState::Init(std::string& error) {
   if (!mesh.id || !ui.id) return false;
   const GLuint m = mesh.id;
   mesh.mvp = glGetUniformLocation(m, "uMvp");
-  mesh.model = glGetUniformLocation(m, "uModel");
   mesh.normalMatrix = glGetUniformLocation(m, "uNormalMatrix");
   mesh.tex = glGetUniformLocation(m, "uTex");
   mesh.color = glGetUniformLocation(m, "uColor");
@@ -177,10 +180,13 @@ bool GlState::EnsureFramebuffer(int w, int h, std::string& error) {
   return true;
 }
 
-GLuint GlState::Texture(const Texture2D& texture) {
+GLuint GlState::Texture(const Texture2D& texture, bool* opaque) {
   TextureEntry& e = textures_[texture.InstanceId()];
   e.lastUsed = frame;
-  if (e.id && e.version == texture.Version()) return e.id;
+  if (e.id && e.version == texture.Version()) {
+    if (opaque) *opaque = e.opaque;
+    return e.id;
+  }
   if (!e.id) glGenTextures(1, &e.id);
   glBindTexture(GL_TEXTURE_2D, e.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -194,6 +200,10 @@ GLuint GlState::Texture(const Texture2D& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   e.version = texture.Version();
+  const std::span<const uint8_t> bytes = texture.Data();
+  e.opaque = true;
+  for (size_t a = 3; a < bytes.size() && e.opaque; a += 4) e.opaque = bytes[a] == 255;
+  if (opaque) *opaque = e.opaque;
   ++textureUploads;
   return e.id;
 }
@@ -247,6 +257,7 @@ const GpuMesh* GlState::Mesh(const engine::Mesh& m) {
 }
 
 void GlState::Collect() {
+  lastCollect = frame;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame - it->second.lastUsed > kKeepFrames) {
       glDeleteTextures(1, &it->second.id);

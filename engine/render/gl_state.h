@@ -17,7 +17,7 @@ class Texture2D;
 
 struct MeshProgram {
   GLuint id = 0;
-  GLint mvp = -1, model = -1, normalMatrix = -1, tex = -1, color = -1, emission = -1, lit = -1, lightDir = -1,
+  GLint mvp = -1, normalMatrix = -1, tex = -1, color = -1, emission = -1, lit = -1, lightDir = -1,
         lightColor = -1, ambient = -1;
 };
 
@@ -39,7 +39,8 @@ struct GlState {
   int width = 0, height = 0;            // framebuffer size
   int frameWidth = 0, frameHeight = 0;  // size of the last drawn frame; 0 before the first
   GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
-  int64_t frame = 0;
+  int64_t frame = 0;        // the game's frame of the latest draw (see RenderFrame)
+  int64_t lastCollect = 0;  // the frame of the last Collect
   int64_t textureUploads = 0;
   GlFrameFences fences;
 
@@ -50,18 +51,21 @@ struct GlState {
   /// Makes the framebuffer width x height (recreated when the size changed).
   bool EnsureFramebuffer(int w, int h, std::string& error);
 
-  /// The GL texture showing `texture`'s pixels, uploaded when its version changed.
-  GLuint Texture(const Texture2D& texture);
+  /// The GL texture showing `texture`'s pixels, uploaded when its version changed; `opaque`, when
+  /// given, is set to whether every pixel's alpha is 1.
+  GLuint Texture(const Texture2D& texture, bool* opaque = nullptr);
   /// The GL buffers of `mesh`, uploaded when its version changed; null for an empty mesh.
   const GpuMesh* Mesh(const engine::Mesh& mesh);
   /// Frees uploads not used for a while (their CPU objects are probably gone).
   void Collect();
+  size_t KeptTextures() const { return textures_.size(); }
 
  private:
   struct TextureEntry {
     GLuint id = 0;
     uint64_t version = 0;
     int64_t lastUsed = 0;
+    bool opaque = false;
   };
   struct MeshEntry {
     GpuMesh gpu;

@@ -29,6 +29,7 @@ void EnsureHook() {
 }  // namespace
 
 void Renderer::DrawPhase() {
+  ++framesAsked_;
   if (onDemand_) {
     frameDue_ = true;
   } else {

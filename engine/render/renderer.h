@@ -29,6 +29,9 @@ class Renderer {
 
   /// Frames drawn since this renderer was installed.
   int64_t FramesDrawn() const { return framesDrawn_; }
+  /// Draw phases since this renderer was installed, drawn or not: the game's own frames, by
+  /// which a renderer ages what it keeps (a headless run draws one frame in thousands).
+  int64_t FramesAsked() const { return framesAsked_; }
 
   /// On demand, the Draw phase only notes that the scene moved on, and the frame is drawn when
   /// something reads it (ReadFramePixels, a screenshot), from the scene as it then stands: a
@@ -50,6 +53,7 @@ class Renderer {
   /// True on demand after a Draw phase that drew nothing; RenderFrame clears it.
   bool FrameDue() const { return frameDue_; }
   int64_t framesDrawn_ = 0;
+  int64_t framesAsked_ = 0;
   bool frameDue_ = false;
 
  private:

@@ -43,12 +43,14 @@ bool UiDrawList::Invisible(const UiVertex* verts, size_t count) const {
   return outside(view_) || (clip_ && outside(clipRect_));
 }
 
-UiBatch& UiDrawList::BatchFor(const Texture2D* texture) {
+UiBatch& UiDrawList::BatchFor(const Texture2D* texture, bool opaqueColours) {
   if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip_ ||
       (clip_ && !(batches.back().clipRect == clipRect_))) {
     batches.push_back({texture, static_cast<uint32_t>(indices.size()), 0, clip_, clipRect_});
   }
-  return batches.back();
+  UiBatch& batch = batches.back();
+  batch.opaqueColours = batch.opaqueColours && opaqueColours;
+  return batch;
 }
 
 void UiDrawList::AddQuad(const Texture2D* texture, const Vec2 (&c)[4], const Rect& uv, Color color) {
@@ -56,7 +58,7 @@ void UiDrawList::AddQuad(const Texture2D* texture, const Vec2 (&c)[4], const Rec
     const UiVertex corners[4] = {{c[0], {}, color}, {c[1], {}, color}, {c[2], {}, color}, {c[3], {}, color}};
     if (Invisible(corners, 4)) return;
   }
-  UiBatch& batch = BatchFor(texture);
+  UiBatch& batch = BatchFor(texture, color.a >= 1);
   uint32_t base = static_cast<uint32_t>(vertices.size());
   vertices.push_back({c[0], {uv.x, uv.y}, color});
   vertices.push_back({c[1], {uv.x, uv.YMax()}, color});
@@ -69,7 +71,8 @@ void UiDrawList::AddQuad(const Texture2D* texture, const Vec2 (&c)[4], const Rec
 void UiDrawList::AddTriangles(const Texture2D* texture, const std::vector<UiVertex>& verts,
                               const std::vector<uint32_t>& localIndices) {
   if (Invisible(verts.data(), verts.size())) return;
-  UiBatch& batch = BatchFor(texture);
+  const bool opaque = std::all_of(verts.begin(), verts.end(), [](const UiVertex& v) { return v.color.a >= 1; });
+  UiBatch& batch = BatchFor(texture, opaque);
   uint32_t base = static_cast<uint32_t>(vertices.size());
   vertices.insert(vertices.end(), verts.begin(), verts.end());
   for (uint32_t i : localIndices) indices.push_back(base + i);

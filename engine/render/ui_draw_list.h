@@ -25,6 +25,9 @@ struct UiBatch {
   uint32_t indexCount = 0;
   bool clip = false;  // scissor to clipRect (pixels)
   Rect clipRect;
+  /// Every vertex's alpha is 1: with an opaque texture the batch covers what lies below it, and
+  /// it is drawn without blending.
+  bool opaqueColours = true;
 };
 
 class UiDrawList {
@@ -49,7 +52,9 @@ class UiDrawList {
   void SetView(Rect view);
 
  private:
-  UiBatch& BatchFor(const Texture2D* texture);
+  /// The batch that the next part with `texture` joins, told whether that part's colours are
+  /// all opaque.
+  UiBatch& BatchFor(const Texture2D* texture, bool opaqueColours);
   /// True when `verts` would change no pixel of the view.
   bool Invisible(const UiVertex* verts, size_t count) const;
   bool clip_ = false;

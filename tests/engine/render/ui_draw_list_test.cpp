@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/texture2d.h"
+
 namespace engine {
 namespace {
 
@@ -41,6 +43,26 @@ TEST(UiDrawListTest, DropsOnlyWhatChangesNoPixel) {
     EXPECT_EQ(list.indices.size(), c.kept ? 12u : 0u);
     EXPECT_EQ(list.batches.empty(), !c.kept);
   }
+}
+
+// A batch stays opaque only while every part that joins it is; a translucent part makes the
+// whole batch blend, and the next batch starts opaque again.
+TEST(UiDrawListTest, ABatchIsOpaqueOnlyWhileEveryPartInItIs) {
+  Texture2D texture(2, 2), other(2, 2);
+  const Vec2 corners[4] = {{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+  UiDrawList list;
+  list.AddQuad(&texture, corners, {0, 0, 1, 1}, Color::White());
+  EXPECT_TRUE(list.batches.back().opaqueColours);
+  std::vector<UiVertex> fading(4);
+  for (int i = 0; i < 4; ++i) fading[i] = {corners[i], {0, 0}, {1, 1, 1, i == 3 ? 0.9f : 1.0f}};
+  list.AddTriangles(&texture, fading, {0, 1, 2, 0, 2, 3});
+  ASSERT_EQ(list.batches.size(), 1u);
+  EXPECT_FALSE(list.batches.back().opaqueColours);
+  list.AddQuad(&texture, corners, {0, 0, 1, 1}, Color::White());
+  EXPECT_FALSE(list.batches.back().opaqueColours);
+  list.AddQuad(&other, corners, {0, 0, 1, 1}, Color::White());
+  ASSERT_EQ(list.batches.size(), 2u);
+  EXPECT_TRUE(list.batches.back().opaqueColours);
 }
 
 TEST(UiDrawListTest, TrianglesWithOneVisibleVertexAndListsWithoutAViewAreKept) {

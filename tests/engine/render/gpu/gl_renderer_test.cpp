@@ -131,6 +131,33 @@ TEST_F(GpuFrame, LightEmissionAndTransparentOverlay) {
   ExpectColor(Pixel(30, 20), {base.r * 0.5f, base.g * 0.5f, base.b * 0.5f + 0.5f, 1});
 }
 
+// "_Cull" leaves out the faces it names; without it both sides show. The screen quad's front
+// (clockwise) faces the camera; turned round, its back does.
+TEST_F(GpuFrame, CullingLeavesOutTheFacesTheMaterialNames) {
+  struct Case {
+    const char* cull;  // null: the property is not set
+    bool frontShows, backShows;
+  };
+  for (const Case& c : {Case{nullptr, true, true}, Case{"0", true, true}, Case{"1", false, true},
+                        Case{"2", true, false}}) {
+    for (const bool turned : {false, true}) {
+      SCOPED_TRACE(std::string(c.cull ? c.cull : "unset") + (turned ? " back" : " front"));
+      auto material = std::make_shared<Material>("Unlit");
+      material->SetColor("_Color", Color::Red());
+      if (c.cull) material->SetFloat("_Cull", static_cast<float>(std::atoi(c.cull)));
+      MeshRenderer* quad = AddScreenQuad(material);
+      if (turned) {
+        Mesh& mesh = *quad->GetComponent<MeshFilter>()->SharedMesh();
+        mesh.indices = {0, 2, 1, 0, 3, 2};
+        mesh.Changed();
+      }
+      world_.StepFrames(1);
+      ExpectColor(Pixel(30, 20), (turned ? c.backShows : c.frontShows) ? Color::Red() : Color::Black());
+      DestroyImmediate(quad->GetGameObject());
+    }
+  }
+}
+
 TEST_F(GpuFrame, InterfaceDrawsOverTheSceneAndScreenshotMatchesTheFrame) {
   auto material = std::make_shared<Material>("Unlit");
   material->SetColor("_Color", Color::Red());
@@ -150,6 +177,39 @@ TEST_F(GpuFrame, InterfaceDrawsOverTheSceneAndScreenshotMatchesTheFrame) {
   ASSERT_EQ(png->Width(), kW);
   ExpectColor(png->GetPixel(5, 5), Color::Green());
   ExpectColor(png->GetPixel(40, 40), Color::Red());
+}
+
+// Interface parts over a red scene: opaque ones replace it, and a part that is translucent
+// anywhere, in one texel of its texture or in its colour, still lets it through there.
+TEST_F(GpuFrame, InterfacePartsBlendWhereverTheyAreTranslucent) {
+  auto material = std::make_shared<Material>("Unlit");
+  material->SetColor("_Color", Color::Red());
+  AddScreenQuad(material);
+  struct Case {
+    const char* what;
+    float texelAlpha;  // of the upper right texel, the last one in memory
+    float colourAlpha;
+    Color lowerLeft, upperRight;
+  };
+  const Color half{0.5f, 0.5f, 0, 1};  // green at half over red
+  for (const Case& c : {Case{"opaque", 1, 1, Color::Green(), Color::Green()},
+                        Case{"one clear texel", 0, 1, Color::Green(), Color::Red()},
+                        Case{"translucent colour", 1, 0.5f, half, half}}) {
+    SCOPED_TRACE(c.what);
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->Fill(Color::Green());
+    texture->SetPixel(1, 1, {0, 1, 0, c.texelAlpha});
+    texture->SetFilter(FilterMode::Point);
+    texture->Apply();
+    const int layer = UiLayers::Add(0, [&](UiDrawList& list) {
+      const Vec2 corners[4] = {{0, 0}, {0, kH}, {kW, kH}, {kW, 0}};
+      list.AddQuad(texture.get(), corners, {0, 0, 1, 1}, {1, 1, 1, c.colourAlpha});
+    });
+    world_.StepFrames(1);
+    ExpectColor(Pixel(10, 10), c.lowerLeft);
+    ExpectColor(Pixel(50, 40), c.upperRight);
+    UiLayers::Remove(layer);
+  }
 }
 
 TEST_F(GpuFrame, NoCameraClearsToBlackAndResizeFollowsTheScreen) {
@@ -191,6 +251,30 @@ TEST_F(GpuFrame, OnDemandDrawsOnlyTheFramesThatAreRead) {
   renderer_->SetDrawOnDemand(false);
   world_.StepFrames(3);
   EXPECT_EQ(renderer_->FramesDrawn(), 5);
+}
+
+// Uploads age by the game's frames: on demand, a texture last drawn ten seconds of frames ago is
+// freed at the next frame drawn, though only two frames were drawn in all.
+TEST_F(GpuFrame, OnDemandATextureUnusedForTenSecondsIsFreedAtTheNextDraw) {
+  renderer_->SetDrawOnDemand(true);
+  auto material = std::make_shared<Material>("Unlit");
+  material->SetTexture("_MainTex", Quadrants());
+  AddScreenQuad(material);
+  world_.StepFrames(1);
+  ExpectColor(Pixel(16, 12), Color::Red());
+  EXPECT_EQ(renderer_->KeptTextures(), 1u);
+
+  auto white = std::make_shared<Texture2D>(1, 1);
+  white->Fill(Color::White());
+  white->Apply();
+  material->SetTexture("_MainTex", white);
+  world_.StepFrames(5);
+  ExpectColor(Pixel(16, 12), Color::White());
+  EXPECT_EQ(renderer_->KeptTextures(), 2u) << "the first is still within its ten seconds";
+  world_.StepFrames(700);
+  ExpectColor(Pixel(16, 12), Color::White());
+  EXPECT_EQ(renderer_->FramesDrawn(), 3);
+  EXPECT_EQ(renderer_->KeptTextures(), 1u);
 }
 
 }  // namespace
