@@ -116,6 +116,19 @@ void BM_Level_FirstLoad(benchmark::State& state) {
   state.counters["decoded_kB"] = static_cast<double>(p->DecodedBytes()) / 1024;
 }
 
+// One finger's start: its layers and brushes and the play view's preview, decoded in that frame.
+void BM_Level_FingerStart(benchmark::State& state) {
+  auto p = OpenLevel(state);
+  if (!p) return;
+  std::vector<std::string> names = {"preview1"};
+  for (const std::string& n : p->Names())
+    if (n.starts_with("nail1_") || n.starts_with("brush1_")) names.push_back(n);
+  for (auto _ : state) {
+    for (const std::string& n : names) benchmark::DoNotOptimize(p->Load<engine::Asset>(n));
+  }
+  state.counters["assets"] = static_cast<double>(names.size());
+}
+
 void BM_Level_RepeatedLoad(benchmark::State& state) {
   auto p = OpenLevel(state);
   if (!p) return;
@@ -153,6 +166,7 @@ BENCHMARK(BM_Startup_Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_ReadBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Level_Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Level_FirstLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level_FingerStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Level_RepeatedLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWhileOpening)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 

@@ -94,6 +94,13 @@ class AssetPackage {
     return std::dynamic_pointer_cast<T>(Decoded(*item));
   }
   bool Contains(std::string_view name) const { return FindItem(name) != nullptr; }
+  /// Whether the package holds `name` as an asset whose kind decodes to exactly a T: what Load<T>
+  /// would hand out, answered without decoding it (the open proved every entry decodes).
+  template <class T>
+  bool Holds(std::string_view name) const {
+    const Item* item = FindItem(name);
+    return item && item->kind->second.type == typeid(T);
+  }
   /// The kind the index gave `name`; empty when there is no such asset.
   std::string_view KindOf(std::string_view name) const;
   /// Every asset name as the index spells it, in index order.

@@ -137,6 +137,10 @@ TEST_F(AssetPackageTest, ChecksEveryEntryAtOpenAndDecodesOnlyWhatIsAskedFor) {
   EXPECT_TRUE(package->Contains("A"));
   EXPECT_EQ(package->KindOf("b"), "counted");
   EXPECT_FALSE(package->Load<Sprite>("a"));
+  EXPECT_TRUE(package->Holds<TextAsset>("a"));
+  EXPECT_FALSE(package->Holds<Texture2D>("a"));
+  EXPECT_TRUE(package->Holds<Texture2D>("NAIL1_1"));
+  EXPECT_FALSE(package->Holds<Texture2D>("nail1_2"));
   EXPECT_EQ(CountedKind::decodes, 2);
 
   // An entry the decoder refuses fails the open, although nobody has asked for it yet.
