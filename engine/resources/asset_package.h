@@ -38,8 +38,9 @@ namespace engine {
 
 class PackageRequest;
 
-/// What a kind's decoder gets for one entry. It runs on the package loader's worker thread, so it
-/// must touch no main-thread state (no log, no resource store); it reports faults in `error`.
+/// What a kind's decoder gets for one entry. It runs on the package loader's worker thread at open
+/// and later on the thread that calls Load, so it must touch no main-thread state (no log, no
+/// resource store) and must keep no reference to `bytes`; it reports faults in `error`.
 struct PackageEntry {
   std::string_view name;
   std::span<const uint8_t> bytes;
