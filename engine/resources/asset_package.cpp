@@ -9,6 +9,8 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -270,6 +272,9 @@ std::shared_ptr<const AssetPackage> AssetPackage::Read(std::span<const uint8_t> 
   if (!ParseIndex(bytes, items, error)) return nullptr;
 
   auto package = std::make_shared<AssetPackage>();
+  package->kinds_ = kinds;
+  // Entries already read, so that an entry named by several assets is kept once.
+  std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>, std::less<>> kept;
   size_t budget = kMaxDecodedBytes - bytes.size();
   const double total = std::max<double>(1, static_cast<double>(declared));
   double done = static_cast<double>(bytes.size());
@@ -278,8 +283,8 @@ std::shared_ptr<const AssetPackage> AssetPackage::Read(std::span<const uint8_t> 
       error = "asset name " + Quoted(item.name) + " is refused";
       return nullptr;
     }
-    auto kind = kinds.find(item.kind);
-    if (kind == kinds.end()) {
+    auto kind = package->kinds_.find(item.kind);
+    if (kind == package->kinds_.end()) {
       error = "asset " + Quoted(item.name) + " has the unknown kind " + Quoted(item.kind);
       return nullptr;
     }
@@ -293,24 +298,45 @@ std::shared_ptr<const AssetPackage> AssetPackage::Read(std::span<const uint8_t> 
       error = "asset " + Quoted(item.name) + " appears twice";
       return nullptr;
     }
-    if (!ReadEntry(zip.get(), entry->second, bytes, error)) return nullptr;
-    budget -= std::min(budget, bytes.size());
-    PackageEntry in{item.name, bytes, budget, {}};
-    std::shared_ptr<Asset> asset = kind->second.decode(in);
-    if (!asset) {
+    auto& stored = kept[item.entry];
+    if (!stored) {
+      auto read = std::make_shared<std::vector<uint8_t>>();
+      if (!ReadEntry(zip.get(), entry->second, *read, error)) return nullptr;
+      package->heldBytes_ += read->size();
+      stored = std::move(read);
+    }
+    budget -= std::min(budget, stored->size());
+    PackageEntry in{item.name, *stored, budget, {}};
+    // Decoded only to prove the entry good: a damaged package is refused now, never at a Load.
+    if (!kind->second.decode(in)) {
       error = "asset " + Quoted(item.name) + " (" + item.kind +
               ") does not decode: " + (in.error.empty() ? "no reason given" : in.error);
       return nullptr;
     }
     budget = std::min(budget, in.budget);
-    asset->SetPath(item.name);
-    package->items_.emplace(key, Item{item.kind, std::move(asset)});
+    package->items_.emplace(key, Item{item.name, kind, stored, {}});
     package->names_.push_back(item.name);
     done += static_cast<double>(entry->second.size);
     if (progress) progress(static_cast<float>(std::min(1.0, done / total)));
   }
   package->decodedBytes_ = kMaxDecodedBytes - budget;
   return package;
+}
+
+std::shared_ptr<Asset> AssetPackage::Decoded(const Item& item) const {
+  std::lock_guard lock(mutex_);
+  if (auto held = item.handedOut.lock()) return held;
+  // The bytes passed this decoder at open, so a fault here is the decoder's, not the package's.
+  PackageEntry in{item.name, *item.bytes, kMaxDecodedBytes, {}};
+  std::shared_ptr<Asset> asset = item.kind->second.decode(in);
+  if (!asset) {
+    Log::Error("Packages: asset {} ({}) no longer decodes: {}", Quoted(item.name), item.kind->first,
+               in.error.empty() ? "no reason given" : in.error);
+    return nullptr;
+  }
+  asset->SetPath(item.name);
+  item.handedOut = asset;
+  return asset;
 }
 
 std::shared_ptr<const AssetPackage> AssetPackage::Open(const std::filesystem::path& file,
@@ -327,7 +353,7 @@ const AssetPackage::Item* AssetPackage::FindItem(std::string_view name) const {
 
 std::string_view AssetPackage::KindOf(std::string_view name) const {
   const Item* item = FindItem(name);
-  return item ? std::string_view(item->kind) : std::string_view();
+  return item ? std::string_view(item->kind->first) : std::string_view();
 }
 
 bool ReadPackageFile(const std::filesystem::path& file, size_t maxBytes, std::vector<uint8_t>& bytes,

@@ -13,15 +13,22 @@
 // archive and against kMaxDecodedBytes, the checksums, and every entry's decoding. Any fault
 // refuses the whole package with one reason; nothing is ever written, and entry names never
 // become file paths.
+//
+// An open package keeps the checked bytes of its entries, not the decoded assets: a level's
+// pictures are a few hundred kilobytes as PNG but megabytes as RGBA, and the game keeps every
+// package it opened. The decode at open proves each entry good and is then dropped; Load decodes
+// again on demand and hands out one shared object for as long as anyone holds it.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -31,8 +38,9 @@ namespace engine {
 
 class PackageRequest;
 
-/// What a kind's decoder gets for one entry. It runs on the package loader's worker thread, so it
-/// must touch no main-thread state (no log, no resource store); it reports faults in `error`.
+/// What a kind's decoder gets for one entry. It runs on the package loader's worker thread at open
+/// and later on the thread that calls Load, so it must touch no main-thread state (no log, no
+/// resource store) and must keep no reference to `bytes`; it reports faults in `error`.
 struct PackageEntry {
   std::string_view name;
   std::span<const uint8_t> bytes;
@@ -74,18 +82,36 @@ class AssetPackage {
   static std::shared_ptr<PackageRequest> OpenAsync(const std::filesystem::path& file);
 
   /// The asset `name` if the package holds one that is a T; null otherwise (no log: absence is an
-  /// answer). The same shared object on every call.
+  /// answer). While any caller holds the asset every call hands out that same object; once the
+  /// last holder lets go it is decoded afresh from the kept bytes, on the calling thread.
   template <class T>
   std::shared_ptr<T> Load(std::string_view name) const {
-    return std::dynamic_pointer_cast<T>(Find(name));
+    const Item* item = FindItem(name);
+    if (!item) return nullptr;
+    // A final class cannot be the base of another kind's asset: no need to decode to say no.
+    if constexpr (std::is_final_v<T>) {
+      if (item->kind->second.type != typeid(T)) return nullptr;
+    }
+    return std::dynamic_pointer_cast<T>(Decoded(*item));
   }
-  bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+  bool Contains(std::string_view name) const { return FindItem(name) != nullptr; }
+  /// Whether the package holds `name` as an asset whose kind decodes to exactly a T: what Load<T>
+  /// would hand out, answered without decoding it (the open proved every entry decodes).
+  template <class T>
+  bool Holds(std::string_view name) const {
+    const Item* item = FindItem(name);
+    return item && item->kind->second.type == typeid(T);
+  }
   /// The kind the index gave `name`; empty when there is no such asset.
   std::string_view KindOf(std::string_view name) const;
   /// Every asset name as the index spells it, in index order.
   const std::vector<std::string>& Names() const { return names_; }
-  /// Bytes the decoded assets and entries took (what the budget counted).
+  /// Bytes the decoded assets and entries took at open (what the budget counted); none of it is
+  /// kept past the open.
   size_t DecodedBytes() const { return decodedBytes_; }
+  /// Bytes the package keeps to serve its assets later: the checked entries' stored bytes (an
+  /// entry that several assets name is kept once). Assets handed out are their holders' memory.
+  size_t HeldBytes() const { return heldBytes_; }
 
   /// Whether `name` is acceptable as an asset or entry name: 1 to kMaxNameBytes bytes, no NUL,
   /// no back slash or colon, not absolute, no empty, "." or ".." segment.
@@ -105,19 +131,24 @@ class AssetPackage {
 
  private:
   struct Item {
-    std::string kind;
-    std::shared_ptr<Asset> asset;
+    std::string name;             // as the index spells it
+    KindTable::const_iterator kind;  // into kinds_
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    mutable std::weak_ptr<Asset> handedOut;  // guarded by mutex_
   };
   static void RegisterKind(std::string kind, std::type_index type, Decoder decoder);
   const Item* FindItem(std::string_view name) const;
-  std::shared_ptr<Asset> Find(std::string_view name) const {
-    const Item* item = FindItem(name);
-    return item ? item->asset : nullptr;
-  }
+  /// The asset handed out while someone holds it, else a fresh decode; null (one log line) when
+  /// the kept bytes no longer decode.
+  std::shared_ptr<Asset> Decoded(const Item& item) const;
 
+  // The kinds the package was opened with: later decodes use the same decoders as the check did.
+  KindTable kinds_;
   std::map<std::string, Item, std::less<>> items_;  // by lower-case name
   std::vector<std::string> names_;
   size_t decodedBytes_ = 0;
+  size_t heldBytes_ = 0;
+  mutable std::mutex mutex_;
 };
 
 /// Reads a whole file into memory, refusing files larger than `maxBytes`; false with the reason.

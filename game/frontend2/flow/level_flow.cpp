@@ -80,9 +80,10 @@ bool LevelFlow::PackagePlayable() {
   if (!packages) return false;
   auto it = packages->_dic.find(packages->_curAbName);
   if (it == packages->_dic.end() || !it->second) return false;
-  // Every finger starts from its first layer; a package without one cannot be played.
+  // Every finger starts from its first layer; a package without one cannot be played. Asked
+  // without decoding: the pictures are decoded when each finger starts.
   for (int f = 1; f <= kFingers; ++f)
-    if (!packages->GetTexture2D("nail" + std::to_string(f) + "_1")) return false;
+    if (!it->second->Holds<engine::Texture2D>("nail" + std::to_string(f) + "_1")) return false;
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "engine/core/log.h"
 #include "engine/render/package_kinds.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
@@ -96,6 +97,127 @@ TEST_F(AssetPackageTest, HandsOutEachAssetByNameAndKind) {
   EXPECT_FALSE(package->Load<Texture2D>("nail1_2"));
   EXPECT_FALSE(package->Load<Texture2D>("config"));
   EXPECT_EQ(package->KindOf("preview1"), "sprite");
+}
+
+// A kind whose decodes are counted, and which refuses the text "bad" or, once told to, everything:
+// what the package decodes, when, and what it does when kept bytes stop decoding.
+struct CountedKind {
+  static inline int decodes = 0;
+  static inline bool refuseAll = false;
+  static void Register() {
+    decodes = 0;
+    refuseAll = false;
+    AssetPackage::RegisterKind<TextAsset>("counted", [](PackageEntry& e) -> std::shared_ptr<Asset> {
+      ++decodes;
+      const std::string text(e.bytes.begin(), e.bytes.end());
+      if (refuseAll || text == "bad") {
+        e.error = "refused \"" + text + "\"";
+        return nullptr;
+      }
+      return std::make_shared<TextAsset>(text);
+    });
+  }
+};
+
+std::shared_ptr<const AssetPackage> CountedPackage(std::string_view lastText, std::string& error) {
+  PackageWriter w;
+  w.Add("a", "counted", "a.txt", Of("alpha"));
+  w.Add("b", "counted", "b.txt", Of(lastText));
+  w.Add("nail1_1", "texture", "nail1_1.png", Png(64, 64, Color{0, 1, 0, 1}));
+  return AssetPackage::Read(w.Finish(error), error);
+}
+
+TEST_F(AssetPackageTest, ChecksEveryEntryAtOpenAndDecodesOnlyWhatIsAskedFor) {
+  CountedKind::Register();
+  std::string error;
+  auto package = CountedPackage("beta", error);
+  ASSERT_TRUE(package) << error;
+  EXPECT_EQ(CountedKind::decodes, 2) << "each entry is decoded once at open";
+  // Asking what the package holds, or for a class that cannot be the kind's, decodes nothing.
+  EXPECT_TRUE(package->Contains("A"));
+  EXPECT_EQ(package->KindOf("b"), "counted");
+  EXPECT_FALSE(package->Load<Sprite>("a"));
+  EXPECT_TRUE(package->Holds<TextAsset>("a"));
+  EXPECT_FALSE(package->Holds<Texture2D>("a"));
+  EXPECT_TRUE(package->Holds<Texture2D>("NAIL1_1"));
+  EXPECT_FALSE(package->Holds<Texture2D>("nail1_2"));
+  EXPECT_EQ(CountedKind::decodes, 2);
+
+  // An entry the decoder refuses fails the open, although nobody has asked for it yet.
+  CountedKind::decodes = 0;
+  EXPECT_FALSE(CountedPackage("bad", error));
+  EXPECT_NE(error.find("asset \"b\" (counted) does not decode: refused \"bad\""), std::string::npos) << error;
+  EXPECT_EQ(CountedKind::decodes, 2);
+}
+
+TEST_F(AssetPackageTest, SharesAnAssetWhileHeldAndDecodesItAgainOnceReleased) {
+  CountedKind::Register();
+  std::string error;
+  auto package = CountedPackage("beta", error);
+  ASSERT_TRUE(package) << error;
+  CountedKind::decodes = 0;
+
+  auto first = package->Load<TextAsset>("a");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Text(), "alpha");
+  EXPECT_EQ(first->Path(), "a");
+  EXPECT_EQ(package->Load<TextAsset>("A"), first) << "one object while it is held";
+  EXPECT_EQ(CountedKind::decodes, 1);
+
+  std::weak_ptr<TextAsset> gone = first;
+  first.reset();
+  EXPECT_TRUE(gone.expired()) << "the package keeps no decoded asset of its own";
+  auto again = package->Load<TextAsset>("a");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Text(), "alpha");
+  EXPECT_EQ(CountedKind::decodes, 2);
+
+  // Pictures alike: the released texture comes back with the same pixels.
+  std::weak_ptr<Texture2D> nail = package->Load<Texture2D>("nail1_1");
+  EXPECT_TRUE(nail.expired());
+  auto texture = package->Load<Texture2D>("nail1_1");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 64);
+  EXPECT_NEAR(texture->GetPixel(63, 63).g, 1.0f, 1e-3f);
+}
+
+TEST_F(AssetPackageTest, AssetThatNoLongerDecodesIsAbsentWithOneErrorLine) {
+  CountedKind::Register();
+  std::string error;
+  auto package = CountedPackage("beta", error);
+  ASSERT_TRUE(package) << error;
+  Log::Clear();
+  CountedKind::refuseAll = true;
+  EXPECT_FALSE(package->Load<TextAsset>("b"));
+  EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+  EXPECT_TRUE(Log::Contains("asset \"b\" (counted) no longer decodes: refused \"beta\"", LogLevel::Error));
+  // Nothing is lost: once the decoder works again so does the asset.
+  CountedKind::refuseAll = false;
+  auto b = package->Load<TextAsset>("b");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->Text(), "beta");
+}
+
+TEST_F(AssetPackageTest, HoldsItsEntriesBytesNotItsDecodedPictures) {
+  std::string error;
+  // Two assets on one entry: the bytes are kept once.
+  const Bytes png = Png(256, 256, Color{0.5f, 0.25f, 1, 1});
+  auto package = AssetPackage::Read(
+      WriteRawZip({{"index.json", Of(Index(R"({"name": "nail1_1", "kind": "texture", "entry": "n.png"},
+                                              {"name": "preview1", "kind": "sprite", "entry": "n.png"},
+                                              {"name": "config", "kind": "text", "entry": "c.txt"})"))},
+                   {"n.png", png},
+                   {"c.txt", Of("2")}}),
+      error);
+  ASSERT_TRUE(package) << error;
+  EXPECT_EQ(package->HeldBytes(), png.size() + 1);
+  const size_t rgba = 256 * 256 * 4;
+  EXPECT_GE(package->DecodedBytes(), 2 * rgba) << "the open still decoded both";
+  ASSERT_LT(png.size(), rgba / 10);
+  // Handing an asset out does not add it to what the package holds.
+  auto texture = package->Load<Texture2D>("nail1_1");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(package->HeldBytes(), png.size() + 1);
 }
 
 TEST_F(AssetPackageTest, WritesTheSameBytesTwice) { EXPECT_EQ(GoodPackage(), GoodPackage()); }
