@@ -47,7 +47,8 @@ GameObject* BuildStartView(Transform* parent) {
   Image* startBtn = Pill("StartBtn", hide, anchor::kBottom, {0, 330}, {560, 150}, "PLAY", palette::kRose,
                          palette::kRoseDeep);
 
-  RectTransform* bottom = ui::Element("BottomObj", r, anchor::kBottom, {0, 110}, {1080, 200});
+  // High enough that the caption under the collection's button stays whole above the screen's edge.
+  RectTransform* bottom = ui::Element("BottomObj", r, anchor::kBottom, {0, 150}, {1080, 200});
   Image* book = widgets::IconButton("BookBtn", bottom, anchor::kCentre, {-360, 0}, 150, art2::kLike, palette::kRose);
   widgets::Caption("BookCaption", book->GetGameObject()->GetTransform(), "Collection", 34, palette::kPlum, 95,
                    {300, 50});

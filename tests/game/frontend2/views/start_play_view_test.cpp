@@ -1,7 +1,9 @@
 // The home screen's counters, level and skin choice; the play view across five fingers.
 #include "game/frontend2/views/start_view.h"
 
+#include "engine/core/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/frontend2/hand/paint_asset_bundle_mananger.h"
 #include "game/frontend2/views/box_reward_view.h"
@@ -65,6 +67,19 @@ TEST_F(StartViewTest, StartHidesTheHomePartButKeepsTheView) {
   Tap("StartBtn");
   EXPECT_TRUE(StartView::Instance->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(StartView::Instance->NeedHideObj->ActiveSelf());
+}
+
+// Every text of the home screen, the bottom bar's captions included, lies whole on the screen.
+TEST_F(StartViewTest, EveryTextLiesWithinTheScreen) {
+  const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+  for (engine::Text* text : StartView::Instance->GetGameObject()->GetComponentsInChildren<engine::Text>()) {
+    engine::Vec2 corners[4];
+    engine::RectTransform::Of(text->GetGameObject()->GetTransform())->GetScreenCorners(corners);
+    for (const engine::Vec2& c : corners) {
+      EXPECT_TRUE(c.x >= 0 && c.x <= w && c.y >= 0 && c.y <= h)
+          << text->GetGameObject()->Name() << " reaches (" << c.x << ", " << c.y << ")";
+    }
+  }
 }
 
 class PlayViewTest : public ViewsTest {
