@@ -146,7 +146,7 @@ void BuildBook(LiveInterface& ui, RectTransform* panel) {
   RectTransform* group = ui::Element("UI_SpecialBtnGroup", panel, anchor::kBottom,
                                      InPlace("UI_SpecialBtnGroup"), {1000, 170}, {0.5f, 0});
   ui.UI_SpecialBtnGroup = group;
-  widgets::PillSpec unlock{palette::kGold, palette::kGoldDeep, "3000", 56, "Sprites/UI/Like", true};
+  widgets::PillStyle unlock{palette::kGold, palette::kGoldDeep, "3000", 56, "Sprites/UI/Like", true};
   Image* unlockBtn =
       widgets::PillButton("UnlockSpecialBtn", group, anchor::kCentre, {-250, 0}, {460, 150}, unlock);
   ui.UnlockSpecialBtn = unlockBtn->GetComponent<Button>();
@@ -155,7 +155,7 @@ void BuildBook(LiveInterface& ui, RectTransform* panel) {
   small.colour = palette::kGoldDeep;
   ui::AddText(ui::Element("UnlockCaption", unlockBtn->GetTransform(), anchor::kTop, {0, 22}, {400, 40}),
               "Unlock the next level", small);
-  widgets::PillSpec video{palette::kSky, palette::kSkyDeep, "+500", 56, "Sprites/UI/Video"};
+  widgets::PillStyle video{palette::kSky, palette::kSkyDeep, "+500", 56, "Sprites/UI/Video"};
   Image* videoBtn = widgets::PillButton("ADGetLikeBtn", group, anchor::kCentre, {250, 0}, {460, 150}, video);
   ui.ADGetLikeBtn = videoBtn->GetComponent<Button>();
   videoBtn->GetGameObject()->AddComponent<UIBreathEffect>();

@@ -47,7 +47,7 @@ Text* Paragraph(const char* name, Transform* page, float y, float height, std::s
 }
 
 Button* Pill(const char* name, Transform* page, float y, Color face, Color deep, std::string label) {
-  widgets::PillSpec pill{face, deep, std::move(label), 52, ""};
+  widgets::PillStyle pill{face, deep, std::move(label), 52, ""};
   return widgets::PillButton(name, page, anchor::kBottom, {0, y}, {600, 140}, pill)->GetComponent<Button>();
 }
 

@@ -155,7 +155,7 @@ void BuildFailure(LiveInterface& ui, Transform* canvas) {
     e.Intensity = 6;
   });
 
-  widgets::PillSpec again{palette::kRose, palette::kRoseDeep, "Try again", 56, "Sprites/UI/Replay"};
+  widgets::PillStyle again{palette::kRose, palette::kRoseDeep, "Try again", 56, "Sprites/UI/Replay"};
   ui.UI_TryAgainBtn = widgets::PillButton("UI_TryAgainBtn", canvas, anchor::kBottom,
                                           InPlace("UI_TryAgainBtn"), {540, 160}, again);
 }
@@ -177,7 +177,7 @@ void BuildFinish(LiveInterface& ui, Transform* canvas) {
                              art::StickerWord(112, palette::kGold, palette::kGoldDeep), {580, 200}),
                    Color::White(), false);
 
-  widgets::PillSpec twice{palette::kSky, palette::kSkyDeep, "Likes x2", 54, "Sprites/UI/Video"};
+  widgets::PillStyle twice{palette::kSky, palette::kSkyDeep, "Likes x2", 54, "Sprites/UI/Video"};
   ui.UI_LikeNumX2Btn = widgets::PillButton("UI_LikeNumX2Btn", canvas, anchor::kBottom,
                                            InPlace("UI_LikeNumX2Btn"), {500, 150}, twice);
   ui.UI_LikeNumX2Btn->GetGameObject()->AddComponent<UIBreathEffect>();

@@ -174,7 +174,7 @@ void BuildBottomButtons(LiveInterface& ui, Transform* canvas) {
       [&](UISelfMoveEffect& e) { e.Myself = ui.UI_Tips.Get(); });
   tips->GetGameObject()->AddComponent<UIBreathEffect>();
 
-  widgets::PillSpec next{palette::kMint, palette::kMintDeep, "Next finger", 54, "Sprites/UI/Next"};
+  widgets::PillStyle next{palette::kMint, palette::kMintDeep, "Next finger", 54, "Sprites/UI/Next"};
   ui.UI_NextFingerBtn = widgets::PillButton("UI_NextFingerBtn", canvas, anchor::kBottom,
                                             InPlace("UI_NextFingerBtn"), {520, 150}, next);
   ui.UI_NextFingerBtn->GetGameObject()->AddComponent<UIBreathEffect>();

@@ -126,7 +126,7 @@ void BuildDailyPanel(LiveInterface& ui, Transform* canvas) {
     ui.UI_D_D[n - 1]->SetEnabled(false);
   }
 
-  widgets::PillSpec twice{palette::kSky, palette::kSkyDeep, "Claim x2", 56, "Sprites/UI/Video"};
+  widgets::PillStyle twice{palette::kSky, palette::kSkyDeep, "Claim x2", 56, "Sprites/UI/Video"};
   ui.UI_DRDoubleBtn =
       widgets::PillButton("UI_DRDoubleBtn", body, anchor::kCentre, {0, -490}, {540, 150}, twice);
   ui.UI_DRDoubleBtn->GetGameObject()->AddComponent<UIBreathEffect>();
@@ -161,7 +161,7 @@ void BuildOfflinePanel(LiveInterface& ui, Transform* canvas) {
   ui.UIText_ORCanGet = ui::AddText(
       ui::Element("UIText_ORCanGet", body, anchor::kCentre, {0, -170}, {700, 110}), "\u00d7 104", amount);
 
-  widgets::PillSpec twice{palette::kSky, palette::kSkyDeep, "Claim x2", 56, "Sprites/UI/Video"};
+  widgets::PillStyle twice{palette::kSky, palette::kSkyDeep, "Claim x2", 56, "Sprites/UI/Video"};
   ui.UI_ORDoubleBtn =
       widgets::PillButton("UI_ORDoubleBtn", body, anchor::kCentre, {0, -330}, {540, 150}, twice);
   ui.UI_ORDoubleBtn->GetGameObject()->AddComponent<UIBreathEffect>();

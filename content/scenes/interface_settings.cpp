@@ -183,7 +183,7 @@ void BuildSettingsPanel(LiveInterface& ui, Transform* canvas) {
       SettingRow("VibrationRow", "VibrationToggle", "Vibration", card, 300,
                  RowIcon("VibrationIcon", PhoneSymbol, palette::kLilac, palette::kLilacDeep));
 
-  widgets::PillSpec privacy{palette::kLilac, palette::kLilacDeep, "Privacy", 50, "Sprites/UI/Lock", true};
+  widgets::PillStyle privacy{palette::kLilac, palette::kLilacDeep, "Privacy", 50, "Sprites/UI/Lock", true};
   Image* privacyBtn =
       widgets::PillButton("PrivacyButton", card, anchor::kCentre, {0, 140}, {560, 130}, privacy);
   ui.PrivacyButton = privacyBtn->GetComponent<Button>();
@@ -200,11 +200,11 @@ void BuildSettingsPanel(LiveInterface& ui, Transform* canvas) {
   ui.InsButton = SocialButton("InsButton", card, 85, palette::kInstagram, nullptr, CameraOutline);
   ui.TwitterButton = SocialButton("TwitterButton", card, 255, palette::kTwitter, "t", nullptr);
 
-  widgets::PillSpec website{palette::kMint, palette::kMintDeep, "More games", 48, "Sprites/UI/Home"};
+  widgets::PillStyle website{palette::kMint, palette::kMintDeep, "More games", 48, "Sprites/UI/Home"};
   ui.CorvaneButton =
       widgets::PillButton("CorvaneButton", card, anchor::kCentre, {0, -390}, {560, 124}, website)
           ->GetComponent<Button>();
-  widgets::PillSpec rate{palette::kGold, palette::kGoldDeep, "Rate us", 48, "Sprites/UI/Star", true};
+  widgets::PillStyle rate{palette::kGold, palette::kGoldDeep, "Rate us", 48, "Sprites/UI/Star", true};
   ui.CommentButton = widgets::PillButton("CommentButton", card, anchor::kCentre, {0, -535}, {560, 124}, rate)
                          ->GetComponent<Button>();
 }

@@ -49,7 +49,7 @@ Image* IconButton(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 po
 }
 
 Image* PillButton(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 position, Vec2 size,
-                  const PillSpec& pill) {
+                  const PillStyle& pill) {
   RectTransform* rect = ui::Element(std::move(name), parent, anchorPoint, position, size);
   Image* image = ui::AddSlicedImage(rect, art::Plate(draw::PillPlate(pill.face, pill.deep, size.y)));
   ui::AddButton(image);

@@ -21,7 +21,7 @@ engine::Image* IconButton(std::string name, engine::Transform* parent, Vec2 anch
 void Caption(std::string name, engine::Transform* button, std::string_view text, int size, Color colour,
              float below, Vec2 box);
 
-struct PillSpec {
+struct PillStyle {
   Color face;
   Color deep;
   std::string label;
@@ -31,7 +31,7 @@ struct PillSpec {
 };
 /// A raised pill button with its caption as a label (and a shadow under it).
 engine::Image* PillButton(std::string name, engine::Transform* parent, Vec2 anchorPoint, Vec2 position,
-                          Vec2 size, const PillSpec& pill);
+                          Vec2 size, const PillStyle& pill);
 
 /// A cream card with a rose border: the body of every panel and dialog. It takes touches, so
 /// that presses on its empty parts do not reach what lies behind.

@@ -70,14 +70,14 @@ void OnClick(Image* button, std::function<void()> handler) {
 
 Image* Pill(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 position, Vec2 size, std::string_view label,
             Color face, Color deep, std::string icon) {
-  widgets::PillSpec spec;
-  spec.face = face;
-  spec.deep = deep;
-  spec.label = std::string(label);
-  spec.fontSize = static_cast<int>(size.y * 0.42f);
-  spec.icon = std::move(icon);
-  spec.iconBacking = !spec.icon.empty();
-  return widgets::PillButton(std::move(name), parent, anchorPoint, position, size, spec);
+  widgets::PillStyle pill;
+  pill.face = face;
+  pill.deep = deep;
+  pill.label = std::string(label);
+  pill.fontSize = static_cast<int>(size.y * 0.42f);
+  pill.icon = std::move(icon);
+  pill.iconBacking = !pill.icon.empty();
+  return widgets::PillButton(std::move(name), parent, anchorPoint, position, size, pill);
 }
 
 Text* Counter(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 position, std::string_view icon) {

@@ -165,18 +165,18 @@ float NailControl::BrushTex(engine::Vec2 hitUv) {
 }
 
 void NailControl::PaintRun(size_t row, int x, int end) {
-  const uint8_t* todo = toPaint_.data() + row;
+  const uint8_t* unpainted = toPaint_.data() + row;
   while (x < end) {
     // Most of a stroke passes over pixels painted already: skip them eight at a time.
     if (x + 8 <= end) {
       uint64_t word;
-      std::memcpy(&word, todo + x, sizeof word);
+      std::memcpy(&word, unpainted + x, sizeof word);
       if (word == 0) {
         x += 8;
         continue;
       }
     }
-    if (todo[x]) {
+    if (unpainted[x]) {
       const size_t i = row + x;
       _defaultColorArray[i] = Color::Lerp(_defaultColorArray[i], _targetColorArray[i], _targetColorArray[i].a);
       _paintedIndex[i] = 1;
