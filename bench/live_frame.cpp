@@ -3,9 +3,12 @@
 // and 1080 x 1920, each beside an empty frame of the same size (a clear and the read-back only).
 // CPU time is the whole process's, so the software renderer's worker threads count; each frame
 // ends with a one-pixel read, which waits until the frame is drawn. The playing frame's counters:
-// the interface's batches and overdraw (in screens), and texture uploads per frame.
+// the interface's batches and overdraw (in screens), and per frame the texture uploads and the
+// frames that started from the still layer (the resting hand kept drawn) or drew it again.
+// NAIL_BENCH_FULL_FRAMES=1 draws every frame in full, for comparison.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "bench/interface_counts.h"
@@ -38,13 +41,19 @@ void BM_LiveFrame_Playing(benchmark::State& state) {
   engine::PointerDriver pointer(world);
   bench::LivePlaying playing(pointer);
   auto& gpu = static_cast<engine::GlRenderer&>(engine::Renderer::Current());
+  if (const char* full = std::getenv("NAIL_BENCH_FULL_FRAMES"); full && std::string(full) == "1") {
+    gpu.SetKeepsStillLayer(false);
+  }
   const int64_t uploads = gpu.TextureUploads();
+  const int64_t fromLayer = gpu.FramesFromStillLayer(), redraws = gpu.StillLayerRedraws();
   for (auto _ : state) {
     playing.StrokeFrame();
     bench::WaitUntilDrawn();
   }
-  state.counters["uploads"] =
-      static_cast<double>(gpu.TextureUploads() - uploads) / static_cast<double>(state.iterations());
+  const auto perFrame = [&](int64_t count) { return static_cast<double>(count) / static_cast<double>(state.iterations()); };
+  state.counters["uploads"] = perFrame(gpu.TextureUploads() - uploads);
+  state.counters["still_layer"] = perFrame(gpu.FramesFromStillLayer() - fromLayer);
+  state.counters["still_redraws"] = perFrame(gpu.StillLayerRedraws() - redraws);
   const bench::InterfaceCounts ui = bench::CountInterface(engine::Screen::Width(), engine::Screen::Height());
   state.counters["ui_batches"] = ui.batches;
   state.counters["ui_screens"] = ui.screens;

@@ -16,6 +16,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
+#include "engine/render/still_layer.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/render/view_volume.h"
@@ -28,6 +29,7 @@ struct DrawItem {
   const Material* material;
   Mat4 model;
   float distance;  // from the camera to the mesh's centre, for sorting transparent items
+  bool lit;
 };
 
 void SetMaterial(GlState& gl, const Material& material, bool lit) {
@@ -45,8 +47,10 @@ void SetMaterial(GlState& gl, const Material& material, bool lit) {
 // The faces a material leaves out, by its "_Cull" (0 none, 1 front, 2 back, as Unity's CullMode):
 // a closed mesh whose fronts face outwards hides its back faces behind its front ones anyway, so
 // culling them leaves the picture as it was and halves the fragments the mesh costs.
+int CullOf(const Material& material) { return static_cast<int>(material.GetFloat("_Cull", 0.0f)); }
+
 void SetCulling(const Material& material) {
-  const int cull = static_cast<int>(material.GetFloat("_Cull", 0.0f));
+  const int cull = CullOf(material);
   if (cull == 1 || cull == 2) {
     glEnable(GL_CULL_FACE);
     glCullFace(cull == 1 ? GL_FRONT : GL_BACK);
@@ -55,10 +59,27 @@ void SetCulling(const Material& material) {
   }
 }
 
-void DrawItems(GlState& gl, const std::vector<DrawItem>& items, const Mat4& viewProjection, bool haveLight) {
+// Everything SetMaterial, SetCulling and DrawItems take from an opaque draw.
+StillKey KeyOf(const Mesh& mesh, const Material& material, bool lit, const Mat4& model) {
+  StillKey key;
+  key.mesh = mesh.InstanceId();
+  key.meshVersion = mesh.Version();
+  if (auto texture = material.MainTexture()) {
+    key.texture = texture->InstanceId();
+    key.textureVersion = texture->Version();
+  }
+  key.color = material.MainColor();
+  key.emission = material.GetColor("_EmissionColor", Color::Clear());
+  key.emission.a = 0;
+  key.cull = CullOf(material);
+  key.lit = lit;
+  key.model = model;
+  return key;
+}
+
+void DrawItems(GlState& gl, const std::vector<DrawItem>& items, const Mat4& viewProjection) {
   for (const DrawItem& item : items) {
-    const ShaderDesc* shader = Shaders::Find(item.material->ShaderName());
-    SetMaterial(gl, *item.material, haveLight && shader && shader->lit);
+    SetMaterial(gl, *item.material, item.lit);
     SetCulling(*item.material);
     const Mat4 mvp = viewProjection * item.model;
     const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(item.model)));
@@ -71,57 +92,109 @@ void DrawItems(GlState& gl, const std::vector<DrawItem>& items, const Mat4& view
   glDisable(GL_CULL_FACE);
 }
 
-void DrawCamera(GlState& gl, const Camera& camera, bool first) {
+void ClearFor(const Camera& camera, bool first) {
   const Color bg = camera.BackgroundColor();
   glClearColor(bg.r, bg.g, bg.b, bg.a);
   glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+}
+
+// The first camera's opaque items, drawn from the still layer where it holds (see still_layer.h),
+// into the frame's target; false when the layer is not used this frame.
+bool DrawOpaqueFromStillLayer(GlState& gl, StillLayer& still, const Camera& camera, const StillView& view,
+                              const std::vector<DrawItem>& opaque, const std::vector<StillLayer::Group>& groups,
+                              const std::vector<StillKey>& keys) {
+  const StillLayer::Plan plan = still.Decide(view, groups, keys);
+  if (!plan.fromLayer) return false;
+  std::vector<DrawItem> kept, rest;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    auto& into = plan.kept[g] ? kept : rest;
+    into.insert(into.end(), opaque.begin() + static_cast<std::ptrdiff_t>(groups[g].first),
+                opaque.begin() + static_cast<std::ptrdiff_t>(groups[g].first + groups[g].count));
+  }
+  if (plan.redraw) {
+    std::string error;
+    if (!still.BindForRedraw(view.width, view.height, error)) {
+      Log::Error("Renderer: still layer off: {}", error);
+      still.SetEnabled(false);
+      glBindFramebuffer(GL_FRAMEBUFFER, gl.frameTarget.fbo);
+      return false;
+    }
+    ClearFor(camera, true);
+    DrawItems(gl, kept, view.viewProjection);
+  }
+  still.CopyTo(gl.frameTarget);
+  DrawItems(gl, rest, view.viewProjection);
+  return true;
+}
+
+void DrawCamera(GlState& gl, StillLayer* still, const Camera& camera, bool first) {
   const Mat4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
   const Vec3 eye = camera.GetTransform()->Position();
+  const Light* light = Light::Main();
 
   std::vector<DrawItem> opaque, transparent;
+  std::vector<StillLayer::Group> groups;  // the opaque items by renderer, for the still layer
+  std::vector<StillKey> keys;
   for (MeshRenderer* renderer : MeshRenderer::ActiveRenderers()) {
     const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
     if (!filter || !filter->SharedMesh()) continue;
-    const GpuMesh* gpu = gl.Mesh(*filter->SharedMesh());
+    const Mesh& mesh = *filter->SharedMesh();
+    const GpuMesh* gpu = gl.Mesh(mesh);
     if (!gpu) continue;
     const Mat4& model = renderer->GetTransform()->LocalToWorldMatrix();
-    const Bounds& bounds = filter->SharedMesh()->GetBounds();
+    const Bounds& bounds = mesh.GetBounds();
     if (OutsideViewVolume(viewProjection * model, bounds)) continue;
     const Vec3 centre = math::TransformPoint(model, bounds.Center());
+    const size_t firstOpaque = opaque.size();
     for (size_t slot = 0; slot < renderer->MaterialCount(); ++slot) {
       auto material = renderer->DrawnMaterial(slot);
       if (!material) continue;
       // Blended with an alpha of 0 (colour times texture), a transparent material changes no pixel.
       if (material->Transparent() && material->MainColor().a <= 0) continue;
-      DrawItem item{gpu, material.get(), model, glm::length(centre - eye)};
-      (material->Transparent() ? transparent : opaque).push_back(item);
+      const ShaderDesc* shader = Shaders::Find(material->ShaderName());
+      const bool lit = light && shader && shader->lit;
+      DrawItem item{gpu, material.get(), model, glm::length(centre - eye), lit};
+      if (material->Transparent()) {
+        transparent.push_back(item);
+      } else {
+        opaque.push_back(item);
+        if (still) keys.push_back(KeyOf(mesh, *material, lit, model));
+      }
     }
+    if (still && opaque.size() > firstOpaque) groups.push_back({renderer, firstOpaque, opaque.size() - firstOpaque});
   }
   // Far to near, so nearer overlays blend over farther ones; equal distances keep slot order.
   std::stable_sort(transparent.begin(), transparent.end(),
                    [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
+  StillView view;
+  view.viewProjection = viewProjection;
+  view.background = camera.BackgroundColor();
+  view.ambient = Light::Ambient();
   glUseProgram(gl.mesh.id);
   glUniform1i(gl.mesh.tex, 0);
-  const Light* light = Light::Main();
-  const Color ambient = Light::Ambient();
-  glUniform3f(gl.mesh.ambient, ambient.r, ambient.g, ambient.b);
+  glUniform3f(gl.mesh.ambient, view.ambient.r, view.ambient.g, view.ambient.b);
   if (light) {
-    const Vec3 dir = glm::normalize(light->Direction());
-    const Color lc = light->GetColor() * light->Intensity();
-    glUniform3f(gl.mesh.lightDir, dir.x, dir.y, dir.z);
-    glUniform3f(gl.mesh.lightColor, lc.r, lc.g, lc.b);
+    view.lightDirection = glm::normalize(light->Direction());
+    view.lightColor = light->GetColor() * light->Intensity();
+    glUniform3f(gl.mesh.lightDir, view.lightDirection.x, view.lightDirection.y, view.lightDirection.z);
+    glUniform3f(gl.mesh.lightColor, view.lightColor.r, view.lightColor.g, view.lightColor.b);
   }
+  view.width = gl.frameTarget.width;
+  view.height = gl.frameTarget.height;
   glEnable(GL_DEPTH_TEST);
   // A second material on the same mesh (an overlay) lies at the same depth and must pass.
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  DrawItems(gl, opaque, viewProjection, light != nullptr);
+  if (!(first && still && DrawOpaqueFromStillLayer(gl, *still, camera, view, opaque, groups, keys))) {
+    ClearFor(camera, first);
+    DrawItems(gl, opaque, viewProjection);
+  }
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  DrawItems(gl, transparent, viewProjection, light != nullptr);
+  DrawItems(gl, transparent, viewProjection);
   glDepthMask(GL_TRUE);
 }
 
@@ -181,10 +254,13 @@ void DrawInterface(GlState& gl, int width, int height) {
 }  // namespace
 
 GlRenderer::GlRenderer(std::unique_ptr<GlContext> context)
-    : context_(std::move(context)), gl_(std::make_unique<GlState>()) {}
+    : context_(std::move(context)), gl_(std::make_unique<GlState>()), still_(std::make_unique<StillLayer>()) {}
 
 GlRenderer::~GlRenderer() {
-  if (context_ && context_->MakeCurrent()) gl_->Release();
+  if (context_ && context_->MakeCurrent()) {
+    still_->Release();
+    gl_->Release();
+  }
 }
 
 bool GlRenderer::Init() {
@@ -237,7 +313,7 @@ void GlRenderer::RenderFrame() {
   }
   const int w = Screen::Width(), h = Screen::Height();
   std::string error;
-  if (!gl_->EnsureFramebuffer(w, h, error)) {
+  if (!gl_->frameTarget.Ensure(w, h, error)) {
     Log::Error("Renderer: {}; frame skipped", error);
     return;
   }
@@ -245,7 +321,7 @@ void GlRenderer::RenderFrame() {
   // Uploads age by the game's frames, not by the frames drawn: on demand a level draws only its
   // photo, and each level's fresh nail canvases would otherwise stay on the GPU for 600 levels.
   gl_->frame = std::max(gl_->frame + 1, FramesAsked());
-  glBindFramebuffer(GL_FRAMEBUFFER, gl_->fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, gl_->frameTarget.fbo);
   glViewport(0, 0, w, h);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CW);  // our front faces run clockwise
@@ -255,13 +331,17 @@ void GlRenderer::RenderFrame() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*gl_, *cameras[i], i == 0);
+  // On demand frames are far apart: the still layer would rarely hold and would keep a second
+  // screen of pixels for nothing.
+  const bool keepStill = still_->Enabled() && !DrawsOnDemand();
+  if (!keepStill) still_->Release();
+  for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*gl_, keepStill ? still_.get() : nullptr, *cameras[i], i == 0);
   DrawInterface(*gl_, w, h);
   if (gl_->frame - gl_->lastCollect >= 60) gl_->Collect();
   if (GLenum err = glGetError(); err != GL_NO_ERROR) Log::Error("Renderer: GL error 0x{:04x} in frame", err);
   gl_->frameWidth = w;
   gl_->frameHeight = h;
-  context_->Present(gl_->fbo, w, h);
+  context_->Present(gl_->frameTarget.fbo, w, h);
   gl_->fences.EndFrame();
   ++framesDrawn_;
 }
@@ -270,6 +350,9 @@ void GlRenderer::RenderFrame() {
 int GlRenderer::FrameWidth() const { return FrameDue() ? Screen::Width() : gl_->frameWidth; }
 int GlRenderer::FrameHeight() const { return FrameDue() ? Screen::Height() : gl_->frameHeight; }
 int64_t GlRenderer::TextureUploads() const { return gl_->textureUploads; }
+void GlRenderer::SetKeepsStillLayer(bool keep) { still_->SetEnabled(keep); }
+int64_t GlRenderer::FramesFromStillLayer() const { return still_->FramesFromLayer(); }
+int64_t GlRenderer::StillLayerRedraws() const { return still_->Redraws(); }
 size_t GlRenderer::KeptTextures() const { return gl_->KeptTextures(); }
 
 bool GlRenderer::ReadFramePixels(int x, int y, int w, int h, std::vector<uint8_t>& out) {
@@ -280,7 +363,7 @@ bool GlRenderer::ReadFramePixels(int x, int y, int w, int h, std::vector<uint8_t
   }
   out.resize(static_cast<size_t>(w) * h * 4);
   if (out.empty()) return true;
-  glBindFramebuffer(GL_FRAMEBUFFER, gl_->fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, gl_->frameTarget.fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   // GL's rows start at the bottom too: the bytes come out in our order.
   glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());

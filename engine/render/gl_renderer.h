@@ -6,6 +6,8 @@
 // an alpha of 0, are left out: they would change no pixel. The
 // framebuffer keeps the frame, so ReadPixels and screenshots read what was last drawn; in a window
 // it is also shown. CPU textures and meshes are uploaded only when their Version() changed.
+// What stays still of the first camera's opaque geometry is kept drawn between frames (the still
+// layer, see still_layer.h): a frame in which the camera rests shades only what moved or changed.
 // At most GlFrameFences::kMaxInFlight frames are queued in the driver at once, so memory stays
 // flat however fast frames are asked for; on demand (Renderer::SetDrawOnDemand) a frame is drawn
 // only when it is read.
@@ -29,6 +31,7 @@ namespace engine {
 
 class GlContext;
 struct GlState;
+class StillLayer;
 
 class GlRenderer final : public Renderer {
  public:
@@ -52,6 +55,12 @@ class GlRenderer final : public Renderer {
 
   /// Texture uploads since creation (how often CPU pixels went to the GPU).
   int64_t TextureUploads() const;
+  /// The still layer (see still_layer.h): on by default; off, every frame is drawn in full. Frames
+  /// drawn on demand never use it.
+  void SetKeepsStillLayer(bool keep);
+  /// Frames that started from the still layer, and how many of them drew it again first.
+  int64_t FramesFromStillLayer() const;
+  int64_t StillLayerRedraws() const;
   /// Textures whose pixels the GPU holds now (each freed once unused for 600 of the game's frames).
   size_t KeptTextures() const;
 
@@ -61,6 +70,7 @@ class GlRenderer final : public Renderer {
 
   std::unique_ptr<GlContext> context_;
   std::unique_ptr<GlState> gl_;
+  std::unique_ptr<StillLayer> still_;
 };
 
 /// Installs the headless GPU renderer, or, when there is no GPU, the null renderer (after one

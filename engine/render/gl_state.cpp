@@ -154,13 +154,9 @@ bool GlState::Init(std::string& error) {
   return true;
 }
 
-bool GlState::EnsureFramebuffer(int w, int h, std::string& error) {
+bool GlTarget::Ensure(int w, int h, std::string& error) {
   if (fbo && w == width && h == height) return true;
-  if (fbo) {
-    glDeleteFramebuffers(1, &fbo);
-    glDeleteRenderbuffers(1, &color);
-    glDeleteRenderbuffers(1, &depth);
-  }
+  Release();
   width = w;
   height = h;
   glGenFramebuffers(1, &fbo);
@@ -175,9 +171,19 @@ bool GlState::EnsureFramebuffer(int w, int h, std::string& error) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     error = "the " + std::to_string(w) + "x" + std::to_string(h) + " framebuffer is incomplete";
+    Release();
     return false;
   }
   return true;
+}
+
+void GlTarget::Release() {
+  if (!fbo) return;
+  glDeleteFramebuffers(1, &fbo);
+  glDeleteRenderbuffers(1, &color);
+  glDeleteRenderbuffers(1, &depth);
+  fbo = color = depth = 0;
+  width = height = 0;
 }
 
 GLuint GlState::Texture(const Texture2D& texture, bool* opaque) {
@@ -282,12 +288,7 @@ void GlState::Release() {
   fences.Release();
   frame += kKeepFrames + 1;
   Collect();
-  if (fbo) {
-    glDeleteFramebuffers(1, &fbo);
-    glDeleteRenderbuffers(1, &color);
-    glDeleteRenderbuffers(1, &depth);
-    fbo = 0;
-  }
+  frameTarget.Release();
   if (white) glDeleteTextures(1, &white);
   if (uiVao) glDeleteVertexArrays(1, &uiVao);
   if (uiVbo) glDeleteBuffers(1, &uiVbo);

@@ -31,12 +31,21 @@ struct GpuMesh {
   GLsizei indexCount = 0;
 };
 
+/// A framebuffer with an RGBA8 colour and a 24-bit depth buffer.
+struct GlTarget {
+  GLuint fbo = 0, color = 0, depth = 0;
+  int width = 0, height = 0;
+
+  /// Makes it width x height (recreated when the size changed); false with `error` set.
+  bool Ensure(int w, int h, std::string& error);
+  void Release();
+};
+
 struct GlState {
   MeshProgram mesh;
   UiProgram ui;
   GLuint white = 0;  // 1 x 1 white texture for materials and batches without one
-  GLuint fbo = 0, color = 0, depth = 0;
-  int width = 0, height = 0;            // framebuffer size
+  GlTarget frameTarget;                 // what each frame is drawn into and read back from
   int frameWidth = 0, frameHeight = 0;  // size of the last drawn frame; 0 before the first
   GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
   int64_t frame = 0;        // the game's frame of the latest draw (see RenderFrame)
@@ -48,9 +57,6 @@ struct GlState {
   bool Init(std::string& error);
   /// Frees every GL object (the context must still be current).
   void Release();
-  /// Makes the framebuffer width x height (recreated when the size changed).
-  bool EnsureFramebuffer(int w, int h, std::string& error);
-
   /// The GL texture showing `texture`'s pixels, uploaded when its version changed; `opaque`, when
   /// given, is set to whether every pixel's alpha is 1.
   GLuint Texture(const Texture2D& texture, bool* opaque = nullptr);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/render/gl_renderer.h"
 #include "game/flow/seams.h"
 #include "game/painting/paint.h"
 #include "game/state/load_and_parse_xml.h"
@@ -87,6 +88,37 @@ TEST(FingerPlay, TheNextStepTipsTappedTakeTheFingerToItsNextLayer) {
   engine::testing::TapScreen(live.pointer, engine::testing::ScreenCentreOf(*tips));
   EXPECT_EQ(GameManger::index, 2) << "the tips took the finger to its second layer";
   EXPECT_FALSE(UIControl::InGame_NextStepTips);
+}
+
+// The renderer keeps what stays still in play (the hand, the other fingers) drawn between frames;
+// while the clippers cut and the brush paints, each frame drawn that way is the full frame.
+TEST(FingerPlay, FramesDrawnFromTheStillLayerAreTheFullFrames) {
+  LiveWorld live;
+  ASSERT_TRUE(engine::InstallHeadlessRenderer()) << "no GPU";
+  auto& gpu = dynamic_cast<engine::GlRenderer&>(engine::Renderer::Current());
+  live.StartLevel();
+  const auto expectFullFrame = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const int64_t fromLayer = gpu.FramesFromStillLayer();
+    live.pointer.StepFrame();
+    ASSERT_EQ(gpu.FramesFromStillLayer(), fromLayer + 1) << "the frame started from the layer";
+    std::vector<uint8_t> kept, full;
+    ASSERT_TRUE(gpu.ReadFramePixels(0, 0, gpu.FrameWidth(), gpu.FrameHeight(), kept));
+    gpu.SetKeepsStillLayer(false);
+    gpu.RenderFrame();
+    ASSERT_TRUE(gpu.ReadFramePixels(0, 0, gpu.FrameWidth(), gpu.FrameHeight(), full));
+    gpu.SetKeepsStillLayer(true);
+    EXPECT_TRUE(kept == full);
+    live.pointer.StepFrame();  // the layer is drawn again from here
+  };
+  ASSERT_TRUE(live.Clip(1));
+  expectFullFrame("a piece just cut");
+  ASSERT_TRUE(live.Clip());
+  ASSERT_TRUE(live.PaintCells(3));
+  expectFullFrame("the brush held on the nail");
+  ASSERT_TRUE(live.PaintCells(6));
+  live.Lift();
+  expectFullFrame("the brush let go");
 }
 
 }  // namespace
