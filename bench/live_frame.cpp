@@ -4,7 +4,9 @@
 // CPU time is the whole process's, so the software renderer's worker threads count; each frame
 // ends with a one-pixel read, which waits until the frame is drawn. The playing frame's counters:
 // the interface's batches and overdraw (in screens), and per frame the texture uploads and the
-// frames that started from the still layer (the resting hand kept drawn) or drew it again.
+// frames that started from the still layer (the resting hand kept drawn) or drew it again, and the
+// renderers it holds. The finger's spring-back after a push by the clippers moves the current
+// finger for a few seconds: the second playing benchmark keeps it moving.
 // NAIL_BENCH_FULL_FRAMES=1 draws every frame in full, for comparison.
 #include <benchmark/benchmark.h>
 
@@ -34,7 +36,9 @@ void BM_LiveFrame_Empty(benchmark::State& state) {
   }
 }
 
-void BM_LiveFrame_Playing(benchmark::State& state) {
+// Painting: the stroke over the nail, and, with `springing`, the finger moving back to its rest
+// in every frame as it does for a few seconds after the clippers pushed it.
+void PlayingFrames(benchmark::State& state, bool springing) {
   bench::PrepareHeadless(gContent, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   engine::World world;
   if (!engine::InstallHeadlessRenderer()) return state.SkipWithError("no GPU (EGL) on this machine");
@@ -47,6 +51,7 @@ void BM_LiveFrame_Playing(benchmark::State& state) {
   const int64_t uploads = gpu.TextureUploads();
   const int64_t fromLayer = gpu.FramesFromStillLayer(), redraws = gpu.StillLayerRedraws();
   for (auto _ : state) {
+    if (springing) playing.NudgeFinger();
     playing.StrokeFrame();
     bench::WaitUntilDrawn();
   }
@@ -54,6 +59,7 @@ void BM_LiveFrame_Playing(benchmark::State& state) {
   state.counters["uploads"] = perFrame(gpu.TextureUploads() - uploads);
   state.counters["still_layer"] = perFrame(gpu.FramesFromStillLayer() - fromLayer);
   state.counters["still_redraws"] = perFrame(gpu.StillLayerRedraws() - redraws);
+  state.counters["still_renderers"] = static_cast<double>(gpu.StillLayerRenderers());
   const bench::InterfaceCounts ui = bench::CountInterface(engine::Screen::Width(), engine::Screen::Height());
   state.counters["ui_batches"] = ui.batches;
   state.counters["ui_screens"] = ui.screens;
@@ -61,8 +67,12 @@ void BM_LiveFrame_Playing(benchmark::State& state) {
   state.counters["ui_blended_screens"] = ui.blendedScreens;
 }
 
+void BM_LiveFrame_Playing(benchmark::State& state) { PlayingFrames(state, false); }
+void BM_LiveFrame_PlayingFingerSprings(benchmark::State& state) { PlayingFrames(state, true); }
+
 BENCHMARK(BM_LiveFrame_Empty)->Apply(bench::FrameSizes);
 BENCHMARK(BM_LiveFrame_Playing)->Apply(bench::FrameSizes);
+BENCHMARK(BM_LiveFrame_PlayingFingerSprings)->Apply(bench::FrameSizes);
 
 }  // namespace
 

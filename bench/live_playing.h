@@ -111,6 +111,15 @@ class LivePlaying {
     pointer_.StepFrame();
   }
 
+  /// Puts the finger a little off its rest, as the clippers leave it when they touch the skin,
+  /// so that it springs back (moves) in the next frame.
+  void NudgeFinger() {
+    if (engine::Transform* finger = Paint::Instance->finger.Get()) {
+      nudge_ = -nudge_;
+      finger->SetPosition(Paint::Instance->InitPosition + engine::Vec3{nudge_, 0, nudge_});
+    }
+  }
+
  private:
   /// Frames until `done` (at most ten seconds of them).
   template <class Done>
@@ -134,6 +143,7 @@ class LivePlaying {
   engine::PointerDriver& pointer_;
   engine::Vec2 anchor_{0, 0};
   float x_ = 0, dx_ = 2;
+  float nudge_ = 0.02f;
 };
 
 }  // namespace bench

@@ -353,6 +353,7 @@ int64_t GlRenderer::TextureUploads() const { return gl_->textureUploads; }
 void GlRenderer::SetKeepsStillLayer(bool keep) { still_->SetEnabled(keep); }
 int64_t GlRenderer::FramesFromStillLayer() const { return still_->FramesFromLayer(); }
 int64_t GlRenderer::StillLayerRedraws() const { return still_->Redraws(); }
+size_t GlRenderer::StillLayerRenderers() const { return still_->Held(); }
 size_t GlRenderer::KeptTextures() const { return gl_->KeptTextures(); }
 
 bool GlRenderer::ReadFramePixels(int x, int y, int w, int h, std::vector<uint8_t>& out) {

@@ -61,6 +61,8 @@ class GlRenderer final : public Renderer {
   /// Frames that started from the still layer, and how many of them drew it again first.
   int64_t FramesFromStillLayer() const;
   int64_t StillLayerRedraws() const;
+  /// Renderers the still layer holds now.
+  size_t StillLayerRenderers() const;
   /// Textures whose pixels the GPU holds now (each freed once unused for 600 of the game's frames).
   size_t KeptTextures() const;
 

@@ -5,10 +5,11 @@
 
 namespace engine {
 
-bool StillLayer::Snapshot::Holds(const void* owner, const StillKey* first, size_t count) const {
+const StillLayer::Entry* StillLayer::Snapshot::Find(const void* owner, const StillKey* first, size_t count) const {
   const auto it = groups.find(owner);
-  if (it == groups.end() || it->second.count != count) return false;
-  return std::equal(first, first + count, keys.begin() + static_cast<std::ptrdiff_t>(it->second.first));
+  if (it == groups.end() || it->second.count != count) return nullptr;
+  const bool same = std::equal(first, first + count, keys.begin() + static_cast<std::ptrdiff_t>(it->second.first));
+  return same ? &it->second : nullptr;
 }
 
 void StillLayer::SetEnabled(bool enabled) {
@@ -28,32 +29,44 @@ StillLayer::Plan StillLayer::Decide(const StillView& view, const std::vector<Gro
   if (!enabled_) return plan;
   const auto keysOf = [&keys](const Group& g) { return keys.data() + g.first; };
 
-  // The layer holds while every renderer it drew is drawn again, unchanged, in the same view.
+  // How long each renderer has stood unchanged, in this view.
+  std::vector<int>& still = stillFrames_;
+  still.assign(groups.size(), 0);
+  if (previous_.valid && previous_.view == view) {
+    for (size_t g = 0; g < groups.size(); ++g) {
+      if (const Entry* e = previous_.Find(groups[g].owner, keysOf(groups[g]), groups[g].count)) {
+        still[g] = e->stillFrames + 1;
+      }
+    }
+  }
+
+  // The layer holds while every renderer it drew is drawn again, unchanged, in the same view; it
+  // is drawn again when one of them changed or when another has now stood still long enough.
   bool holds = layer_.valid && layer_.view == view;
+  bool grows = false;
   if (holds) {
     size_t found = 0;
     for (size_t g = 0; g < groups.size(); ++g) {
-      if (layer_.Holds(groups[g].owner, keysOf(groups[g]), groups[g].count)) {
+      if (layer_.Find(groups[g].owner, keysOf(groups[g]), groups[g].count)) {
         plan.kept[g] = true;
         ++found;
+      } else {
+        grows = grows || still[g] >= kJoinAfter;
       }
     }
     holds = found == layer_.groups.size();
   }
-  if (!holds) {
-    // Drawn again from what stayed still since the previous frame; nothing when the view moved.
+  if (!holds || grows) {
     std::fill(plan.kept.begin(), plan.kept.end(), false);
     layer_.valid = false;
     layer_.keys.clear();
     layer_.groups.clear();
-    if (previous_.valid && previous_.view == view) {
-      for (size_t g = 0; g < groups.size(); ++g) {
-        const Group& group = groups[g];
-        if (!previous_.Holds(group.owner, keysOf(group), group.count)) continue;
-        plan.kept[g] = true;
-        layer_.groups[group.owner] = {group.owner, layer_.keys.size(), group.count};
-        layer_.keys.insert(layer_.keys.end(), keysOf(group), keysOf(group) + group.count);
-      }
+    for (size_t g = 0; g < groups.size(); ++g) {
+      const Group& group = groups[g];
+      if (still[g] < kJoinAfter) continue;
+      plan.kept[g] = true;
+      layer_.groups[group.owner] = {layer_.keys.size(), group.count, still[g]};
+      layer_.keys.insert(layer_.keys.end(), keysOf(group), keysOf(group) + group.count);
     }
     if (!layer_.groups.empty()) {
       layer_.valid = true;
@@ -68,7 +81,7 @@ StillLayer::Plan StillLayer::Decide(const StillView& view, const std::vector<Gro
   previous_.view = view;
   previous_.keys.assign(keys.begin(), keys.end());
   previous_.groups.clear();
-  for (const Group& group : groups) previous_.groups[group.owner] = group;
+  for (size_t g = 0; g < groups.size(); ++g) previous_.groups[groups[g].owner] = {groups[g].first, groups[g].count, still[g]};
 
   if (plan.fromLayer) {
     ++framesFromLayer_;

@@ -15,8 +15,10 @@
 // one below it. Only a tie in depth between two different renderers (coplanar surfaces, which
 // fight anyway) may come out the other way round.
 //
-// A renderer joins the layer after one frame unchanged; when one that the layer holds changes,
-// moves or goes, the layer is drawn again from what stayed still, once, at the frame it happened.
+// A renderer joins the layer once it has stood unchanged for kJoinAfter frames (the layer is drawn
+// again to take it in), so a tool that pauses for a frame or two under a hesitating hand does not
+// make the layer be drawn twice for nothing. When one that the layer holds changes, moves or goes,
+// the layer is drawn again, at that frame, from what has stood still that long.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,6 +53,9 @@ struct StillView {
 
 class StillLayer {
  public:
+  /// Frames a renderer must stand unchanged before the layer takes it in.
+  static constexpr int kJoinAfter = 8;
+
   /// One renderer's opaque draws in this frame: keys [first, first + count) of the frame's keys.
   struct Group {
     const void* owner;
@@ -85,20 +90,28 @@ class StillLayer {
   /// Frames that started from the layer, and how many of them drew it again first.
   int64_t FramesFromLayer() const { return framesFromLayer_; }
   int64_t Redraws() const { return redraws_; }
+  /// Renderers the layer holds now.
+  size_t Held() const { return layer_.valid ? layer_.groups.size() : 0; }
 
  private:
+  struct Entry {
+    size_t first, count;  // in the snapshot's keys
+    int stillFrames;      // frames it had stood unchanged by then
+  };
   // A frame's groups by owner, with their keys.
   struct Snapshot {
     bool valid = false;
     StillView view;
     std::vector<StillKey> keys;
-    std::unordered_map<const void*, Group> groups;
+    std::unordered_map<const void*, Entry> groups;
 
-    bool Holds(const void* owner, const StillKey* first, size_t count) const;
+    /// The entry of `owner` when it holds exactly these keys; null otherwise.
+    const Entry* Find(const void* owner, const StillKey* first, size_t count) const;
   };
 
   bool enabled_ = true;
   Snapshot previous_, layer_;
+  std::vector<int> stillFrames_;  // per group of the frame being decided
   GlTarget target_;
   int64_t framesFromLayer_ = 0, redraws_ = 0;
 };

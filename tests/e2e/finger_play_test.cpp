@@ -99,9 +99,15 @@ TEST(FingerPlay, FramesDrawnFromTheStillLayerAreTheFullFrames) {
   live.StartLevel();
   const auto expectFullFrame = [&](const char* when) {
     SCOPED_TRACE(when);
-    const int64_t fromLayer = gpu.FramesFromStillLayer();
-    live.pointer.StepFrame();
-    ASSERT_EQ(gpu.FramesFromStillLayer(), fromLayer + 1) << "the frame started from the layer";
+    // Within a few frames the layer holds something (a renderer joins after standing still for a
+    // few frames; while the tint of a touch by the clippers fades, the whole hand changes).
+    bool fromLayer = false;
+    for (int frame = 0; frame < 30 && !fromLayer; ++frame) {
+      const int64_t before = gpu.FramesFromStillLayer();
+      live.pointer.StepFrame();
+      fromLayer = gpu.FramesFromStillLayer() == before + 1;
+    }
+    ASSERT_TRUE(fromLayer) << "a frame started from the layer";
     std::vector<uint8_t> kept, full;
     ASSERT_TRUE(gpu.ReadFramePixels(0, 0, gpu.FrameWidth(), gpu.FrameHeight(), kept));
     gpu.SetKeepsStillLayer(false);

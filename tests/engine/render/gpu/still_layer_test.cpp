@@ -31,6 +31,7 @@ constexpr int kW = 64, kH = 48;
 struct Frames {
   std::vector<std::vector<uint8_t>> frames;
   int64_t fromLayer = 0, redraws = 0;
+  size_t held = 0;  // renderers in the layer at the end
 };
 
 // A quad over the screen rectangle (x0, y0)-(x1, y1) at `depth` in front of the camera.
@@ -89,41 +90,38 @@ Frames Play(bool keepStill) {
   // Partly behind the layered quad: the layer's depth must hide it there.
   MeshRenderer* pane = AddQuad(world, camera, "pane", {0, 20, 40, 12}, 4.7f, {glass});
 
-  const std::vector<std::function<void()>> script = {
-      [] {},
-      [] {},
-      [] {},
-      [&] { card->GetTransform()->SetPosition({0.3f, 0.2f, 0}); },
-      [] {},
-      [&] { base->SetColor("_Color", Color::White()); },
-      [] {},
-      [&] {
-        wallTexture->SetPixel(3, 3, Color::Black());
-        wallTexture->Apply();
-      },
-      [&] { card->GetGameObject()->SetActive(false); },
-      [&] { hidden->GetTransform()->SetPosition({0, 0, -2.5f}); },
-      [] {},
-      [&] { cam->GetTransform()->SetPosition({0.1f, 0, 0}); },
-      [] {},
-      [&] { Light::Main()->SetIntensity(0.9f); },
-      [] {},
-      [&] { layered->GetGameObject()->SetActive(false); },
-      [&] { card->GetGameObject()->SetActive(true); },
-      [] {},
-      [&] { Screen::SetSize(kW + 8, kH); },
-      [] {},
-      [] {},
+  // Each change, then frames of rest; every renderer but one has stood still long enough to join
+  // the layer before the next change.
+  const auto nothing = [] {};
+  const std::vector<std::pair<std::function<void()>, int>> script = {
+      {nothing, 12},
+      {[&] { card->GetTransform()->SetPosition({0.3f, 0.2f, 0}); }, 3},
+      {[&] { base->SetColor("_Color", Color::White()); }, 3},
+      {[&] {
+         wallTexture->SetPixel(3, 3, Color::Black());
+         wallTexture->Apply();
+       },
+       3},
+      {[&] { card->GetGameObject()->SetActive(false); }, 3},
+      {[&] { hidden->GetTransform()->SetPosition({0, 0, -2.5f}); }, 12},
+      {[&] { cam->GetTransform()->SetPosition({0.1f, 0, 0}); }, 12},
+      {[&] { Light::Main()->SetIntensity(0.9f); }, 12},
+      {[&] { Screen::SetSize(kW + 8, kH); }, 12},
+      {[&] { layered->GetGameObject()->SetActive(false); }, 3},
+      {[&] { card->GetGameObject()->SetActive(true); }, 12},
   };
   float paneX = 0;
-  for (const auto& change : script) {
+  for (const auto& [change, rest] : script) {
     change();
-    paneX += 0.05f;  // something moves in every frame
-    pane->GetTransform()->SetPosition({paneX, 0, 0});
-    world.StepFrames(1);
-    std::vector<uint8_t>& px = run.frames.emplace_back();
-    EXPECT_TRUE(gpu.ReadFramePixels(0, 0, gpu.FrameWidth(), gpu.FrameHeight(), px));
+    for (int frame = 0; frame < rest; ++frame) {
+      paneX += 0.05f;  // something moves in every frame
+      pane->GetTransform()->SetPosition({paneX, 0, 0});
+      world.StepFrames(1);
+      std::vector<uint8_t>& px = run.frames.emplace_back();
+      EXPECT_TRUE(gpu.ReadFramePixels(0, 0, gpu.FrameWidth(), gpu.FrameHeight(), px));
+    }
   }
+  run.held = gpu.StillLayerRenderers();
   run.fromLayer = gpu.FramesFromStillLayer();
   run.redraws = gpu.StillLayerRedraws();
   return run;
@@ -137,10 +135,10 @@ TEST(StillLayer, FramesAreTheOnesDrawnInFull) {
     EXPECT_TRUE(kept.frames[f] == full.frames[f]) << "frame " << f;
   }
   EXPECT_EQ(full.fromLayer, 0);
-  // The first frame has nothing to compare with, and a changed view (the camera, the light, the
-  // screen's size) leaves nothing still for a frame; every other frame starts from the layer.
-  EXPECT_EQ(kept.fromLayer, static_cast<int64_t>(kept.frames.size()) - 4);
-  EXPECT_LT(kept.redraws, kept.fromLayer) << "frames in which nothing it holds changed reuse it";
+  EXPECT_GT(kept.fromLayer, static_cast<int64_t>(kept.frames.size()) / 2);
+  EXPECT_LT(kept.redraws, kept.fromLayer / 2) << "most frames that start from it find it as it stands";
+  // The card, switched on again after the layer was last drawn, was taken in once it stood still.
+  EXPECT_EQ(kept.held, 3u) << "the wall, the card and the formerly hidden quad";
 }
 
 }  // namespace
