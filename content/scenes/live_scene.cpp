@@ -19,7 +19,8 @@ LiveScene BuildLiveScene() {
 
   scene.camera = CreateMainCamera();
   scene.toolAnchor = CreateToolRig();
-  CreatePhotoSets();
+  const auto photoSets = CreatePhotoSets();
+  for (size_t i = 0; i < photoSets.size(); ++i) scene.photoSets[i] = photoSets[i];
   scene.nailParent = engine::GameObject::Create("NailParent");
 
   scene.gameRoot = engine::GameObject::Create("GameRoot");

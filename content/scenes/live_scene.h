@@ -1,6 +1,8 @@
 #pragma once
 // The live game's scene, set up in code as a scene editor would: the objects here, and each
 // subsystem's components and their references in its Wire function (live_wiring.h).
+#include <array>
+
 #include "content/scenes/interface_live.h"
 #include "engine/core/object.h"
 
@@ -19,6 +21,9 @@ struct LiveScene {
   engine::Ref<engine::GameObject> camera;       // "MainCamera"
   engine::Ref<engine::GameObject> toolAnchor;   // "mousePosiont", holding "Tool"
   engine::Ref<engine::GameObject> nailParent;   // "NailParent": clipped shell pieces go under it
+  // "NailOil_B", "NailOil_C", "NailOil_D": the photo's sets, hidden until the shot (so a search
+  // by name, which sees only active objects, would not find them).
+  std::array<engine::Ref<engine::GameObject>, 3> photoSets;
 };
 
 /// Builds the live scene into the active scene. Needs the resource root set and the content kinds

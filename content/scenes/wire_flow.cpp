@@ -10,11 +10,6 @@
 #include "game/flow/tool_switch.h"
 
 namespace content {
-namespace {
-
-engine::Ref<engine::GameObject> Found(const char* name) { return engine::GameObject::Find(name); }
-
-}  // namespace
 
 std::vector<Holding> FlowHoldings() {
   return {Holds<engine::AudioSource>("GameManager", "AudioSource"),
@@ -48,9 +43,9 @@ void WireFlow(LiveScene& scene) {
   manager->PreMaskImg = scene.ui.PreMaskImg;
   manager->preImage = scene.ui.preImage;
   manager->txt_Poster = scene.ui.txt_Poster;
-  manager->NailOil_B = Found("NailOil_B");
-  manager->NailOil_C = Found("NailOil_C");
-  manager->NailOil_D = Found("NailOil_D");
+  manager->NailOil_B = scene.photoSets[0];
+  manager->NailOil_C = scene.photoSets[1];
+  manager->NailOil_D = scene.photoSets[2];
   holder->AddComponent<AnimatorControll>();
   holder->AddComponent<ClearObj>();
   holder->AddComponent<GameControl>();

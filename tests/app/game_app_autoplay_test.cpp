@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/texture2d.h"
 #include "tests/app/game_process_testing.h"
 #include "tests/support/test_world.h"
 
@@ -69,6 +70,15 @@ int PngsIn(const fs::path& folder) {
   return n;
 }
 
+// The share of a picture's pixels that differ from its lower-left one (the backdrop's colour).
+double ShareUnlikeTheCorner(const engine::Texture2D& picture) {
+  const std::vector<engine::Color> pixels = picture.GetPixels();
+  const engine::Color corner = pixels.front();
+  size_t unlike = 0;
+  for (const engine::Color& c : pixels) unlike += c != corner;
+  return static_cast<double>(unlike) / static_cast<double>(pixels.size());
+}
+
 TEST(GameAppAutoplayTest, PrintsOneLinePerLevelAndKeepsEachPhoto) {
   engine::testing::TempDir dir;
   const fs::path data = dir.Path() / "player";
@@ -78,6 +88,15 @@ TEST(GameAppAutoplayTest, PrintsOneLinePerLevelAndKeepsEachPhoto) {
   EXPECT_EQ(Report(o.lines[0]).first, 1) << o.lines[0];
   EXPECT_EQ(Report(o.lines[1]).first, 2) << o.lines[1];
   EXPECT_EQ(PngsIn(data / "photos"), 2);
+  // Where there is a GPU, each photo shows the finished hand beside the polish bottle, not the
+  // bare backdrop.
+  if (o.log.find("Renderer: no GPU") == std::string::npos) {
+    for (const auto& entry : fs::directory_iterator(data / "photos")) {
+      const auto photo = engine::Texture2D::LoadPng(entry.path());
+      ASSERT_TRUE(photo) << entry.path();
+      EXPECT_GT(ShareUnlikeTheCorner(*photo), 0.2) << entry.path();
+    }
+  }
   // The daily reward of a fresh store, collected by pressing, and the two levels' likes.
   EXPECT_EQ(Stored(data, "LikeNum"), 1000 + Report(o.lines[0]).second + Report(o.lines[1]).second);
   EXPECT_EQ(Stored(data, "Level"), 3);

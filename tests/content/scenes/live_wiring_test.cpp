@@ -7,6 +7,7 @@
 #include "content/scenes/live_scene.h"
 #include "content/templates/models.h"
 #include "engine/core/game_object.h"
+#include "game/flow/game_manger.h"
 #include "tests/support/test_world.h"
 
 namespace content {
@@ -28,6 +29,23 @@ TEST(LiveWiringTest, EveryListedHolderCarriesItsComponentOnce) {
     }
   }
   EXPECT_GT(rows, 0u) << "no subsystem lists a holder";
+}
+
+// The photo's sets start hidden, where a search by name would not see them: the level
+// controller still holds all three, to show the one of the level's hand shape at the shot.
+TEST(LiveWiringTest, TheLevelControllerHoldsThePhotoSetsThoughTheyStartHidden) {
+  engine::testing::TestWorld world;
+  RegisterContentKinds();
+  BuildLiveScene();
+  ASSERT_TRUE(GameManger::Instance);
+  const GameManger& manager = *GameManger::Instance;
+  const engine::Ref<engine::GameObject>* sets[] = {&manager.NailOil_B, &manager.NailOil_C, &manager.NailOil_D};
+  for (size_t i = 0; i < 3; ++i) {
+    const engine::GameObject* set = sets[i]->Get();
+    ASSERT_NE(set, nullptr) << kHandShapes[i];
+    EXPECT_EQ(set->Name(), std::string("NailOil_") + kHandShapes[i]);
+    EXPECT_FALSE(set->ActiveSelf());
+  }
 }
 
 TEST(LiveWiringTest, HolderPathsFindTheFirstObjectOfEachNameAtAnyDepthInactiveOnesToo) {
