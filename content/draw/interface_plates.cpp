@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "content/draw/palette.h"
 
@@ -88,8 +89,18 @@ std::vector<PlateSprite> InterfacePlates() {
                {kRose, kRoseDeep, 140},   {kLilac, kLilacDeep, 140}, {kRose, kRoseDeep, 160},
                {kLilac, kLilacDeep, 130}, {kMint, kMintDeep, 124},   {kGold, kGoldDeep, 124}};
   for (const auto& p : pills) plates.push_back(PillPlate(p.face, p.deep, p.height));
-  // The badges: counters, rows and bands.
-  for (float height : {84, 90, 92, 100, 110, 140, 150, 190}) plates.push_back(BadgePlate(height));
+  // The second generation's pills: its dialogs', the home screen's and the collection's tags.
+  const struct {
+    Color face, deep;
+    std::initializer_list<float> heights;
+  } secondPills[] = {{kGold, kGoldDeep, {70, 90, 140}}, {kSky, kSkyDeep, {110, 130, 140}},
+                     {kMint, kMintDeep, {130, 140}},    {kLilac, kLilacDeep, {120}},
+                     {kRose, kRoseDeep, {150}},         {kGrey, kGreyDeep, {110, 130}}};
+  for (const auto& p : secondPills) {
+    for (float height : p.heights) plates.push_back(PillPlate(p.face, p.deep, height));
+  }
+  // The badges: counters, rows and bands (70 to 340: the second generation's cells and cards).
+  for (float height : {70, 80, 84, 90, 92, 100, 110, 140, 150, 190, 250, 340}) plates.push_back(BadgePlate(height));
   return plates;
 }
 

@@ -151,7 +151,11 @@ TEST_P(ViewShotTest, DrawsTheViewWithItsArt) {
   EXPECT_GT(std::abs(seen.r - background.r) + std::abs(seen.g - background.g) + std::abs(seen.b - background.b),
             0.1f)
       << shot.probe << " shows the background";
-  for (const auto& entry : Log::Entries()) EXPECT_NE(entry.level, LogLevel::Error) << entry.text;
+  for (const auto& entry : Log::Entries()) {
+    EXPECT_NE(entry.level, LogLevel::Error) << entry.text;
+    // Every plate and picture a view shows comes drawn with the content, not at start-up.
+    EXPECT_EQ(entry.text.find("is missing from the content"), std::string::npos) << entry.text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ViewShotTest, ::testing::Range(0, static_cast<int>(Shots().size())),
