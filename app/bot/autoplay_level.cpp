@@ -9,6 +9,7 @@
 #include "app/bot/autoplay.h"
 #include "app/bot/hand_eye.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/platform/pointer_driver.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -75,6 +76,8 @@ Script Autoplay::PlayLevel() {
   likesAtStart_ = Data::LikeNum;
   for (int f = 1; f <= 5; ++f) {
     co_await WaitForFinger(f);
+    // Where the bot stands, for whoever reads the log: a run killed or stuck is placed by it.
+    engine::Log::Info("Bot: level {}, finger {}", level, f);
     co_await ClipShells();
     co_await PaintUntilOffered(f == 5);
     if (f < 5) {

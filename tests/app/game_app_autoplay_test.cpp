@@ -63,6 +63,15 @@ Report2 ReportOf2(const std::string& line) {
   return {m[1], std::stoi(m[2]), std::stoi(m[3])};
 }
 
+// Waits up to 30 s of wall time for the game's log to show what `shows` looks for.
+bool WaitForLog(const fs::path& log, const std::function<bool(const std::string&)>& shows) {
+  for (int tries = 0; tries < 6000; ++tries) {
+    if (shows(Bytes(log))) return true;
+    ::usleep(5 * 1000);
+  }
+  return false;
+}
+
 int PngsIn(const fs::path& folder) {
   int n = 0;
   std::error_code none;
@@ -118,18 +127,22 @@ TEST(GameAppAutoplayTest, SigkillInTheMiddleOfALevelKeepsEveryLikeCountedBeforeI
   const fs::path data = dir.Path() / "player";
   int out[2];
   ASSERT_EQ(::pipe(out), 0);
-  const pid_t pid = Start(data, "3", out[1], dir.Path() / "killed.log");
+  const fs::path log = dir.Path() / "killed.log";
+  const pid_t pid = Start(data, "3", out[1], log);
   ASSERT_GT(pid, 0);
   ::close(out[1]);
   FILE* lines = ::fdopen(out[0], "r");
   char line[256] = {};
   const bool first = std::fgets(line, sizeof line, lines) != nullptr;
-  // Level 2 is under way: its hand comes in and the bot clips.
-  ::usleep(700 * 1000);
+  // Level 2 is under way: the bot has come to its third finger, two fingers short of its likes.
+  // Waiting for the bot's word rather than for a time, so a quick machine cannot reach the count.
+  const bool midway = first && WaitForLog(log, [](const std::string& text) {
+    return text.find("Bot: level 2, finger 3") != std::string::npos;
+  });
   ::kill(pid, SIGKILL);
   std::fclose(lines);
   EXPECT_EQ(Wait(pid), -SIGKILL);
-  ASSERT_TRUE(first) << Bytes(dir.Path() / "killed.log");
+  ASSERT_TRUE(first && midway) << Bytes(log);
   const auto [level, likes] = Report(std::string(line, std::strlen(line) - 1));
   ASSERT_EQ(level, 1) << line;
   EXPECT_EQ(Stored(data, "LikeNum"), 1000 + likes) << "the daily reward and level 1's likes";
@@ -158,13 +171,10 @@ TEST(GameAppAutoplayTest, SigkillInTheMiddleOfASecondGenerationLevelKeepsEveryGo
   char line[256] = {};
   const bool first = std::fgets(line, sizeof line, lines) != nullptr;
   // The bot's line for level 1 is logged before the home screen's start opens level 2's package.
-  bool opened = false;
-  for (int tries = 0; first && !opened && tries < 6000; ++tries) {
-    const std::string text = Bytes(log);
+  const bool opened = first && WaitForLog(log, [](const std::string& text) {
     const size_t done = text.find("Bot: level 1 done");
-    opened = done != std::string::npos && text.find("AB包加载完成", done) != std::string::npos;
-    if (!opened) ::usleep(5 * 1000);
-  }
+    return done != std::string::npos && text.find("AB包加载完成", done) != std::string::npos;
+  });
   ::kill(pid, SIGKILL);
   std::fclose(lines);
   EXPECT_EQ(Wait(pid), -SIGKILL);
