@@ -1,6 +1,9 @@
 #include "app/bot/autoplay2.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <vector>
 
 #include "content/scenes2/second_start_up.h"
 #include "engine/core/game_object.h"
@@ -49,6 +52,31 @@ GameObject* Under(const engine::Component* view, const std::string& name) {
 }
 
 const char* TypeName(int levelType) { return levelType == 1 ? "normal" : "special"; }
+
+// The first of `names` under `view` that shows: the page of a dialog decides which one it offers.
+GameObject* ShownUnder(const engine::Component* view, const std::vector<const char*>& names) {
+  for (const char* name : names) {
+    GameObject* element = Under(view, name);
+    if (element && element->ActiveInHierarchy()) return element;
+  }
+  return nullptr;
+}
+
+// What stands over the home screen and the button that answers it, the consent dialog first: it
+// opens over anything else once the ad service has started. The dialog is answered as the live
+// bot answers it: accept on its first page, save on the choices, confirm on the last.
+struct Panel {
+  engine::Component* view = nullptr;
+  std::vector<const char*> buttons;
+};
+
+Panel TopPanel() {
+  if (Shown(GDPRView::Instance.Get())) return {GDPRView::Instance.Get(), {"AcceptBtn", "SaveBtn", "ConfirmBtn"}};
+  if (Shown(ConfirmView::Instance.Get())) return {ConfirmView::Instance.Get(), {"NoBtn"}};
+  if (Shown(DailyRewardView::Instance.Get())) return {DailyRewardView::Instance.Get(), {"GetBtn"}};
+  if (Shown(OfflineView::Instance.Get())) return {OfflineView::Instance.Get(), {"GetBtn"}};
+  return {};
+}
 
 }  // namespace
 
@@ -123,26 +151,20 @@ Script Autoplay2::ClosePanels() {
   while (quiet < 10) {
     if (Now() - start > kStepLimit) Stuck("the home screen clear of panels");
     co_await LetGo();
-    engine::Component* over = nullptr;
-    std::string button;
-    if (Shown(GDPRView::Instance.Get())) {
-      over = GDPRView::Instance.Get(), button = "AcceptBtn";
-    } else if (Shown(ConfirmView::Instance.Get())) {
-      over = ConfirmView::Instance.Get(), button = "NoBtn";
-    } else if (Shown(DailyRewardView::Instance.Get())) {
-      over = DailyRewardView::Instance.Get(), button = "GetBtn";
-    } else if (Shown(OfflineView::Instance.Get())) {
-      over = OfflineView::Instance.Get(), button = "GetBtn";
-    }
-    if (!over) {
+    const Panel top = TopPanel();
+    if (!top.view) {
       ++quiet;
       co_await NextFrame{};
       continue;
     }
     quiet = 0;
-    engine::Ref<engine::Component> panel = over;
-    Script press = Press([panel, button] { return Under(panel.Get(), button); },
-                         [panel] { return !Shown(panel.Get()); }, "the panel's " + button + " pressed");
+    // Done when the panel closes, or when another opens over it (the consent dialog over the
+    // day's reward): the loop then answers that one first.
+    engine::Ref<engine::Component> panel = top.view;
+    const std::vector<const char*> buttons = top.buttons;
+    Script press = Press([panel, buttons] { return ShownUnder(panel.Get(), buttons); },
+                         [panel] { return !Shown(panel.Get()) || TopPanel().view != panel.Get(); },
+                         fmt::format("the panel's {} pressed", fmt::join(buttons, " or ")));
     co_await press;
   }
 }

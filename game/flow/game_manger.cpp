@@ -304,7 +304,12 @@ void GameManger::ResetTool(int fingerId) {
 }
 
 void GameManger::NextFinger() {
-  StartCoroutine(FingerSequence(Data::FingerId + 1));
+  // One finger change at a time. A level loaded while the last load's change is still under way
+  // (a theme level picked in the book within 2 s of the finish that loaded the menu's hand)
+  // starts its own change to finger 1; the old one's end would then move the new level on to
+  // finger 2 while finger 1 is being played.
+  StopCoroutine(fingerChange_);
+  fingerChange_ = StartCoroutine(FingerSequence(Data::FingerId + 1));
   NailTip::Clear();
 }
 

@@ -69,7 +69,8 @@ class GameManger : public engine::Behaviour {
   /// Loads `level` (the stored "Level" and the wrap past the last normal level as the rules
   /// say). A level without rows goes to level 1 (logged once); without level 1 nothing loads.
   void LoadNextLevel(int level);
-  /// Starts the change to finger Data::FingerId + 1 (2 s of hand animation).
+  /// Starts the change to finger Data::FingerId + 1 (2 s of hand animation), in place of a change
+  /// still under way.
   void NextFinger();
   /// Accepts the step the judge offered.
   void LoadNextStype();
@@ -117,6 +118,9 @@ class GameManger : public engine::Behaviour {
   static void ResetClassState();
 
  private:
+  /// The finger change under way, if any (0: none started yet).
+  engine::CoroutineId fingerChange_ = 0;
+
   engine::Coroutine StartUp();
   engine::Coroutine FingerSequence(int f);
   engine::Coroutine PhotoSequence();

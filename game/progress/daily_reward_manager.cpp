@@ -6,6 +6,7 @@
 #include "engine/store/log_excerpt.h"
 #include "game/progress/data_manager.h"
 #include "game/progress/progress_keys.h"
+#include "game/state/reward_stamp.h"
 #include "game/state/stored_settings.h"
 
 namespace {
@@ -32,8 +33,9 @@ void DailyRewardManager::JudgeShowView() {
       // writes a sound stamp.
       engine::Log::Warning("daily reward: stored \"{}\" is no time stamp ({}); today's reward is offered",
                            keys::kDailyRewardGetTime.key, engine::LogExcerpt(stamp));
-    } else if (claimed->Date() >= engine::Clock::Now().Date()) {
-      return;
+    } else {
+      const engine::DateTime now = engine::Clock::Now();
+      if (reward_stamp::CountFrom(keys::kDailyRewardGetTime, *claimed, now).Date() >= now.Date()) return;
     }
   }
   ShowDailyRewardView();

@@ -26,7 +26,8 @@ class DailyRewardManager : public Singleton<DailyRewardManager> {
   /// Reads the stored day and builds the table.
   void Init();
   /// Opens the view when a reward is due: the table is not used up and nothing was claimed today or
-  /// on a later date (a clock set back pays no day twice).
+  /// on a later date (a clock set back pays no day twice). A claim more than a day ahead of the
+  /// clock is replaced by now and logged (game/state/reward_stamp.h): nothing is due that day.
   void JudgeShowView();
   /// Pays the day's gold (twice with `isDouble`), moves to the next day and stores the claim time.
   /// Past the table's end it pays nothing and logs it.

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/rewards/ad_reward_control.h"
 #include "game/state/data.h"
+#include "game/state/reward_stamp.h"
 #include "game/state/stored_settings.h"
 #include "game/ui/like_counter.h"
 
@@ -61,7 +62,12 @@ void UIDailyControl::Start() {
 }
 
 engine::DateTime UIDailyControl::Stamp() {
-  if (auto stamp = engine::DateTime::Parse(Data::LastOfflineRewardTime)) return *stamp;
+  if (auto stamp = engine::DateTime::Parse(Data::LastOfflineRewardTime)) {
+    const engine::DateTime counted =
+        reward_stamp::CountFrom(stored::kLastOfflineRewardTime, *stamp, engine::Clock::Now());
+    if (counted != *stamp) Data::LastOfflineRewardTime = counted.Format();
+    return counted;
+  }
   // Only an edit from outside leaves such a stamp; counting it as now pays nothing for it, and the
   // next refresh writes a sound one.
   if (!warnedStamp_) {

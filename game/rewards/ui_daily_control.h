@@ -6,7 +6,8 @@
 //
 // All times come from engine::Clock. The time stamp never moves backwards: a clock set back
 // pays nothing and leaves the stamp where it was, so setting the clock forward again pays only
-// for the time since the last real refresh, across restarts too (the stamp is stored).
+// for the time since the last real refresh, across restarts too (the stamp is stored). A stamp
+// more than a day ahead of the clock is replaced by now instead (game/state/reward_stamp.h).
 #include <array>
 #include <optional>
 
@@ -76,7 +77,8 @@ class UIDailyControl : public engine::Behaviour {
   static void ResetClassState();
 
  private:
-  /// The stored stamp; now when it cannot be read as a date (logged once per run).
+  /// The stored stamp; now when it cannot be read as a date (logged once per run) or lies more
+  /// than a day ahead (stored and logged).
   engine::DateTime Stamp();
   void DailyBoxControl();
   void DailyBoxReset();

@@ -196,6 +196,23 @@ TEST(GameAppAutoplayTest, SigkillInTheMiddleOfASecondGenerationLevelKeepsEveryGo
   EXPECT_EQ(PngsIn(data / "photos"), 2) << "each finished level's photo";
 }
 
+// Where the ad service asks for consent, each front end's bot answers the dialog as a player
+// would (both questions accepted) and plays its level; in the second generation the dialog opens
+// over the day's reward, which the bot then collects.
+TEST(GameAppAutoplayTest, EachBotAnswersTheConsentDialogWhereItIsAskedAndPlaysItsLevel) {
+  for (const char* frontend : {"1", "2"}) {
+    SCOPED_TRACE(frontend);
+    engine::testing::TempDir dir;
+    const fs::path data = dir.Path() / "player";
+    std::vector<std::string> args = AutoplayArgs(data, "1", frontend);
+    args.insert(args.end(), {"--consent-region", "applies"});
+    const Outcome o = game_process::Run(data, args);
+    EXPECT_EQ(o.status, 0) << o.log;
+    EXPECT_EQ(o.lines.size(), 1u) << o.log;
+    EXPECT_EQ(Stored(data, "GDPRStatus", -1), 3) << "both questions accepted";
+  }
+}
+
 // A step of the second generation's bot that does not happen within its time (here a special
 // level the store has no gold for) ends the run with one line saying where the bot stood, and
 // the fault's status.

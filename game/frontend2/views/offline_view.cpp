@@ -12,6 +12,7 @@
 #include "game/frontend2/views/view_util.h"
 #include "game/progress/data_manager.h"
 #include "game/progress/progress_keys.h"
+#include "game/state/reward_stamp.h"
 #include "game/state/stored_settings.h"
 
 namespace {
@@ -43,23 +44,32 @@ int OfflineView::Revenue(int minutes) {
   return static_cast<int>(share * kFullGold);
 }
 
+namespace {
+
+int WholeMinutes(engine::DateTime then, engine::DateTime now) {
+  const int64_t seconds = now - then;
+  if (seconds <= 0) return 0;
+  return static_cast<int>(std::min<int64_t>(seconds / 60, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 std::optional<int> OfflineView::MinutesAway(const std::string& stamp, engine::DateTime now) {
   const std::optional<engine::DateTime> then = engine::DateTime::Parse(stamp);
   if (!then) return std::nullopt;
-  const int64_t seconds = now - *then;
-  if (seconds <= 0) return 0;
-  return static_cast<int>(std::min<int64_t>(seconds / 60, std::numeric_limits<int>::max()));
+  return WholeMinutes(*then, now);
 }
 
 int OfflineView::StoredMinutesAway() {
   const std::string stamp = StoredSettings::Get(progress_keys::kOfflineRewardTime, "");
   if (stamp.empty()) return 0;
-  const std::optional<int> minutes = MinutesAway(stamp, engine::Clock::Now());
-  if (!minutes) {
+  const engine::DateTime now = engine::Clock::Now();
+  const std::optional<engine::DateTime> then = engine::DateTime::Parse(stamp);
+  if (!then) {
     engine::Log::Warning("Views: \"{}\" holds no time; no offline reward", progress_keys::kOfflineRewardTime.key);
     return 0;
   }
-  return *minutes;
+  return WholeMinutes(reward_stamp::CountFrom(progress_keys::kOfflineRewardTime, *then, now), now);
 }
 
 void OfflineView::WriteStamp() {

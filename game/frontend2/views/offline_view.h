@@ -41,7 +41,8 @@ class OfflineView : public engine::Behaviour {
   /// Whole minutes from the stamp `stamp` to `now`; 0 for a stamp after now (a clock set back), and
   /// none for a stamp that is no time.
   static std::optional<int> MinutesAway(const std::string& stamp, engine::DateTime now);
-  /// Minutes since the stored stamp; 0 without one, and 0 (after one warning) for one that is no time.
+  /// Minutes since the stored stamp; 0 without one, and 0 (after one warning) for one that is no time
+  /// or lies more than a day ahead (which is replaced by now, game/state/reward_stamp.h).
   static int StoredMinutesAway();
   /// Stores now as the stamp: the game went to the background or quits.
   static void WriteStamp();

@@ -52,6 +52,24 @@ TEST_F(BookCells, ALevelCellOnAThemePagePlaysASpecialLevel) {
   EXPECT_EQ(Prefs::GetInt("Level", 1), 20) << "untouched";
 }
 
+// A theme level's finish loads the menu's hand, whose finger 1 comes in 2 s later; a theme level
+// picked in the book before then starts its own finger 1, and the first change must not move it
+// on to finger 2.
+TEST_F(BookCells, ALevelPickedWhileTheLastLoadsFingerIsComingPlaysFromFingerOne) {
+  Prefs::SetInt("Level", 45);
+  Data::LEVEL = 46;
+  Data::isSpecialLevel = true;
+  manager_->NextLevel();
+  world_.Step(0.5);
+  UIControl::Collect_Select = 1;
+  Tap<LevelJump>("47");
+  world_.Step(2.1);
+  EXPECT_EQ(Data::LEVEL, 47);
+  EXPECT_EQ(Data::FingerId, 1);
+  world_.Step(4);
+  EXPECT_EQ(Data::FingerId, 1) << "only the next-finger button moves it on";
+}
+
 TEST_F(BookCells, ThemeTitlesOpenTheirPageUnlessClosed) {
   UIControl::Collect_Select = -1;
   Tap<SpecialJump>("3");

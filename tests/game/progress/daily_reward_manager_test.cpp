@@ -59,6 +59,19 @@ TEST_F(DailyRewardManagerTest, AfterTheNinthClaimTheViewNeverOpensAndNothingMore
   EXPECT_TRUE(engine::Log::Contains("nothing is paid", engine::LogLevel::Warning));
 }
 
+// A claim made while the clock ran far ahead would hold the view back until that date.
+TEST_F(DailyRewardManagerTest, AClaimMoreThanADayAheadIsReplacedByNowAndTheNextDayPays) {
+  EXPECT_TRUE(OpensAt(DateTime::FromCivil(9999, 12, 31, 8)));
+  Daily().GetReward(false);
+  EXPECT_FALSE(OpensAt(DateTime::FromCivil(2027, 1, 4, 10))) << "nothing is due the day it is replaced";
+  EXPECT_TRUE(engine::Log::Contains("\"DailyRewardGetTime\" (9999-12-31 08:00:00) is more than a day ahead",
+                                    engine::LogLevel::Warning));
+  EXPECT_EQ(engine::Prefs::GetString("DailyRewardGetTime"), "2027-01-04 10:00:00");
+  EXPECT_TRUE(OpensAt(DateTime::FromCivil(2027, 1, 5, 9)));
+  Daily().GetReward(false);
+  EXPECT_EQ(Data().Gold(), 200 + 500);
+}
+
 TEST_F(DailyRewardManagerTest, ADamagedClaimTimeOffersTheRewardAndTheClaimRepairsIt) {
   engine::Prefs::SetString("DailyRewardGetTime", "yesterday");
   EXPECT_TRUE(OpensAt(DateTime::FromCivil(2026, 6, 1, 8)));

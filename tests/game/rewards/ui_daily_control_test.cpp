@@ -108,7 +108,8 @@ TEST_F(DailyTest, DayNineDoubledThenTheCalendarGoesRound) {
 TEST_F(DailyTest, AClockSetBackEarnsNothingThenOrAfterARestart) {
   const DateTime real = Now();
   Start(real, 4, 0);
-  world.Clock().Set(real.AddDays(-3));
+  // Back into yesterday, but less than a day: the stamp is kept (further back it is replaced, below).
+  world.Clock().Set(real.AddSeconds(-23 * 3600));
   daily->ShowDailyReward();
   EXPECT_FALSE(DailyOpen());
   EXPECT_FALSE(OfflineOpen());
@@ -126,6 +127,32 @@ TEST_F(DailyTest, AClockSetBackEarnsNothingThenOrAfterARestart) {
   EXPECT_FALSE(DailyOpen());
   ASSERT_TRUE(OfflineOpen());
   EXPECT_EQ(UIDailyControl::OfflineRewardCount, 4 * 35 - 20);
+}
+
+// One run with the clock far ahead left its stamp there: it would hold back both rewards until
+// that date. It is replaced by now, earning nothing this time, and the day after pays again.
+TEST_F(DailyTest, AStampMoreThanADayAheadIsReplacedByNowAndTheNextDayPays) {
+  for (DateTime ahead : {Now().AddDays(3650), DateTime::FromCivil(9999, 12, 31)}) {
+    SCOPED_TRACE(ahead.Format());
+    world.Clock().Set(DateTime::FromCivil(2027, 1, 4, 10));
+    engine::Log::Clear();
+    Start(ahead, 4, 0);
+    daily->ShowDailyReward();
+    EXPECT_FALSE(DailyOpen());
+    EXPECT_FALSE(OfflineOpen());
+    EXPECT_TRUE(engine::Log::Contains("\"LastOfflineRewardTime\" (" + ahead.Format() + ") is more than a day ahead",
+                                      engine::LogLevel::Warning));
+    EXPECT_EQ(Data::LastOfflineRewardTime, Now().Format());
+    EXPECT_EQ(StoredStamp(), Now().Format());
+
+    world.Clock().Advance(86400);
+    daily->ShowDailyReward();
+    ASSERT_TRUE(DailyOpen());
+    daily->Btn_GetDailyReward();
+    ASSERT_TRUE(OfflineOpen()) << "a day away";
+    EXPECT_EQ(UIDailyControl::OfflineRewardCount, 2000);
+    daily->GetGameObject()->GetTransform()->Root()->GetGameObject()->SetActive(false);
+  }
 }
 
 TEST_F(DailyTest, AStampThatIsNoDateCountsAsNowAndIsRewritten) {

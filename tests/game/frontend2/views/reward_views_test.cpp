@@ -1,6 +1,7 @@
 // The confirm callback, the offline amounts, the daily cells and the box's steps.
 #include "game/frontend2/views/daily_reward_view.h"
 
+#include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -55,6 +56,16 @@ TEST_F(ViewsTest, OfflineCollectPaysOnceAndDeletesTheStamp) {
   EXPECT_EQ(DataManager::Instance().Gold(), gold + 500);
   EXPECT_FALSE(engine::Prefs::HasKey(progress_keys::kOfflineRewardTime.key));
   EXPECT_FALSE(OfflineView::Instance->ShowForTimeAway()) << "nothing left to pay";
+}
+
+TEST_F(ViewsTest, AnOfflineStampMoreThanADayAheadIsReplacedByNowAndCountsFromThere) {
+  world.Clock().Advance(3650 * 86400);
+  OfflineView::WriteStamp();
+  world.Clock().Advance(-3650 * 86400);
+  EXPECT_FALSE(OfflineView::Instance->ShowForTimeAway());
+  EXPECT_TRUE(engine::Log::Contains("\"OfflineRewardTime\"", engine::LogLevel::Warning));
+  world.Clock().Advance(240 * 60);
+  EXPECT_EQ(OfflineView::StoredMinutesAway(), 240);
 }
 
 class DailyTest : public ViewsTest {

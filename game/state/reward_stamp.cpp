@@ -1,0 +1,20 @@
+#include "game/state/reward_stamp.h"
+
+#include "engine/core/log.h"
+#include "game/state/stored_settings.h"
+
+namespace reward_stamp {
+
+bool TooFarAhead(engine::DateTime stamp, engine::DateTime now) { return stamp - now > kMostSecondsAhead; }
+
+engine::DateTime CountFrom(const StoredText& key, engine::DateTime stamp, engine::DateTime now) {
+  if (!TooFarAhead(stamp, now)) return stamp;
+  engine::Log::Warning(
+      "Rewards: the stored \"{}\" ({}) is more than a day ahead of the clock ({}); it is replaced by now "
+      "and earns nothing this time",
+      key.key, stamp.Format(), now.Format());
+  StoredSettings::Set(key, now.Format());
+  return now;
+}
+
+}  // namespace reward_stamp
