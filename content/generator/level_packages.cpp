@@ -13,7 +13,8 @@ namespace {
 const std::string kFolder = "assets/";
 const std::string kExtension = ".u3d";
 
-void Finish(const engine::PackageWriter& writer, const std::string& name, OutputFolder& out) {
+void Finish(engine::PackageWriter& writer, const std::string& name, OutputFolder& out) {
+  writer.SetPackage(name);
   std::string error;
   const std::vector<uint8_t> bytes = writer.Finish(error);
   if (bytes.empty()) {

@@ -187,7 +187,8 @@ std::shared_ptr<engine::Asset> Decode(engine::PackageEntry& entry) {
 }  // namespace
 
 void RegisterHandPartTemplates() {
-  engine::AssetPackage::RegisterKind<engine::ObjectTemplate>("handpart", Decode);
+  engine::AssetPackage::RegisterKind<engine::ObjectTemplate>("handpart", Decode,
+                                                             engine::AssetPackage::kMaxRecipeBytes);
 }
 
 }  // namespace content

@@ -62,7 +62,8 @@ std::shared_ptr<engine::Asset> Decode(engine::PackageEntry& entry) {
 }  // namespace
 
 void RegisterPackageTemplates() {
-  engine::AssetPackage::RegisterKind<engine::ObjectTemplate>("template", Decode);
+  engine::AssetPackage::RegisterKind<engine::ObjectTemplate>("template", Decode,
+                                                             engine::AssetPackage::kMaxRecipeBytes);
 }
 
 }  // namespace content

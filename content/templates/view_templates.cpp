@@ -43,6 +43,8 @@ std::shared_ptr<engine::Asset> Decode(engine::PackageEntry& entry) {
 
 }  // namespace
 
-void RegisterViewTemplates() { engine::AssetPackage::RegisterKind<engine::ObjectTemplate>("view", Decode); }
+void RegisterViewTemplates() {
+  engine::AssetPackage::RegisterKind<engine::ObjectTemplate>("view", Decode, engine::AssetPackage::kMaxRecipeBytes);
+}
 
 }  // namespace content

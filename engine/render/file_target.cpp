@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include "engine/core/log.h"
 
@@ -26,6 +27,26 @@ std::string RefusedFileTarget(const fs::path& file) {
   if (S_ISFIFO(st.st_mode)) return "it is a FIFO";
   if (S_ISSOCK(st.st_mode)) return "it is a socket";
   return "it is not a regular file";
+}
+
+std::string RefusedFolderWithin(const fs::path& file, const fs::path& root) {
+  const fs::path rel = file.lexically_normal().lexically_relative(root.lexically_normal());
+  if (rel.empty() || *rel.begin() == ".." || rel.is_absolute()) {
+    return "it lies outside " + root.string();
+  }
+  fs::path folder = root;
+  for (auto part = rel.begin(); part != rel.end() && std::next(part) != rel.end(); ++part) {
+    folder /= *part;
+    struct stat st;
+    if (::lstat(folder.c_str(), &st) != 0) {
+      if (errno == ENOENT) return "";  // made as a folder by the write
+      return folder.string() + " cannot be examined: " + std::strerror(errno);
+    }
+    if (S_ISLNK(st.st_mode)) return folder.string() + " is a symbolic link, and " + root.string() +
+                                    " is the only place written";
+    if (!S_ISDIR(st.st_mode)) return folder.string() + " is not a folder";
+  }
+  return "";
 }
 
 bool AcceptsFileTarget(const fs::path& file, const char* subsystem) {
@@ -63,10 +84,18 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-bool WriteFileWhole(const fs::path& file, std::span<const uint8_t> bytes, const char* subsystem) {
-  if (!AcceptsFileTarget(file, subsystem)) return false;
+bool WriteFileWhole(const fs::path& file, std::span<const uint8_t> bytes, const char* subsystem,
+                    const fs::path& within) {
+  const auto inside = [&] {
+    const std::string why = within.empty() ? "" : RefusedFolderWithin(file, within);
+    if (!why.empty()) Log::Error("{}: will not write {}: {}", subsystem, file.string(), why);
+    return why.empty();
+  };
+  if (!inside() || !AcceptsFileTarget(file, subsystem)) return false;
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  // Judged again once the folders exist: one may have been put in place as a link meanwhile.
+  if (!inside()) return false;
   fs::path temp;
   const int fd = CreateBeside(file, temp);
   if (fd < 0) {

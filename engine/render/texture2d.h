@@ -92,8 +92,9 @@ class Texture2D : public Asset {
   /// Encodes as PNG (RGBA, 8 bits per channel).
   std::vector<uint8_t> EncodeToPng() const;
   /// Writes a PNG file whole (see WriteFileWhole): only over a regular file or to a free name, never
-  /// through a link or over a device, FIFO or folder. False (after logging) when it cannot.
-  bool WritePng(const std::filesystem::path& file) const;
+  /// through a link or over a device, FIFO or folder, and with `within` given only inside that
+  /// folder. False (after logging) when it cannot.
+  bool WritePng(const std::filesystem::path& file, const std::filesystem::path& within = {}) const;
 
  protected:
   void Resize(int width, int height);

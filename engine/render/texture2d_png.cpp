@@ -105,11 +105,11 @@ std::vector<uint8_t> Texture2D::EncodeToPng() const {
   return out;
 }
 
-bool Texture2D::WritePng(const std::filesystem::path& file) const {
+bool Texture2D::WritePng(const std::filesystem::path& file, const std::filesystem::path& within) const {
   std::vector<uint8_t> bytes = EncodeToPng();
   if (bytes.empty()) return false;
   // Renamed into place, so that a reader never sees half a picture.
-  return WriteFileWhole(file, bytes, "Texture2D");
+  return WriteFileWhole(file, bytes, "Texture2D", within);
 }
 
 }  // namespace engine

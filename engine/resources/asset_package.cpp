@@ -4,10 +4,13 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/log.h"
 
@@ -25,10 +28,15 @@ std::shared_ptr<Asset> DecodeText(PackageEntry& entry) {
   return std::make_shared<TextAsset>(std::string(entry.bytes.begin(), entry.bytes.end()));
 }
 
+std::atomic<size_t>& LiveHeldBytes() {
+  static std::atomic<size_t> bytes{0};
+  return bytes;
+}
+
 Registry& TheRegistry() {
   static Registry* registry = [] {
     auto* r = new Registry;  // lives to the end of the process: worker threads may still read kinds
-    r->kinds.emplace("text", AssetPackage::KindInfo{typeid(TextAsset), DecodeText});
+    r->kinds.emplace("text", AssetPackage::KindInfo{typeid(TextAsset), DecodeText, AssetPackage::kMaxTextBytes});
     return r;
   }();
   return *registry;
@@ -117,45 +125,72 @@ uint32_t Le(std::span<const uint8_t> b, size_t at, int bytes) {
   return v;
 }
 
-// libzip hands out names as C strings, so a NUL byte inside a name would cut it short unseen.
-// The central directory keeps each name's true length: walk it and look for NUL bytes. An
+// libzip hands out names as C strings, so a NUL byte inside a name would cut it short unseen, and
+// it refuses a name that appears twice with a bare "File already exists". The central directory
+// keeps each name's true length: walk it and name either fault. Empty when there is none; an
 // archive whose directory cannot be walked here is left to libzip to judge.
-bool CentralNamesHoldNul(std::span<const uint8_t> b) {
+std::string CentralNameFault(std::span<const uint8_t> b) {
   constexpr size_t kEndRecord = 22;
-  if (b.size() < kEndRecord) return false;
+  if (b.size() < kEndRecord) return {};
   const size_t stop = b.size() > kEndRecord + 0xffff ? b.size() - kEndRecord - 0xffff : 0;
   for (size_t at = b.size() - kEndRecord + 1; at-- > stop;) {
     if (Le(b, at, 4) != 0x06054b50) continue;
     const uint32_t count = Le(b, at + 10, 2);
     size_t p = Le(b, at + 16, 4);
+    std::set<std::string_view> seen;
     for (uint32_t i = 0; i < count; ++i) {
-      if (p + 46 > b.size() || Le(b, p, 4) != 0x02014b50) return false;
+      if (p + 46 > b.size() || Le(b, p, 4) != 0x02014b50) return {};
       const size_t nameLength = Le(b, p + 28, 2);
-      if (p + 46 + nameLength > b.size()) return false;
-      if (std::memchr(b.data() + p + 46, 0, nameLength)) return true;
+      if (p + 46 + nameLength > b.size()) return {};
+      const std::string_view name(reinterpret_cast<const char*>(b.data() + p + 46), nameLength);
+      if (name.find('\0') != std::string_view::npos) return "an entry name holds a NUL byte";
+      if (!seen.insert(name).second) return "entry " + Quoted(name) + " appears twice";
       p += 46 + nameLength + Le(b, p + 30, 2) + Le(b, p + 32, 2);
     }
-    return false;
+    return {};
   }
-  return false;
+  return {};
+}
+
+// What an index's "format" or "version" holds, for the line that refuses it.
+std::string Shown(const json& value) {
+  if (value.is_null()) return "none";
+  if (value.is_number_float() && !std::isfinite(value.get<double>())) return "a number out of range";
+  const std::string text = value.dump();
+  return text.size() > 40 ? text.substr(0, 40) + "..." : text;
 }
 
 struct IndexItem {
   std::string name, kind, entry;
 };
 
-bool ParseIndex(std::span<const uint8_t> bytes, std::vector<IndexItem>& items, std::string& error) {
+bool ParseIndex(std::span<const uint8_t> bytes, std::vector<IndexItem>& items, std::string& package,
+                std::string& error) {
   const json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  if (doc.is_discarded()) {
+    error = "the index is not valid JSON (a syntax error, or a number beyond what JSON here holds)";
+    return false;
+  }
+  if (!doc.is_object()) {
     error = "the index is not a JSON object";
     return false;
   }
-  if (doc.value("format", json()) != json(AssetPackage::kFormat) ||
-      doc.value("version", json()) != json(AssetPackage::kVersion)) {
-    error = fmt::format("the index is not a \"{}\" version {} index", AssetPackage::kFormat,
+  const json format = doc.value("format", json()), version = doc.value("version", json());
+  if (format != json(AssetPackage::kFormat)) {
+    error = fmt::format("the index's format is {}, not \"{}\"", Shown(format), AssetPackage::kFormat);
+    return false;
+  }
+  if (version != json(AssetPackage::kVersion)) {
+    error = fmt::format("the index is version {}; this game reads version {}", Shown(version),
                         AssetPackage::kVersion);
     return false;
   }
+  const json name = doc.value("package", json());
+  if (!name.is_null() && !name.is_string()) {
+    error = "the index's \"package\" is not a text";
+    return false;
+  }
+  if (name.is_string()) package = name.get<std::string>();
   const json& assets = doc.value("assets", json());
   if (!assets.is_array()) {
     error = "the index has no \"assets\" list";
@@ -194,10 +229,22 @@ bool AssetPackage::IsSafeName(std::string_view name) {
   return true;
 }
 
-void AssetPackage::RegisterKind(std::string kind, std::type_index type, Decoder decoder) {
+void AssetPackage::RegisterKind(std::string kind, std::type_index type, Decoder decoder, size_t maxBytes) {
   auto& r = TheRegistry();
   std::lock_guard lock(r.mutex);
-  r.kinds.insert_or_assign(std::move(kind), KindInfo{type, std::move(decoder)});
+  r.kinds.insert_or_assign(std::move(kind), KindInfo{type, std::move(decoder), maxBytes});
+}
+
+AssetPackage::~AssetPackage() {
+  if (counted_) LiveHeldBytes() -= heldBytes_;
+}
+
+size_t AssetPackage::HeldByAll() { return LiveHeldBytes().load(); }
+
+std::string AssetPackage::NamedFor(const std::filesystem::path& file) const {
+  if (name_.empty() || Lower(name_) == Lower(file.stem().string())) return {};
+  return "its index names the package " + Quoted(name_) + ", not " + Quoted(file.stem().string()) +
+         " (another package's file under this name?)";
 }
 
 AssetPackage::KindTable AssetPackage::Kinds() {
@@ -215,12 +262,13 @@ std::shared_ptr<const AssetPackage> AssetPackage::Read(std::span<const uint8_t> 
                                                        const KindTable& kinds, std::string& error,
                                                        const std::function<void(float)>& progress) {
   error.clear();
-  Archive zip(archive, error);
-  if (!zip.get()) return nullptr;
-  if (CentralNamesHoldNul(archive)) {
-    error = "an entry name holds a NUL byte";
+  // Judged before libzip, whose own words for a repeated name ("File already exists") say nothing.
+  if (std::string fault = CentralNameFault(archive); !fault.empty()) {
+    error = std::move(fault);
     return nullptr;
   }
+  Archive zip(archive, error);
+  if (!zip.get()) return nullptr;
   const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
   if (count < 0 || static_cast<uint64_t>(count) > kMaxEntries) {
     error = fmt::format("the archive has {} entries (at most {})", count, kMaxEntries);
@@ -269,9 +317,11 @@ std::shared_ptr<const AssetPackage> AssetPackage::Read(std::span<const uint8_t> 
   std::vector<uint8_t> bytes;
   if (!ReadEntry(zip.get(), indexEntry->second, bytes, error)) return nullptr;
   std::vector<IndexItem> items;
-  if (!ParseIndex(bytes, items, error)) return nullptr;
+  std::string packageName;
+  if (!ParseIndex(bytes, items, packageName, error)) return nullptr;
 
   auto package = std::make_shared<AssetPackage>();
+  package->name_ = std::move(packageName);
   package->kinds_ = kinds;
   // Entries already read, so that an entry named by several assets is kept once.
   std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>, std::less<>> kept;
@@ -298,6 +348,11 @@ std::shared_ptr<const AssetPackage> AssetPackage::Read(std::span<const uint8_t> 
       error = "asset " + Quoted(item.name) + " appears twice";
       return nullptr;
     }
+    if (entry->second.size > kind->second.maxBytes) {
+      error = fmt::format("asset {} ({}) is {} bytes, more than a {} asset may hold ({} KiB)", Quoted(item.name),
+                          item.kind, entry->second.size, item.kind, kind->second.maxBytes >> 10);
+      return nullptr;
+    }
     auto& stored = kept[item.entry];
     if (!stored) {
       auto read = std::make_shared<std::vector<uint8_t>>();
@@ -320,6 +375,8 @@ std::shared_ptr<const AssetPackage> AssetPackage::Read(std::span<const uint8_t> 
     if (progress) progress(static_cast<float>(std::min(1.0, done / total)));
   }
   package->decodedBytes_ = kMaxDecodedBytes - budget;
+  LiveHeldBytes() += package->heldBytes_;
+  package->counted_ = true;
   return package;
 }
 
@@ -343,7 +400,9 @@ std::shared_ptr<const AssetPackage> AssetPackage::Open(const std::filesystem::pa
                                                        std::string& error) {
   std::vector<uint8_t> bytes;
   if (!ReadPackageFile(file, kMaxFileBytes, bytes, error)) return nullptr;
-  return Read(bytes, error);
+  auto package = Read(bytes, error);
+  if (package) error = package->NamedFor(file);
+  return error.empty() ? package : nullptr;
 }
 
 const AssetPackage::Item* AssetPackage::FindItem(std::string_view name) const {
@@ -358,9 +417,19 @@ std::string_view AssetPackage::KindOf(std::string_view name) const {
 
 bool ReadPackageFile(const std::filesystem::path& file, size_t maxBytes, std::vector<uint8_t>& bytes,
                      std::string& error) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    error = "no such file";
+  // Followed through links, as a package may be a link to one; what it leads to must be a file.
+  const fs::file_status status = fs::status(file, ec);
+  if (status.type() != fs::file_type::regular) {
+    std::error_code linkEc;
+    const bool link = fs::is_symlink(fs::symlink_status(file, linkEc));
+    error = ec == std::errc::too_many_symbolic_link_levels ? "it is a link that loops back on itself"
+            : status.type() == fs::file_type::not_found    ? (link ? "it is a link to nothing" : "no such file")
+            : status.type() == fs::file_type::directory    ? "it is a folder, not a package file"
+            : status.type() == fs::file_type::fifo         ? "it is a FIFO, not a package file"
+            : ec ? "it cannot be examined: " + ec.message()
+                 : "it is not a regular file (a device or a socket?)";
     return false;
   }
   const uintmax_t size = std::filesystem::file_size(file, ec);

@@ -1,22 +1,25 @@
 #pragma once
 // An asset package: one zip archive of named assets, read as a whole. The archive holds an index
 // entry "index.json" that names every asset, its kind and the archive entry with its bytes:
-//   {"format": "nail-package", "version": 1,
+//   {"format": "nail-package", "version": 1, "package": "normallevel3",
 //    "assets": [{"name": "config", "kind": "text", "entry": "config.txt"},
 //               {"name": "nail1_1", "kind": "texture", "entry": "nail1_1.png"}]}
 // Kinds are decoded by the module that owns the asset class: "text" here, "texture" (a CPU-readable
 // Texture2D) and "sprite" (the whole picture) by the render module, "template" (an object
 // template) by the content set-up. Asset names are compared without regard to letter case.
+// "package" (optional) is the file name the package was written for, without extension: a file
+// opened under another name is refused, so that one level's bytes are never played as another's.
 //
 // Archives come from outside the program, so everything in one is checked before it is used: the
 // names (no "..", absolute paths, back slashes or NUL bytes), the declared sizes against the
-// archive and against kMaxDecodedBytes, the checksums, and every entry's decoding. Any fault
+// archive, against kMaxDecodedBytes and against what its kind may hold (a text of megabytes is
+// refused, not kept), the checksums, and every entry's decoding. Any fault
 // refuses the whole package with one reason; nothing is ever written, and entry names never
 // become file paths.
 //
 // An open package keeps the checked bytes of its entries, not the decoded assets: a level's
-// pictures are a few hundred kilobytes as PNG but megabytes as RGBA, and the game keeps every
-// package it opened. The decode at open proves each entry good and is then dropped; Load decodes
+// pictures are a few hundred kilobytes as PNG but megabytes as RGBA. What all open packages keep
+// is bounded by their owners closing those no longer in use (HeldByAll measures it). The decode at open proves each entry good and is then dropped; Load decodes
 // again on demand and hands out one shared object for as long as anyone holds it.
 #include <cstddef>
 #include <cstdint>
@@ -63,19 +66,25 @@ class AssetPackage {
   static constexpr std::string_view kIndexEntry = "index.json";
   static constexpr std::string_view kFormat = "nail-package";
   static constexpr int kVersion = 1;
+  /// Most bytes a "text" asset may have: our texts are a level's configuration, a few bytes.
+  static constexpr size_t kMaxTextBytes = size_t{256} << 10;
+  /// Most bytes of a JSON recipe (an object template's description): a few kilobytes in practice.
+  static constexpr size_t kMaxRecipeBytes = size_t{1} << 20;
 
-  /// Registers how entries of `kind` (as the index names it) decode into assets of class T. Call at
-  /// start-up, before the first open: each open takes a copy of the kinds known at that moment.
+  /// Registers how entries of `kind` (as the index names it) decode into assets of class T; an
+  /// entry of more than `maxBytes` is refused before it is read. Call at start-up, before the first
+  /// open: each open takes a copy of the kinds known at that moment.
   template <class T>
-  static void RegisterKind(std::string kind, Decoder decoder) {
-    RegisterKind(std::move(kind), typeid(T), std::move(decoder));
+  static void RegisterKind(std::string kind, Decoder decoder, size_t maxBytes = kMaxDecodedBytes) {
+    RegisterKind(std::move(kind), typeid(T), std::move(decoder), maxBytes);
   }
 
   /// Reads a whole archive held in memory. Null with the reason in `error` when anything in it is
   /// refused. `progress` (optional) hears fractions 0 to 1 as entries decode.
   static std::shared_ptr<const AssetPackage> Read(std::span<const uint8_t> archive, std::string& error,
                                                   const std::function<void(float)>& progress = {});
-  /// Reads the file at once on the calling thread (tools, benchmarks); as Read.
+  /// Reads the file at once on the calling thread (tools, benchmarks); as Read, and refused when
+  /// the index names another package than the file's (see NamedFor).
   static std::shared_ptr<const AssetPackage> Open(const std::filesystem::path& file, std::string& error);
   /// Starts opening the file on the loader's worker thread; the request completes on the main
   /// thread between frames (see PackageRequest). Never null.
@@ -112,6 +121,13 @@ class AssetPackage {
   /// Bytes the package keeps to serve its assets later: the checked entries' stored bytes (an
   /// entry that several assets name is kept once). Assets handed out are their holders' memory.
   size_t HeldBytes() const { return heldBytes_; }
+  /// HeldBytes of every package open in the process, whoever holds it.
+  static size_t HeldByAll();
+  /// The package name its index gives; empty when the index gives none.
+  const std::string& Name() const { return name_; }
+  /// Why this package must not be served as `file`: empty when its index names no package or the
+  /// file's name without extension (letter case aside), else the reason for a log line.
+  std::string NamedFor(const std::filesystem::path& file) const;
 
   /// Whether `name` is acceptable as an asset or entry name: 1 to kMaxNameBytes bytes, no NUL,
   /// no back slash or colon, not absolute, no empty, "." or ".." segment.
@@ -120,6 +136,7 @@ class AssetPackage {
   struct KindInfo {
     std::type_index type;
     Decoder decode;
+    size_t maxBytes = kMaxDecodedBytes;
   };
   using KindTable = std::map<std::string, KindInfo, std::less<>>;
   /// A copy of the registered kinds (what an open decodes with).
@@ -129,6 +146,12 @@ class AssetPackage {
                                                   std::string& error,
                                                   const std::function<void(float)>& progress);
 
+ public:
+  AssetPackage() = default;
+  ~AssetPackage();
+  AssetPackage(const AssetPackage&) = delete;
+  AssetPackage& operator=(const AssetPackage&) = delete;
+
  private:
   struct Item {
     std::string name;             // as the index spells it
@@ -136,7 +159,7 @@ class AssetPackage {
     std::shared_ptr<const std::vector<uint8_t>> bytes;
     mutable std::weak_ptr<Asset> handedOut;  // guarded by mutex_
   };
-  static void RegisterKind(std::string kind, std::type_index type, Decoder decoder);
+  static void RegisterKind(std::string kind, std::type_index type, Decoder decoder, size_t maxBytes);
   const Item* FindItem(std::string_view name) const;
   /// The asset handed out while someone holds it, else a fresh decode; null (one log line) when
   /// the kept bytes no longer decode.
@@ -148,10 +171,13 @@ class AssetPackage {
   std::vector<std::string> names_;
   size_t decodedBytes_ = 0;
   size_t heldBytes_ = 0;
+  bool counted_ = false;  // heldBytes_ is in HeldByAll
+  std::string name_;
   mutable std::mutex mutex_;
 };
 
-/// Reads a whole file into memory, refusing files larger than `maxBytes`; false with the reason.
+/// Reads a whole file into memory, refusing files larger than `maxBytes` and anything that is not a
+/// file (a folder, a FIFO, a link that loops or leads nowhere); false with the reason.
 bool ReadPackageFile(const std::filesystem::path& file, size_t maxBytes, std::vector<uint8_t>& bytes,
                      std::string& error);
 

@@ -37,6 +37,8 @@ void Work(Job& job) {
   job.package = AssetPackage::Read(bytes, job.kinds, job.error, [&](float f) {
     job.progress->store(kReadShare + (kWorkerCeiling - kReadShare) * f, std::memory_order_relaxed);
   });
+  if (job.package) job.error = job.package->NamedFor(job.file);
+  if (!job.error.empty()) job.package = nullptr;
 }
 
 class Loader {

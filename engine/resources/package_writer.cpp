@@ -81,6 +81,7 @@ void PackageWriter::AddText(std::string name, std::string entry, std::string_vie
 
 std::string PackageWriter::IndexText() const {
   nlohmann::ordered_json index = {{"format", AssetPackage::kFormat}, {"version", AssetPackage::kVersion}};
+  if (!package_.empty()) index["package"] = package_;
   nlohmann::ordered_json assets = nlohmann::ordered_json::array();
   for (const Item& i : items_) assets.push_back({{"name", i.name}, {"kind", i.kind}, {"entry", i.entry}});
   index["assets"] = std::move(assets);

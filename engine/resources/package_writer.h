@@ -17,6 +17,9 @@ class PackageWriter {
   /// compressed (PNG) are stored as they are; the rest are deflated.
   void Add(std::string name, std::string kind, std::string entry, std::span<const uint8_t> bytes);
   void AddText(std::string name, std::string entry, std::string_view text);
+  /// The package's own name (its file name without extension), written into the index so that
+  /// the package is refused under any other name.
+  void SetPackage(std::string name) { package_ = std::move(name); }
 
   /// The archive; empty with the reason in `error` when libzip refused it (a name it cannot hold).
   std::vector<uint8_t> Finish(std::string& error) const;
@@ -29,6 +32,7 @@ class PackageWriter {
     std::vector<uint8_t> bytes;
   };
   std::vector<Item> items_;
+  std::string package_;
 };
 
 /// Builds a zip archive of raw `entries` (name and bytes, in order), with no index check: for

@@ -63,12 +63,13 @@ std::filesystem::path Photo::SaveToGallery(const engine::Texture2D& photo, int l
     if (ec || n > 1000) break;
     file = folder / fmt::format("{}-{}.png", stem, n);
   }
-  // The engine's whole-file write names the file and the reason in its one line.
+  // The engine's whole-file write names the file and the reason in its one line; the photo stays
+  // inside the data folder even when photos/ has been made a link to somewhere else.
   const std::vector<uint8_t> png = photo.EncodeToPng();
   if (png.empty()) {
     engine::Log::Error("Photo gallery: the photo of level {} could not be encoded", level);
     return {};
   }
-  if (!engine::WriteFileWhole(file, png, "Photo gallery")) return {};
+  if (!engine::WriteFileWhole(file, png, "Photo gallery", engine::Application::DataPath())) return {};
   return file;
 }

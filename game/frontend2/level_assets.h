@@ -21,4 +21,25 @@ inline std::string CollectionSpriteName(int type, std::string_view what, int lev
   return (type == 1 ? "normal" : "special") + std::string(what) + std::to_string(level);
 }
 
+/// Whether `name` is one a level package holds: "config", "preview" + k, "nail" + f + "_" + k or
+/// "brush" + f + "_" + k (digits for f and k), letter case aside as packages compare names.
+inline bool IsLevelAssetName(std::string_view name) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::string s(name);
+  for (char& c : s) c = lower(c);
+  const auto digits = [](std::string_view d) {
+    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view v(s);
+  if (v == "config") return true;
+  if (v.starts_with("preview")) return digits(v.substr(7));
+  for (std::string_view prefix : {std::string_view("nail"), std::string_view("brush")}) {
+    if (!v.starts_with(prefix)) continue;
+    const std::string_view rest = v.substr(prefix.size());
+    const size_t bar = rest.find('_');
+    return bar != std::string_view::npos && digits(rest.substr(0, bar)) && digits(rest.substr(bar + 1));
+  }
+  return false;
+}
+
 }  // namespace frontend2

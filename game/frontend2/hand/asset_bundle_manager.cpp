@@ -28,11 +28,17 @@ engine::Coroutine AssetBundleManager::LoadAllRes() {
   auto prefabs = engine::AssetPackage::OpenAsync(PackagePath("prefabs.u3d"));
   SetAbcr(prefabs);
   co_await *prefabs;
-  _prefabAb = prefabs->Package();
+  _prefabAb = Promised(*prefabs, "object templates", [](const engine::AssetPackage& p, const std::string& name) {
+    return p.Holds<engine::ObjectTemplate>(name);
+  });
   auto sprites = engine::AssetPackage::OpenAsync(PackagePath("sprites.u3d"));
   SetAbcr(sprites);
   co_await *sprites;
-  _spriteAb = sprites->Package();
+  _spriteAb = Promised(*sprites, "collection sprites (\"normal_bookpic1\", ...)",
+                       [](const engine::AssetPackage& p, const std::string& name) {
+                         return p.Holds<engine::Sprite>(name) &&
+                                (name.starts_with("normal_") || name.starts_with("special_"));
+                       });
   LogLoaded(start);
 }
 
@@ -54,6 +60,19 @@ std::shared_ptr<engine::Sprite> AssetBundleManager::GetMainPicSprite(int levelTy
 
 std::filesystem::path AssetBundleManager::PackagePath(std::string_view file) {
   return engine::Resources::Root() / "assets" / std::string(file);
+}
+
+std::shared_ptr<const engine::AssetPackage> AssetBundleManager::Promised(
+    const engine::PackageRequest& request, std::string_view what,
+    const std::function<bool(const engine::AssetPackage&, const std::string&)>& promised) {
+  const auto& package = request.Package();
+  if (!package) return nullptr;  // the request logged why
+  for (const std::string& name : package->Names()) {
+    if (promised(*package, name)) return package;
+  }
+  engine::Log::Error("Packages: cannot open {}: it holds none of the {} its name promises", request.File().string(),
+                     what);
+  return nullptr;
 }
 
 void AssetBundleManager::LogLoaded(std::chrono::steady_clock::time_point start) {

@@ -5,6 +5,7 @@
 // content folder's "assets" folder, which stands for the packaged assets of the application.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,12 @@ class AssetBundleManager : public engine::Behaviour {
   static std::filesystem::path PackagePath(std::string_view file);
   /// Logs the packages' timing line for an open that began at `start`.
   static void LogLoaded(std::chrono::steady_clock::time_point start);
+  /// The package `request` opened, when it holds at least one asset that `promised` accepts (by
+  /// name); otherwise null after one error line naming the file and `what` it should hold, so that
+  /// another package's bytes under this name are refused, not served as empty.
+  static std::shared_ptr<const engine::AssetPackage> Promised(
+      const engine::PackageRequest& request, std::string_view what,
+      const std::function<bool(const engine::AssetPackage&, const std::string&)>& promised);
 
   void OnDestroy() override;
   static void ResetClassState();

@@ -32,6 +32,7 @@ void PaintAssetBundleMananger::Init() { Instance = this; }
 void PaintAssetBundleMananger::LoadPaintAssetBundle(int type, int level, std::function<void()> callBack) {
   const std::string name = frontend2::LevelPackageName(type, level);
   _curAbName = name;
+  CloseOthers();
   if (_dic.count(name)) {
     if (callBack) callBack();
     return;
@@ -51,11 +52,22 @@ engine::Coroutine PaintAssetBundleMananger::DoLoadPaintAssetBundle(std::string n
     request = opening_[nameStr];
   }
   co_await *request;
-  // Whichever waiter resumes first files the package; the map only grows and keeps the first.
-  _dic.emplace(nameStr, request->Package());
+  // Whichever waiter resumes first files the package and keeps the first.
+  if (!_dic.count(nameStr)) {
+    _dic.emplace(nameStr, AssetBundleManager::Promised(
+                              *request, "level assets (\"config\", \"nail1_1\", ...)",
+                              [](const engine::AssetPackage&, const std::string& name) {
+                                return frontend2::IsLevelAssetName(name);
+                              }));
+  }
+  CloseOthers();
   opening_.erase(nameStr);
   if (opener) AssetBundleManager::LogLoaded(start);
   if (callBack) callBack();
+}
+
+void PaintAssetBundleMananger::CloseOthers() {
+  std::erase_if(_dic, [&](const auto& entry) { return entry.first != _curAbName; });
 }
 
 const engine::AssetPackage* PaintAssetBundleMananger::Current() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The second generation's level packages ("normallevel" + N or "speciallevel" + N, ".u3d"): opened
-// on request, kept until the application ends, and served from the current one: the preview
-// sprites, the layer and brush textures (readable on the CPU) and the nail type in "config".
+// on request and served from the current one: the preview sprites, the layer and brush textures
+// (readable on the CPU) and the nail type in "config". Only the current level's package stays
+// open: one kept per level played grew memory without bound over a long session. Replaying the
+// current level opens nothing; coming back to an earlier one opens it again.
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,12 +43,15 @@ class PaintAssetBundleMananger : public engine::Behaviour {
   void OnDestroy() override;
   static void ResetClassState();
 
-  /// Every package opened, by name; a failed open is kept as none so that it is not retried.
+  /// The current level's package by name (at most one entry; a package still opening for another
+  /// level is closed as it arrives); a failed open is kept as none so that it is not retried.
   std::map<std::string, std::shared_ptr<const engine::AssetPackage>> _dic;
   std::string _curAbName;
 
  private:
   const engine::AssetPackage* Current() const;
+  /// Closes every package but the current one (assets handed out live on with their holders).
+  void CloseOthers();
 
   /// Opens in flight, by name, for a second caller to wait on.
   std::map<std::string, std::shared_ptr<engine::PackageRequest>> opening_;

@@ -53,7 +53,8 @@ engine::Coroutine BookPicControl::Capture() {
   const std::filesystem::path folder = Folder();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec || !capture.WritePng(folder / "1.png") || !Reduce(capture)->WritePng(folder / "2.png")) {
+  const std::filesystem::path data = engine::Application::DataPath();
+  if (ec || !capture.WritePng(folder / "1.png", data) || !Reduce(capture)->WritePng(folder / "2.png", data)) {
     engine::Log::Error("Capture: cannot write the screenshot into {}", folder.string());
     co_return;
   }

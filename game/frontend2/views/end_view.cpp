@@ -90,7 +90,7 @@ void EndView::OnClickShare() {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path file = folder / kShareFile;
-  if (ec || !_tex->WritePng(file)) {
+  if (ec || !_tex->WritePng(file, engine::Application::DataPath())) {
     engine::Log::Error("Views: cannot write the photo to share at {}", file.string());
     return;
   }

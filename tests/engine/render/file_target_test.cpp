@@ -111,5 +111,44 @@ TEST(FileTargetTest, APathWithoutAFileNameIsRefused) {
   EXPECT_EQ(RefusedFileTarget(world.DataDir() / "free.png"), "");
 }
 
+// A picture written into the data folder stays there: a folder on the way that is a link (photos/
+// pointing elsewhere) or a file is refused with one line naming it, and nothing lands outside.
+TEST(FileTargetTest, WritesWithinTheDataFolderOnly) {
+  TestWorld world;
+  const fs::path data = world.DataDir() / "data", outside = world.DataDir() / "outside";
+  fs::create_directories(data / "ok");
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, data / "linked");
+  std::ofstream(data / "file") << "not a folder";
+  fs::create_directory_symlink(data, world.DataDir() / "data-link");
+  struct Case {
+    fs::path file, root;
+    const char* says;  // empty: written
+  };
+  const Case cases[] = {
+      {data / "ok" / "a.png", data, ""},
+      {data / "new" / "deeper" / "a.png", data, ""},
+      {world.DataDir() / "data-link" / "ok" / "b.png", world.DataDir() / "data-link", ""},
+      {data / "linked" / "a.png", data, "linked is a symbolic link"},
+      {data / "linked" / "sub" / "a.png", data, "linked is a symbolic link"},
+      {data / "file" / "a.png", data, "file is not a folder"},
+      {data / ".." / "outside" / "a.png", data, "lies outside"},
+      {outside / "a.png", data, "lies outside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    Log::Clear();
+    const bool expected = *c.says == 0;
+    EXPECT_EQ(NoiseTexture(2, 2).WritePng(c.file, c.root), expected);
+    EXPECT_EQ(fs::exists(c.file), expected);
+    if (!expected) {
+      EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+      EXPECT_TRUE(Log::Contains(c.says, LogLevel::Error));
+      EXPECT_TRUE(Log::Contains(c.file.string(), LogLevel::Error));
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(outside));
+}
+
 }  // namespace
 }  // namespace engine

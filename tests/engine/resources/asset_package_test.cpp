@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/render/package_kinds.h"
@@ -257,7 +262,52 @@ TEST_F(AssetPackageTest, RefusesDamagedArchivesWithAReason) {
        [] {
          return WriteRawZip({{"index.json", Of("{")}});
        },
+       "not valid JSON"},
+      {"index not an object",
+       [] {
+         return WriteRawZip({{"index.json", Of("[1]")}});
+       },
        "not a JSON object"},
+      {"index of another format",
+       [] {
+         return WriteRawZip({{"index.json", Of(R"({"format": "zip", "version": 1, "assets": []})")}});
+       },
+       "format is \"zip\", not \"nail-package\""},
+      {"index of a later version",
+       [] {
+         return WriteRawZip({{"index.json", Of(R"({"format": "nail-package", "version": 2, "assets": []})")}});
+       },
+       "version 2; this game reads version 1"},
+      {"index version beyond any number",
+       [] {
+         return WriteRawZip(
+             {{"index.json", Of(R"({"format": "nail-package", "version": 1e999, "assets": []})")}});
+       },
+       // Whether the parse refuses the number or reads it as infinite, the line says why.
+       "number"},
+      {"entry name twice",
+       [] {
+         Bytes zip = WriteRawZip({{"index.json", Of(Index(R"({"name": "x", "kind": "text", "entry": "dupA"})"))},
+                                  {"dupA", Of("x")},
+                                  {"dupB", Of("y")}});
+         return Patch(zip, "dupB", "dupA");
+       },
+       "entry \"dupA\" appears twice"},
+      {"text of megabytes",
+       [] {
+         return WriteRawZip({{"index.json", Of(Index(R"({"name": "config", "kind": "text", "entry": "c"})"))},
+                             {"c", Bytes(AssetPackage::kMaxTextBytes + 1, '7')}});
+       },
+       "asset \"config\" (text) is 262145 bytes, more than a text asset may hold (256 KiB)"},
+      {"picture padded far beyond its pixels",
+       [] {
+         Bytes padded = Png(4, 4, Color{1, 0, 0, 1});
+         padded.resize(padded.size() + (300 << 10), 0);  // after IEND, where a decoder never looks
+         return WriteRawZip(
+             {{"index.json", Of(Index(R"({"name": "t", "kind": "texture", "entry": "t.png"})"))},
+              {"t.png", padded}});
+       },
+       "out of proportion to a 4x4 picture"},
       {"entry outside the package",
        [] {
          return WriteRawZip(
@@ -352,6 +402,80 @@ TEST_F(AssetPackageTest, RefusesDamagedArchivesWithAReason) {
     EXPECT_FALSE(error.empty());
     EXPECT_NE(error.find(d.reason), std::string::npos) << error;
   }
+}
+
+namespace fs = std::filesystem;
+
+class PackageFileTest : public AssetPackageTest {
+ protected:
+  void SetUp() override {
+    AssetPackageTest::SetUp();
+    dir = fs::temp_directory_path() / ("package_file_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void Write(const fs::path& file, const Bytes& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  fs::path dir;
+};
+
+// What stands where a package should be is named in the reason, and a FIFO is never opened (the
+// read would wait for a writer forever).
+TEST_F(PackageFileTest, NamesWhatStandsInPlaceOfAPackageFile) {
+  fs::create_directories(dir / "folder.u3d");
+  ASSERT_EQ(::mkfifo((dir / "fifo.u3d").c_str(), 0600), 0);
+  fs::create_symlink(dir / "loop.u3d", dir / "loop.u3d");
+  fs::create_symlink(dir / "gone.u3d", dir / "dangling.u3d");
+  Write(dir / "real.u3d", GoodPackage());
+  fs::create_symlink(dir / "real.u3d", dir / "link.u3d");
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.u3d", "no such file"},         {"folder.u3d", "it is a folder"},
+      {"fifo.u3d", "it is a FIFO"},            {"loop.u3d", "link that loops"},
+      {"dangling.u3d", "a link to nothing"},   {"link.u3d", ""},
+  };
+  for (const auto& [name, reason] : cases) {
+    SCOPED_TRACE(name);
+    Bytes bytes;
+    std::string error;
+    EXPECT_EQ(ReadPackageFile(dir / name, AssetPackage::kMaxFileBytes, bytes, error), *reason == 0);
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+  }
+}
+
+TEST_F(PackageFileTest, RefusesAPackageWhoseIndexNamesAnother) {
+  PackageWriter w;
+  w.AddText("config", "config.txt", "2");
+  w.SetPackage("normallevel5");
+  std::string error;
+  const Bytes zip = w.Finish(error);
+  ASSERT_TRUE(error.empty()) << error;
+  Write(dir / "normallevel5.u3d", zip);
+  Write(dir / "NormalLevel5.u3d", zip);
+  Write(dir / "normallevel3.u3d", zip);
+  auto own = AssetPackage::Open(dir / "normallevel5.u3d", error);
+  ASSERT_TRUE(own) << error;
+  EXPECT_EQ(own->Name(), "normallevel5");
+  EXPECT_TRUE(AssetPackage::Open(dir / "NormalLevel5.u3d", error)) << "letter case aside: " << error;
+  EXPECT_FALSE(AssetPackage::Open(dir / "normallevel3.u3d", error));
+  EXPECT_NE(error.find("names the package \"normallevel5\", not \"normallevel3\""), std::string::npos) << error;
+}
+
+TEST_F(AssetPackageTest, HeldByAllCountsOnlyPackagesStillOpen) {
+  const size_t before = AssetPackage::HeldByAll();
+  std::string error;
+  auto a = AssetPackage::Read(GoodPackage(), error);
+  auto b = AssetPackage::Read(GoodPackage(), error);
+  ASSERT_TRUE(a && b) << error;
+  EXPECT_EQ(AssetPackage::HeldByAll() - before, a->HeldBytes() + b->HeldBytes());
+  a.reset();
+  EXPECT_EQ(AssetPackage::HeldByAll() - before, b->HeldBytes());
+  b.reset();
+  EXPECT_EQ(AssetPackage::HeldByAll(), before);
+  EXPECT_FALSE(AssetPackage::Read(Of("not a zip"), error));
+  EXPECT_EQ(AssetPackage::HeldByAll(), before) << "a refused package counts nothing";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -102,15 +103,32 @@ TEST_F(PhotoCapture, TheGalleryKeepsEachPhotoAsAReadablePng) {
   EXPECT_EQ(files, 2);
 }
 
+// photos/ as a file, or as a link leading out of the data folder: one line naming photos/ and
+// why, and nothing written anywhere.
 TEST_F(PhotoCapture, AGalleryThatCannotBeWrittenIsOneLine) {
+  namespace fs = std::filesystem;
   world_.StepFrames(1);
-  std::ofstream(world_.DataDir() / "photos") << "a file where the folder belongs";
-  engine::Log::Clear();
-  const auto photo = Photo::Capture(1080, 1920);
-  EXPECT_TRUE(Photo::SaveToGallery(*photo, 3, DateTime::FromCivil(2026, 6, 1)).empty());
-  ASSERT_EQ(engine::Log::Entries().size(), 1u);
-  EXPECT_EQ(engine::Log::Entries()[0].level, engine::LogLevel::Error);
-  EXPECT_NE(engine::Log::Entries()[0].text.find("Photo gallery"), std::string::npos);
+  const fs::path gallery = world_.DataDir() / "photos", elsewhere = world_.DataDir() / ".." /
+                                                                    (world_.DataDir().filename().string() + "-elsewhere");
+  fs::create_directories(elsewhere);
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"photos is not a folder", [&] { std::ofstream(gallery) << "a file where the folder belongs"; }},
+      {"photos is a symbolic link", [&] { fs::create_directory_symlink(elsewhere, gallery); }},
+  };
+  for (const auto& [says, make] : cases) {
+    SCOPED_TRACE(says);
+    fs::remove(gallery);
+    make();
+    engine::Log::Clear();
+    const auto photo = Photo::Capture(1080, 1920);
+    EXPECT_TRUE(Photo::SaveToGallery(*photo, 3, DateTime::FromCivil(2026, 6, 1)).empty());
+    ASSERT_EQ(engine::Log::Entries().size(), 1u);
+    EXPECT_EQ(engine::Log::Entries()[0].level, engine::LogLevel::Error);
+    EXPECT_NE(engine::Log::Entries()[0].text.find("Photo gallery"), std::string::npos);
+    EXPECT_NE(engine::Log::Entries()[0].text.find(says), std::string::npos) << engine::Log::Entries()[0].text;
+  }
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  fs::remove_all(elsewhere);
 }
 
 }  // namespace

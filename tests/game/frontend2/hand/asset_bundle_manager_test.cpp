@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/object_template.h"
+#include "engine/resources/resources.h"
 #include "game/frontend2/views/view_names.h"
 #include "tests/support/test_world.h"
 
@@ -87,6 +88,27 @@ TEST_F(AssetBundleManagerTest, OpensBothPackagesOneAfterTheOtherWhileFramesRun) 
   // The views, the box opening among them: it is made with the others.
   for (std::string_view view : frontend2::kViewTemplates) EXPECT_TRUE(manager->GetGameObject(view)) << view;
   EXPECT_FALSE(manager->GetGameObject("NoSuchView"));
+}
+
+// prefabs.u3d's bytes in place of sprites.u3d: refused with one line naming sprites.u3d, not
+// served as a package of no sprites. The templates still come from prefabs.u3d.
+TEST_F(AssetBundleManagerTest, RefusesTheTemplatesInPlaceOfTheSprites) {
+  namespace fs = std::filesystem;
+  const fs::path prefabs = AssetBundleManager::PackagePath("prefabs.u3d");
+  const fs::path saved = engine::Resources::Root();
+  fs::create_directories(world.DataDir() / "assets");
+  fs::copy_file(prefabs, world.DataDir() / "assets" / "prefabs.u3d");
+  fs::copy_file(prefabs, world.DataDir() / "assets" / "sprites.u3d");
+  engine::Resources::SetRoot(world.DataDir());
+  manager->Init();
+  world.StepUntil([&] { return TimingLines() > 0; });
+  engine::Resources::SetRoot(saved);
+  EXPECT_TRUE(manager->_prefabAb);
+  EXPECT_FALSE(manager->_spriteAb);
+  EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(engine::Log::Contains("sprites.u3d: its index names the package \"prefabs\"", engine::LogLevel::Error));
+  EXPECT_FALSE(manager->GetBookPicSprite(1, 1));
+  EXPECT_TRUE(manager->GetGameObject("StartView"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Level packages through the manager: naming by type, the current package changing at once, the
-// map that only grows, waiting for an open in flight, and what damaged packages answer.
+// Level packages through the manager: naming by type, the current package changing at once, only
+// the current level's package kept open, waiting for an open in flight, and what damaged packages
+// (or another package's bytes under a level's name) answer.
 #include "game/frontend2/hand/paint_asset_bundle_mananger.h"
 
 #include <gtest/gtest.h>
@@ -74,29 +75,62 @@ TEST_F(PaintAssetBundleManangerTest, TypeOneIsNormalAndEveryOtherTypeSpecial) {
     EXPECT_EQ(LoadAndWait(type, 7), 1);
     EXPECT_EQ(manager->_curAbName, "speciallevel7");
   }
-  EXPECT_EQ(manager->_dic.size(), 2u);
-  EXPECT_TRUE(manager->_dic.at("normallevel7"));
+  EXPECT_EQ(manager->_dic.size(), 1u);
   EXPECT_TRUE(manager->_dic.at("speciallevel7"));
   EXPECT_EQ(TimingLines(), 2) << "speciallevel7 opened once for the three types";
 }
 
-TEST_F(PaintAssetBundleManangerTest, SwitchingBackOpensNothingAndAnOpenPackageCallsBackAtOnce) {
+TEST_F(PaintAssetBundleManangerTest, OnlyTheCurrentLevelStaysOpenAndReplayingItCallsBackAtOnce) {
   WriteLevel("normallevel1", &two);
   WriteLevel("normallevel2", &two);
+  const size_t before = engine::AssetPackage::HeldByAll();
   ASSERT_EQ(LoadAndWait(1, 1), 1);
-  // B: the current name changes at once, while B is still opening.
+  auto held = manager->GetTexture2D("nail1_1");
+  ASSERT_TRUE(held);
+  // B: the current name changes at once, while B is still opening, and A is closed.
   manager->LoadPaintAssetBundle(1, 2, [] {});
   EXPECT_EQ(manager->_curAbName, "normallevel2");
   EXPECT_FALSE(manager->GetTexture2D("nail1_1")) << "lookups go to the package still opening";
+  EXPECT_EQ(engine::AssetPackage::HeldByAll(), before) << "nothing but the current level stays open";
+  EXPECT_EQ(held->Width(), 8) << "an asset handed out lives on with its holder";
   ASSERT_TRUE(world.StepUntil([&] { return manager->_dic.count("normallevel2") > 0; }));
-  // A again: opened before, so the callback runs inside the call.
+  EXPECT_EQ(engine::AssetPackage::HeldByAll() - before, manager->_dic.at("normallevel2")->HeldBytes());
+  // B again: open, so the callback runs inside the call and nothing is opened.
   bool called = false;
-  manager->LoadPaintAssetBundle(1, 1, [&] { called = true; });
+  manager->LoadPaintAssetBundle(1, 2, [&] { called = true; });
   EXPECT_TRUE(called);
+  // A again: opened anew.
+  EXPECT_EQ(LoadAndWait(1, 1), 1);
   EXPECT_EQ(manager->_curAbName, "normallevel1");
-  world.StepFrames(5);
-  EXPECT_EQ(TimingLines(), 2);
-  EXPECT_EQ(manager->_dic.size(), 2u);
+  EXPECT_TRUE(manager->GetTexture2D("nail1_1"));
+  EXPECT_EQ(TimingLines(), 3);
+  EXPECT_EQ(manager->_dic.size(), 1u);
+  EXPECT_EQ(engine::AssetPackage::HeldByAll() - before, manager->_dic.at("normallevel1")->HeldBytes());
+}
+
+// Another package's bytes under a level's name must not be played as that level: refused with one
+// line naming the file, whether the index names the other package or holds no level asset at all.
+TEST_F(PaintAssetBundleManangerTest, RefusesAnotherPackagesBytesUnderALevelsName) {
+  engine::PackageWriter other;
+  other.AddText("config", "config.txt", "2");
+  other.SetPackage("normallevel9");
+  engine::PackageWriter prefabs;
+  prefabs.AddText("StartView", "StartView.json", "{}");
+  std::string error;
+  WriteFile("normallevel20", other.Finish(error));
+  WriteFile("normallevel21", prefabs.Finish(error));
+  const std::pair<int, const char*> cases[] = {{20, "names the package \"normallevel9\""},
+                                               {21, "holds none of the level assets"}};
+  for (const auto& [level, reason] : cases) {
+    SCOPED_TRACE(level);
+    engine::Log::Clear();
+    EXPECT_EQ(LoadAndWait(1, level), 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(engine::Log::Contains("normallevel" + std::to_string(level) + ".u3d", engine::LogLevel::Error));
+    EXPECT_TRUE(engine::Log::Contains(reason, engine::LogLevel::Error));
+    EXPECT_FALSE(manager->_dic.at(manager->_curAbName));
+    EXPECT_EQ(manager->GetConfigNailType(), 1);
+  }
 }
 
 TEST_F(PaintAssetBundleManangerTest, ASecondRequestWhileOpeningWaitsForTheFirst) {
