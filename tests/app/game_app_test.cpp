@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "tests/support/test_world.h"
@@ -75,37 +76,43 @@ bool WaitForLine(FILE* log, const std::string& text) {
   return false;
 }
 
-TEST(GameAppTest, AHeadlessRunStoppedBySigtermQuitsCleanly) {
-  engine::testing::TempDir dir;
-  const fs::path data = dir.Path() / "player";
-  int out[2];
-  ASSERT_EQ(::pipe(out), 0);
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::dup2(out[1], STDERR_FILENO);
-    ::close(out[0]);
-    ::execl(NAILGAME_EXE, NAILGAME_EXE, "--headless", "--seconds", "3600", "--data-dir", data.c_str(),
-            nullptr);
-    ::_exit(127);
+// A closed terminal (SIGHUP) is a stop asked for like SIGTERM: the clean quit, the store closed and
+// its last good copy refreshed, exit 0.
+TEST(GameAppTest, AHeadlessRunStoppedBySigtermOrSighupQuitsCleanly) {
+  for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGHUP, "SIGHUP"}}) {
+    SCOPED_TRACE(name);
+    engine::testing::TempDir dir;
+    const fs::path data = dir.Path() / "player";
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::dup2(out[1], STDERR_FILENO);
+      ::close(out[0]);
+      ::execl(NAILGAME_EXE, NAILGAME_EXE, "--headless", "--seconds", "3600", "--data-dir", data.c_str(),
+              nullptr);
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    FILE* log = ::fdopen(out[0], "r");
+    // The start-up line comes after the handlers are in place.
+    const bool started = WaitForLine(log, "Game: content");
+    ::kill(pid, signal);
+    const bool stopped = WaitForLine(log, std::string("stopped by ") + name);
+    // Read to the end: a log closed early would end the child by SIGPIPE.
+    WaitForLine(log, "\x01");
+    std::fclose(log);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(stopped);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::exists(data / "settings.db"));
+    EXPECT_FALSE(fs::exists(data / "settings.db-wal")) << "the store was closed, not abandoned";
+    EXPECT_TRUE(fs::exists(data / "settings.db.bak")) << "the last good copy was refreshed";
   }
-  ::close(out[1]);
-  FILE* log = ::fdopen(out[0], "r");
-  // The start-up line comes after the handlers are in place.
-  const bool started = WaitForLine(log, "Game: content");
-  ::kill(pid, SIGTERM);
-  const bool stopped = WaitForLine(log, "stopped by SIGTERM");
-  // Read to the end: a log closed early would end the child by SIGPIPE.
-  WaitForLine(log, "\x01");
-  std::fclose(log);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(started);
-  EXPECT_TRUE(stopped);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_TRUE(fs::exists(data / "settings.db"));
-  EXPECT_FALSE(fs::exists(data / "settings.db-wal")) << "the store was closed, not abandoned";
 }
 
 }  // namespace
