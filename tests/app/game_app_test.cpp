@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "tests/support/test_world.h"
@@ -65,6 +67,23 @@ TEST(GameAppTest, AScreenshotThatCouldNotBeWrittenFailsTheRun) {
   o.screenshot = "/proc/nailgame-screenshot.png";
   EXPECT_EQ(GameApp(o).Run(), kExitFault);
   EXPECT_TRUE(Log::Contains("nailgame-screenshot.png", LogLevel::Error));
+}
+
+// Without a display the run falls back to headless and loses nothing: a warning, not a fault.
+TEST(GameAppTest, NoDisplayRunsHeadlessWithAWarningAndExitsZero) {
+  engine::testing::TestWorld world;
+  GameOptions o = Headless(world.DataDir() / "player");
+  o.headless = false;
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+    ::unsetenv(name);
+  }
+  Log::Clear();
+  EXPECT_EQ(GameApp(o).Run(), kExitDone);
+  for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+  EXPECT_TRUE(Log::Contains("no display; running headless", LogLevel::Warning));
+  EXPECT_EQ(Log::Count(LogLevel::Error), 0) << Log::Entries().back().text;
 }
 
 // Reads the child's log until a line holds `text`; false when the child closed it first.
