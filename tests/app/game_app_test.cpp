@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/app/game_process_testing.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -95,6 +100,68 @@ bool WaitForLine(FILE* log, const std::string& text) {
   return false;
 }
 
+// Everything the game wrote on stderr, to its end.
+std::string ReadToEnd(FILE* log) {
+  std::string text;
+  char chunk[4096];
+  while (size_t n = std::fread(chunk, 1, sizeof chunk, log)) text.append(chunk, n);
+  return text;
+}
+
+// Starts the game headless for `seconds` on `data`, its stderr readable from `log`; `inChild`, when
+// given, runs in the child just before the game starts.
+pid_t StartHeadless(const char* seconds, const fs::path& data, FILE*& log,
+                    const std::function<void()>& inChild = {}) {
+  int out[2];
+  if (::pipe(out) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(out[1], STDERR_FILENO);
+    ::close(out[0]);
+    if (inChild) inChild();
+    ::execl(NAILGAME_EXE, NAILGAME_EXE, "--headless", "--seconds", seconds, "--data-dir", data.c_str(),
+            nullptr);
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  log = ::fdopen(out[0], "r");
+  return pid;
+}
+
+// A disk that fills during the run (a file size limit, SIGXFSZ ignored as a full disk sends none):
+// the run plays on, exits 1 for the progress and the events it could not write, and leaves the
+// event log in whole lines, so that the next run on more room logs on with nothing to mend.
+TEST(GameAppTest, AFullDiskIsAFaultAndLeavesTheEventLogWhole) {
+  engine::testing::TempDir dir;
+  const fs::path data = dir.Path() / "player";
+  const fs::path events = data / "events.jsonl";
+  const std::vector<std::string> args{"--headless", "--seconds", "0.2", "--data-dir", data.string()};
+  ASSERT_EQ(game_process::Run(data, args).status, 0);
+  const auto before = fs::file_size(events);
+
+  FILE* stream = nullptr;
+  const pid_t pid = StartHeadless("0.2", data, stream, [before] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = before + 100;  // part of a line fits, the store's log does not
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  ASSERT_GE(pid, 0);
+  const std::string log = ReadToEnd(stream);
+  std::fclose(stream);
+  EXPECT_EQ(game_process::Wait(pid), 1) << log;
+  EXPECT_NE(log.find("[error] settings: "), std::string::npos) << log;
+  EXPECT_NE(log.find("[error] Services: " + events.string() + " had no room"), std::string::npos) << log;
+  EXPECT_TRUE(game_process::Bytes(events).ends_with('\n')) << "half a line was left";
+
+  const game_process::Outcome next = game_process::Run(data, args);
+  EXPECT_EQ(next.status, 0) << next.log;
+  EXPECT_EQ(next.log.find("Services: " + events.string()), std::string::npos) << next.log;
+  for (const std::string& line : game_process::Lines(game_process::Bytes(events)))
+    EXPECT_TRUE(nlohmann::json::parse(line, nullptr, false).is_object()) << line;
+}
+
 // A closed terminal (SIGHUP) is a stop asked for like SIGTERM: the clean quit, the store closed and
 // its last good copy refreshed, exit 0.
 TEST(GameAppTest, AHeadlessRunStoppedBySigtermOrSighupQuitsCleanly) {
@@ -102,19 +169,9 @@ TEST(GameAppTest, AHeadlessRunStoppedBySigtermOrSighupQuitsCleanly) {
     SCOPED_TRACE(name);
     engine::testing::TempDir dir;
     const fs::path data = dir.Path() / "player";
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t pid = ::fork();
+    FILE* log = nullptr;
+    const pid_t pid = StartHeadless("3600", data, log);
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::dup2(out[1], STDERR_FILENO);
-      ::close(out[0]);
-      ::execl(NAILGAME_EXE, NAILGAME_EXE, "--headless", "--seconds", "3600", "--data-dir", data.c_str(),
-              nullptr);
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    FILE* log = ::fdopen(out[0], "r");
     // The start-up line comes after the handlers are in place.
     const bool started = WaitForLine(log, "Game: content");
     ::kill(pid, signal);
