@@ -31,6 +31,7 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/store/prefs.h"
+#include "sdk/event_log.h"
 #include "sdk/services.h"
 
 namespace fs = std::filesystem;
@@ -209,8 +210,6 @@ int GameApp::Run() {
     } else {
       RunWindowLoop(world);
     }
-    // A start-up that could not go on said why in its line and asked for the quit.
-    if (engine::Application::FaultReported()) status = kExitFault;
     if (!options_.screenshot.empty()) {
       if (engine::SaveScreenshot(options_.screenshot)) {
         engine::Log::Info("Game: wrote {}", options_.screenshot.string());
@@ -222,11 +221,16 @@ int GameApp::Run() {
     if (!options_.record.empty() && !replay && !engine::Session::SaveRecording(options_.record)) {
       status = kExitFault;
     }
+    // The events a full disk held back get their last chance.
+    sdk::EventLog::Flush();
   }
   // The GL context goes before the window it was made on.
   engine::Renderer::Install(nullptr);
   engine::Platform::Shutdown();
   engine::Prefs::Close();
+  // Last, so that the quit's own writes count too: a start-up that could not go on, and whatever
+  // lost the player's progress, a photo or events while the run played on, said so in its line.
+  if (engine::Application::FaultReported()) status = kExitFault;
   return status;
 }
 

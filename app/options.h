@@ -52,8 +52,9 @@ struct GameOptions {
 /// The farthest --now may shift the clock either way: ten years.
 inline constexpr int64_t kMaxClockShiftDays = 3650;
 
-/// The process's exit status: a run that ended as asked (also when stopped by SIGINT or SIGTERM),
-/// a fault that stopped it (logged in one line), or a command line that was refused.
+/// The process's exit status: a run that ended as asked (also when stopped by SIGINT, SIGTERM or
+/// SIGHUP), a fault (logged in one line) that stopped it or that lost something of the player's
+/// or the caller's while it played on, or a command line that was refused.
 enum ExitStatus : int { kExitDone = 0, kExitFault = 1, kExitUsage = 2 };
 
 /// A window's size when --size is not given: a phone's portrait screen at half its pixels, which

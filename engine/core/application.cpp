@@ -72,9 +72,10 @@ void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
 bool Application::IsPaused() { return State().paused; }
 void Application::Quit() { State().quitRequested = true; }
 bool Application::QuitRequested() { return State().quitRequested; }
+void Application::ReportFault() { State().fault = true; }
 void Application::QuitForFault() {
-  State().fault = true;
-  State().quitRequested = true;
+  ReportFault();
+  Quit();
 }
 bool Application::FaultReported() { return State().fault; }
 

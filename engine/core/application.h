@@ -38,10 +38,14 @@ class Application {
   /// Asks the main loop to end after the current frame.
   static void Quit();
   static bool QuitRequested();
-  /// As Quit, for a fault the caller has already reported in one line (a start-up that cannot
-  /// go on): the run ends with the fault's exit status.
+  /// A fault the caller has already reported in one error line, one that loses something the
+  /// player or the caller keeps (progress not saved, a photo or an event not written): the run
+  /// plays on and ends with the fault's exit status. Every such loss reports here, so that the
+  /// exit status follows one rule.
+  static void ReportFault();
+  /// ReportFault and Quit, for a start-up that cannot go on.
   static void QuitForFault();
-  /// Whether QuitForFault was asked for.
+  /// Whether a fault was reported.
   static bool FaultReported();
 };
 

@@ -10,6 +10,12 @@
 namespace engine {
 namespace {
 
+// SIGHUP too: a closed terminal or a logout is no reason to lose the checkpoint.
+constexpr struct {
+  int number;
+  const char* name;
+} kStops[] = {{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
+
 volatile sig_atomic_t gSignal = 0;
 bool gInstalled = false;
 
@@ -23,8 +29,7 @@ void Set(void (*handler)(int)) {
   // SA_RESTART: a signal during a read or a wait must not make it fail; the frame loop looks at the
   // flag itself.
   action.sa_flags = handler == SIG_DFL ? 0 : SA_RESETHAND | SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  for (const auto& stop : kStops) sigaction(stop.number, &action, nullptr);
 }
 
 const StaticReset kReset("StopSignals", [] { StopSignals::Uninstall(); });
@@ -47,7 +52,11 @@ bool StopSignals::Poll() {
   const int signal = gSignal;
   if (!signal) return false;
   gSignal = 0;
-  Log::Info("Platform: stopped by {}; quitting", signal == SIGINT ? "SIGINT" : "SIGTERM");
+  const char* name = "a signal";
+  for (const auto& stop : kStops) {
+    if (stop.number == signal) name = stop.name;
+  }
+  Log::Info("Platform: stopped by {}; quitting", name);
   Application::Quit();
   return true;
 }

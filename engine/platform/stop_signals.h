@@ -1,5 +1,5 @@
 #pragma once
-// SIGINT and SIGTERM as a request to quit, the way closing the window is one: the run ends after
+// SIGINT, SIGTERM and SIGHUP as a request to quit, the way closing the window is one: the run ends after
 // the current frame, the scene hears that the application quits and the store checkpoints, and the
 // process exits normally. The handler only records the signal (all a handler may safely do); the
 // input phase of the next frame turns it into Application::Quit.

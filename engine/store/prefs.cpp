@@ -37,6 +37,7 @@ void Prefs::Open(const std::filesystem::path& dir) {
         "settings: cannot create the folder {} for {} ({}); playing on in-memory settings, progress will "
         "not be kept",
         dir.string(), file.string(), ec.message());
+    Application::ReportFault();
     s.store = SettingsStore::OpenInMemory();
   } else {
     s.store = SettingsFile::Open(file);

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/store/folder_lock.h"
 #include "engine/store/wal_check.h"
@@ -70,6 +71,7 @@ std::unique_ptr<SettingsStore> InMemory(const fs::path& file, std::string_view r
   Log::Error(
       "settings: cannot keep settings in {} ({}); playing on in-memory settings, progress will not be kept",
       file.string(), reason);
+  Application::ReportFault();
   return SettingsStore::OpenInMemory();
 }
 
@@ -84,6 +86,7 @@ std::unique_ptr<SettingsStore> PlayOnACopy(const fs::path& file, std::string_vie
       Log::Error("settings: {} {}; playing on a copy of {} in memory, progress will not be saved",
                  file.string(), why,
                  source == file ? "the progress it holds" : "its last good copy " + source.string());
+      Application::ReportFault();
       return std::move(copy.store);
     }
     if (source == file) reason = copy.reason;

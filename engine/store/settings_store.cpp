@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/store/log_excerpt.h"
 
@@ -283,6 +284,7 @@ bool SettingsStore::RunWrite(sqlite3_stmt* s, std::string_view key, std::string_
     // The value is not logged: a setting may hold a token.
     Log::Error("settings: could not {} \"{}\" in {}: {}", what, LogExcerpt(key), Where(),
                sqlite3_errmsg(db_));
+    Application::ReportFault();
   }
   Done(s);
   return rc == SQLITE_DONE;

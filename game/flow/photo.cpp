@@ -68,8 +68,12 @@ std::filesystem::path Photo::SaveToGallery(const engine::Texture2D& photo, int l
   const std::vector<uint8_t> png = photo.EncodeToPng();
   if (png.empty()) {
     engine::Log::Error("Photo gallery: the photo of level {} could not be encoded", level);
+    engine::Application::ReportFault();
     return {};
   }
-  if (!engine::WriteFileWhole(file, png, "Photo gallery", engine::Application::DataPath())) return {};
+  if (!engine::WriteFileWhole(file, png, "Photo gallery", engine::Application::DataPath())) {
+    engine::Application::ReportFault();
+    return {};
+  }
   return file;
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/texture2d.h"
@@ -240,12 +241,15 @@ TEST(GameAppAutoplayTest, ASecondGenerationStepThatDoesNotHappenEndsTheRunInOneL
   EXPECT_EQ(Stored(data, "Gold"), 0);
 }
 
-// A damaged data folder is named in one error line with its subsystem's prefix, and the bot
-// still finishes its level.
+// A damaged or unusable data folder is named in one line with its subsystem's prefix, and the bot
+// still finishes its level. What loses the player's progress, a photo or events is a fault: the
+// run plays on and exits 1. A fallback that loses nothing (a store set aside and started afresh,
+// a cut last line of the event log dropped) leaves the exit status alone.
 struct BadFolder {
   const char* name;
   std::function<void(const fs::path&)> damage;
-  const char* says;
+  const char* says;  // the start of the one error or warning line
+  int status;
 };
 
 void PrintTo(const BadFolder& folder, std::ostream* os) { *os << folder.name; }
@@ -258,10 +262,11 @@ TEST_P(DamagedDataFolderTest, IsNamedInOneLineAndPlayedOn) {
   fs::create_directories(data);
   GetParam().damage(data);
   const Outcome o = Autoplay(data, "1");
-  EXPECT_EQ(o.status, 0) << o.log;
+  EXPECT_EQ(o.status, GetParam().status) << o.log;
   ASSERT_EQ(o.lines.size(), 1u) << o.log;
   EXPECT_EQ(Report(o.lines[0]).first, 1) << o.lines[0];
-  EXPECT_EQ(game_process::Errors(o.log).size(), 1u) << o.log;
+  const bool error = std::string_view(GetParam().says).starts_with("[error]");
+  EXPECT_EQ(game_process::Errors(o.log).size(), error ? 1u : 0u) << o.log;
   EXPECT_NE(o.log.find(GetParam().says), std::string::npos) << o.log;
 }
 
@@ -272,12 +277,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFolder{"StoreNotADatabase",
                   [](const fs::path& d) { Write(d / "settings.db", std::string(4096, '\x5a')); },
-                  "[error] settings: "},
+                  "[error] settings: ", 0},
+        BadFolder{"StoreIsAFolder", [](const fs::path& d) { fs::create_directory(d / "settings.db"); },
+                  "[error] settings: ", 1},
         BadFolder{"EventLogCutShort",
                   [](const fs::path& d) { Write(d / "events.jsonl", "{\"time\": 1}\n{\"time\": 2, \"fr"); },
-                  "[error] Services: "},
+                  "[warning] Services: ", 0},
+        BadFolder{"EventLogIsAFolder", [](const fs::path& d) { fs::create_directory(d / "events.jsonl"); },
+                  "[error] Services: ", 1},
         BadFolder{"PhotosFolderIsAFile", [](const fs::path& d) { Write(d / "photos", "not a folder"); },
-                  "[error] Photo gallery: "}),
+                  "[error] Photo gallery: ", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -13,6 +14,10 @@ namespace {
 
 class StopSignalsTest : public ::testing::TestWithParam<int> {};
 
+const char* Name(int signal) {
+  return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "SIGHUP";
+}
+
 // The signal only marks the run; the next frame's input phase asks the loop to end, as closing the
 // window does, so the quit that follows is the clean one.
 TEST_P(StopSignalsTest, ASignalQuitsAtTheNextFrame) {
@@ -22,8 +27,7 @@ TEST_P(StopSignalsTest, ASignalQuitsAtTheNextFrame) {
   EXPECT_FALSE(Application::QuitRequested()) << "nothing happens inside the handler";
   world.StepFrames(1);
   EXPECT_TRUE(Application::QuitRequested());
-  EXPECT_TRUE(
-      Log::Contains(GetParam() == SIGINT ? "stopped by SIGINT" : "stopped by SIGTERM", LogLevel::Info));
+  EXPECT_TRUE(Log::Contains(std::string("stopped by ") + Name(GetParam()), LogLevel::Info));
 }
 
 // A quit that hangs must still yield to a second signal.
@@ -39,8 +43,8 @@ TEST_P(StopSignalsTest, ASecondSignalEndsTheProcess) {
       ::testing::KilledBySignal(GetParam()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignalsTest, ::testing::Values(SIGINT, SIGTERM),
-                         [](const auto& info) { return info.param == SIGINT ? "Sigint" : "Sigterm"; });
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalsTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) { return std::string(Name(info.param)); });
 
 }  // namespace
 }  // namespace engine

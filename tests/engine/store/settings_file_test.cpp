@@ -321,8 +321,10 @@ TEST_F(SettingsFileTest, ASecondGameOnAHeldFolderPlaysOnACopyAndTouchesNothing) 
   auto first = SettingsFile::Open(File());
   WriteProgress(*first);
   Log::Clear();
+  EXPECT_FALSE(Application::FaultReported());
   auto second = SettingsFile::Open(File());
   ASSERT_TRUE(second->IsInMemory());
+  EXPECT_TRUE(Application::FaultReported()) << "progress not saved is a fault";
   EXPECT_EQ(second->GetInt("Level"), 12);
   EXPECT_TRUE(Log::Contains("settings: " + File().string() +
                                 " is in use by another running copy of the game; playing on a copy of the "

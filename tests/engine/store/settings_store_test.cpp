@@ -8,6 +8,7 @@
 #include <limits>
 #include <variant>
 
+#include "engine/core/application.h"
 #include "tests/engine/store/store_testing.h"
 
 namespace engine::testing {
@@ -255,6 +256,7 @@ TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndKeepsTheOldValues) {
   EXPECT_FALSE(deleted);
   EXPECT_TRUE(Log::Contains("could not store \"Name\" in " + File().string(), LogLevel::Error));
   EXPECT_TRUE(Log::Contains("could not delete \"Level\"", LogLevel::Error));
+  EXPECT_TRUE(Application::FaultReported()) << "progress not saved is a fault";
   EXPECT_EQ(store->GetString("Name"), "kept");
   EXPECT_EQ(store->GetInt("Level"), 5);
   // The store goes on working once there is room again, and the file is sound.

@@ -22,6 +22,7 @@
 #include "engine/core/statics.h"
 #include "engine/store/settings_file.h"
 #include "engine/store/settings_store.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_world.h"
 
 namespace engine::testing {
@@ -38,29 +39,6 @@ class SettingsStoreTest : public ::testing::Test {
   std::filesystem::path File() const { return dir_.Path() / "settings.db"; }
 
   TempDir dir_;
-};
-
-/// A full disk, made real for root too: while the object lives, writes past `bytes` into any file
-/// fail (and SIGXFSZ is ignored, so the failure comes back as an error).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved_;
-    tight.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &tight);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  struct rlimit saved_ {};
-  sighandler_t oldHandler_ = SIG_DFL;
 };
 
 /// Forks `processes` children that run `body(i)` at the same moment, each one's result a single
