@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as the stored texts the game parses at start-up and in play: the
-// collection lists, the daily claim's and the offline reward's time stamps, the register date.
+// collection lists, the daily claim's and the offline rewards' time stamps, the register date.
 // The input is split at line feeds, one text per key in the order of kKeys. Each reader must take
 // what reads and drop the rest without a crash or a sanitizer report; a stamp that parses must
 // format back to the same text.
@@ -15,6 +15,7 @@
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
+#include "game/frontend2/views/offline_view.h"
 #include "game/progress/book_pic_manager.h"
 #include "game/progress/daily_reward_manager.h"
 #include "game/progress/data_manager.h"
@@ -67,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int type = 0, index = 0;
   book.GetNextLevel(type, index);
 
-  // The stamps, as the daily reward, the offline reward and the retention check read them.
+  // The stamps, as the daily reward, the offline rewards of both front ends and the retention
+  // check read them.
+  (void)OfflineView::Revenue(OfflineView::StoredMinutesAway());
   DailyRewardManager::Instance().Init();
   DailyRewardManager::Instance().JudgeShowView();
   AppsFlyerLogManager::Instance().Init();
