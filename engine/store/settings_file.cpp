@@ -14,6 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCompanions[] = {"", "-wal", "-shm"};
+// What SQLite may leave beside a copy of our own that failed midway: a copy takes the store's
+// write-ahead mode before it is switched back, so a full disk can leave its log and index too.
+constexpr const char* kCopyCompanions[] = {"-journal", "-wal", "-shm"};
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
   return fs::path(file.string() + std::string(suffix));
@@ -29,12 +32,30 @@ fs::path RestoringPath(const fs::path& file) { return WithSuffix(file, ".restori
 // Where a refresh writes the new last good copy until it is whole.
 fs::path RefreshingPath(const fs::path& file) { return WithSuffix(SettingsFile::BackupPath(file), ".tmp"); }
 
-// Removes `path` (with SQLite's companion of a copy in progress), saying so when there was something.
-void RemoveLeftover(const fs::path& path, std::string_view leftBy) {
+// Removes a half-made copy of our own with everything SQLite keeps beside it; true when the copy
+// itself was there.
+bool RemoveCopy(const fs::path& path) {
   std::error_code ec;
   const bool removed = fs::remove(path, ec);
-  fs::remove(WithSuffix(path, "-journal"), ec);
-  if (removed) Log::Info("settings: removed {}, left by {}", path.string(), leftBy);
+  for (const char* suffix : kCopyCompanions) fs::remove(WithSuffix(path, suffix), ec);
+  return removed;
+}
+
+// Removes `path` and its companions, saying so when there was something.
+void RemoveLeftover(const fs::path& path, std::string_view leftBy) {
+  if (RemoveCopy(path)) Log::Info("settings: removed {}, left by {}", path.string(), leftBy);
+}
+
+// After an open of `file` that failed for want of room or rights, and the read of its copy: the
+// index SQLite made beside it and a log holding nothing are no one's data once the folder is held
+// (no other game uses them); neither is an empty file this open created. Anything holding bytes
+// stays.
+void RemoveEmptyCompanions(const fs::path& file, bool fileWasThere) {
+  std::error_code ec;
+  const fs::path wal = WithSuffix(file, "-wal");
+  if (fs::file_size(wal, ec) == 0 && !ec) fs::remove(wal, ec);
+  if (!Exists(wal)) fs::remove(WithSuffix(file, "-shm"), ec);
+  if (!fileWasThere && !Exists(wal) && fs::file_size(file, ec) == 0 && !ec) fs::remove(file, ec);
 }
 
 // A file that SQLite would take for a new, empty store. Only a crash in the instant between
@@ -77,8 +98,10 @@ std::unique_ptr<SettingsStore> InMemory(const fs::path& file, std::string_view r
 
 // For a file that this game may not write: plays on an in-memory copy of what it holds (or of its
 // last good copy), so that the player keeps the progress; `why` completes "settings: <file> ...".
+// With nothing to copy (another game on a fresh folder has not made its file yet) the line gives
+// `why` alone: a missing file is no second fault.
 std::unique_ptr<SettingsStore> PlayOnACopy(const fs::path& file, std::string_view why) {
-  std::string reason = "there is no such file";
+  std::string reason;  // why the first source found could not be copied
   for (const fs::path& source : {file, SettingsFile::BackupPath(file)}) {
     if (!Exists(source) || IsEmptyFile(source)) continue;
     StoreOpenResult copy = SettingsStore::OpenCopyInMemory(source);
@@ -89,9 +112,9 @@ std::unique_ptr<SettingsStore> PlayOnACopy(const fs::path& file, std::string_vie
       Application::ReportFault();
       return std::move(copy.store);
     }
-    if (source == file) reason = copy.reason;
+    if (reason.empty()) reason = source == file ? copy.reason : source.string() + ": " + copy.reason;
   }
-  return InMemory(file, "it " + std::string(why) + "; " + reason);
+  return InMemory(file, "it " + std::string(why) + (reason.empty() ? "" : "; " + reason));
 }
 
 // Copies `file` and its log aside under a damaged name, leaving them in place. Returns the copy's
@@ -135,8 +158,7 @@ StoreOpenResult Restore(const fs::path& file, const fs::path& backup) {
   fs::copy_file(backup, copy, fs::copy_options::overwrite_existing, ec);
   if (!ec) fs::rename(copy, file, ec);
   if (ec) {
-    std::error_code ignored;
-    fs::remove(copy, ignored);
+    RemoveCopy(copy);
     return {nullptr, StoreFailure::Unavailable, "cannot copy " + backup.string() + ": " + ec.message()};
   }
   StoreOpenResult result = SettingsStore::Open(file);
@@ -190,6 +212,7 @@ std::unique_ptr<SettingsStore> SettingsFile::Open(const fs::path& file) {
 
   const fs::path backup = BackupPath(file);
   const bool hasBackup = Exists(backup);
+  const bool fileWasThere = Exists(file);
   StoreOpenResult result;
   if (!Exists(file) && hasBackup) {
     // Restore says it when the copy turns out to hold nothing.
@@ -217,7 +240,10 @@ std::unique_ptr<SettingsStore> SettingsFile::Open(const fs::path& file) {
   if (!result.store) {
     std::error_code ec;
     if (fs::is_directory(file, ec)) return InMemory(file, result.reason);
-    return PlayOnACopy(file, "cannot be written (" + result.reason + ")");
+    auto copy = PlayOnACopy(file, "cannot be written (" + result.reason + ")");
+    // The failed open and the read of the copy both leave SQLite's files beside the store.
+    if (lock.GetState() == FolderLock::State::Held) RemoveEmptyCompanions(file, fileWasThere);
+    return copy;
   }
   RefreshBackup(*result.store);
   result.store->HoldLock(std::move(lock));
@@ -228,22 +254,18 @@ bool SettingsFile::RefreshBackup(SettingsStore& store) {
   if (store.IsInMemory()) return true;
   const fs::path backup = BackupPath(store.Path());
   const fs::path temp = RefreshingPath(store.Path());
-  std::error_code ec;
   // Leftovers of a crash during an earlier refresh; the old copy itself was never touched.
-  fs::remove(temp, ec);
-  fs::remove(WithSuffix(temp, "-journal"), ec);
+  RemoveCopy(temp);
   bool done = store.BackupTo(temp);
   if (done) {
+    std::error_code ec;
     fs::rename(temp, backup, ec);
     if (ec)
       Log::Error("settings: could not replace the last good copy {}: {}", backup.string(), ec.message());
     done = !ec;
   }
   // A copy that failed midway is worth nothing; the old copy still stands.
-  if (!done) {
-    fs::remove(temp, ec);
-    fs::remove(WithSuffix(temp, "-journal"), ec);
-  }
+  if (!done) RemoveCopy(temp);
   return done;
 }
 

@@ -114,7 +114,7 @@ SettingKind RowKind(sqlite3_stmt* s) {
     case Mark::Int: {
       if (value != SQLITE_INTEGER) return SettingKind::Malformed;
       const sqlite3_int64 v = sqlite3_column_int64(s, 1);
-      return v < INT_MIN || v > INT_MAX ? SettingKind::Malformed : SettingKind::Int;
+      return v < INT_MIN || v > INT_MAX ? SettingKind::WideInt : SettingKind::Int;
     }
     case Mark::Float:
       return value == SQLITE_FLOAT ? SettingKind::Float : SettingKind::Malformed;

@@ -23,9 +23,10 @@ enum class StoreFailure {
   Unavailable,  // cannot be opened, created or written (a folder, a read-only place, an I/O error)
 };
 
-/// What a key holds. Malformed: the row's type mark and its value disagree (a text or NULL marked as
-/// an integer, an integer beyond 32 bits, an unknown mark); only an edit from outside the game makes one.
-enum class SettingKind { None, Int, Float, String, Malformed };
+/// What a key holds. WideInt: a whole number beyond 32 bits, which no int can hold. Malformed: the
+/// row's type mark and its value disagree (a text or NULL marked as an integer, an unknown mark).
+/// Only an edit from outside the game makes either.
+enum class SettingKind { None, Int, Float, String, WideInt, Malformed };
 
 struct StoreOpenResult {
   std::unique_ptr<SettingsStore> store;  // set exactly when failure is None
@@ -57,7 +58,7 @@ class SettingsStore {
   bool SetString(std::string_view key, std::string_view value);
 
   /// The value under `key`, or `fallback` when the key is missing, was stored with another type, is
-  /// malformed, or cannot be read (the read error is logged).
+  /// too wide for an int (never cut down), is malformed, or cannot be read (the read error is logged).
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;

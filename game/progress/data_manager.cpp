@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
 #include "game/progress/book_pic_manager.h"
@@ -33,13 +34,49 @@ std::string Grouped(long long n) {
   return n < 0 ? "-" + digits : digits;
 }
 
+// The second generation's own progress: a key only its play (or an earlier carry-over) writes, or a
+// collection list only its play fills. Presence counts, sound or not: spent gold is still progress,
+// and a damaged row is no licence to overwrite it. The normal no-play list is left out: the first
+// start fills it from the stars alone.
+bool HoldsOwnProgress() {
+  for (const StoredInt* key :
+       {&keys::kLevelNew2, &keys::kLevelNew, &keys::kLevelUnlock, &keys::kStar, &keys::kGold})
+    if (StoredSettings::Has(key->key)) return true;
+  for (const StoredText* key :
+       {&keys::kNormalHasPlayList, &keys::kSpecialHasPlayList, &keys::kSpecialNoPlayList})
+    if (!StoredSettings::Get(*key, "").empty()) return true;
+  return false;
+}
+
 }  // namespace
 
 void DataManager::StartUp() {
-  if (StoredSettings::Get(keys::kLiveProgressCarried) == 0) {
-    // The collection is read first so that the carried special levels join what is stored.
-    BookPicManager::Instance().Init();
-    OldDataToNew();
+  if (StoredSettings::Get(keys::kLiveProgressCarried) != 1) {
+    // The mark alone cannot be trusted once it is missing or damaged: a carry-over onto the
+    // second generation's own progress would throw that progress away.
+    const char* mark = !StoredSettings::Has(keys::kLiveProgressCarried.key)       ? "is missing"
+                       : StoredSettings::Get(keys::kLiveProgressCarried, -1) == 0 ? "is 0"
+                                                                                  : "is damaged";
+    if (HoldsOwnProgress()) {
+      engine::Log::Warning(
+          "progress: \"{}\" {} but the second generation's own progress is stored; the live progress is "
+          "not carried over onto it",
+          keys::kLiveProgressCarried.key, mark);
+    } else {
+      // The collection is read first so that the carried special levels join what is stored.
+      BookPicManager::Instance().Init();
+      const int level = StoredSettings::Get(stored::kLevel);
+      OldDataToNew();
+      if (level > 1) {
+        engine::Log::Info(
+            "progress: carried the live progress over (level {}): {} stars, {} gold, {} special levels",
+            level, StoredSettings::Get(keys::kStar), StoredSettings::Get(keys::kGold),
+            BookPicManager::Instance().SpecialNoPlayList.size());
+      } else {
+        engine::Log::Info("progress: \"{}\" {} and there is no live progress to carry over",
+                          keys::kLiveProgressCarried.key, mark);
+      }
+    }
     StoredSettings::Set(keys::kLiveProgressCarried, 1);
   }
   Init();

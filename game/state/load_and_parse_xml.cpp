@@ -38,15 +38,18 @@ constexpr TextField kTextFields[] = {
     {"DecalTextrue2", &Nail::DecalTextrue2}, {"DecalTextrue3", &Nail::DecalTextrue3},
 };
 
-// All text below the element, as an XML reader's inner text gives it.
+// All text below the element, as an XML reader's inner text gives it. Walked in document order
+// without recursion: a field nested deeply enough would otherwise use the whole stack up.
 std::string InnerText(const pugi::xml_node& node) {
   std::string text;
-  for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
-    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
-      text += n.value();
-    } else if (n.type() == pugi::node_element) {
-      text += InnerText(n);
+  for (pugi::xml_node n = node.first_child(); n;) {
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) text += n.value();
+    if (n.type() == pugi::node_element && n.first_child()) {
+      n = n.first_child();
+      continue;
     }
+    while (n != node && !n.next_sibling()) n = n.parent();
+    n = n == node ? pugi::xml_node() : n.next_sibling();
   }
   return text;
 }

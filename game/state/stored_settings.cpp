@@ -35,6 +35,7 @@ void ReportOnce(std::string_view key, std::string_view what) {
 std::string Mismatch(SettingKind kind, std::string_view wanted) {
   switch (kind) {
     case SettingKind::Int:
+    case SettingKind::WideInt:
       return fmt::format("a whole number, not {}", wanted);
     case SettingKind::Float:
       return fmt::format("a decimal number, not {}", wanted);
@@ -45,9 +46,9 @@ std::string Mismatch(SettingKind kind, std::string_view wanted) {
   }
 }
 
-// True when `key` holds a value of `wanted`; reports the key when it holds something else.
-bool Holds(std::string_view key, SettingKind wanted, std::string_view wantedName) {
-  const SettingKind kind = Prefs::KindOf(key);
+// True when `key`, holding a value of `kind`, holds one of `wanted`; reports the key when it holds
+// something else.
+bool Holds(std::string_view key, SettingKind kind, SettingKind wanted, std::string_view wantedName) {
   if (kind == SettingKind::None || kind == wanted) return kind == wanted;
   ReportOnce(key, Mismatch(kind, wantedName));
   return false;
@@ -58,16 +59,20 @@ bool Holds(std::string_view key, SettingKind wanted, std::string_view wantedName
 int StoredSettings::Get(const StoredInt& key) { return Get(key, key.fallback); }
 
 int StoredSettings::Get(const StoredInt& key, int fallback) {
-  if (!Holds(key.key, SettingKind::Int, "a whole number")) return fallback;
-  const int value = Prefs::GetInt(key.key, fallback);
-  if (value >= key.min && value <= key.max) return value;
-  ReportOnce(key.key, key.max == INT_MAX ? fmt::format("a number below {}", key.min)
-                                         : fmt::format("a number outside {} to {}", key.min, key.max));
+  const SettingKind kind = Prefs::KindOf(key.key);
+  // A whole number too wide for an int is outside every key's range, whichever its sign.
+  const bool wide = kind == SettingKind::WideInt;
+  if (!wide && !Holds(key.key, kind, SettingKind::Int, "a whole number")) return fallback;
+  const int value = wide ? fallback : Prefs::GetInt(key.key, fallback);
+  if (!wide && value >= key.min && value <= key.max) return value;
+  ReportOnce(key.key, key.max == INT_MAX && !wide
+                          ? fmt::format("a number out of range (below {})", key.min)
+                          : fmt::format("a number out of range (outside {} to {})", key.min, key.max));
   return fallback;
 }
 
 std::string StoredSettings::Get(const StoredText& key, std::string_view fallback) {
-  if (!Holds(key.key, SettingKind::String, "a text")) return std::string(fallback);
+  if (!Holds(key.key, Prefs::KindOf(key.key), SettingKind::String, "a text")) return std::string(fallback);
   std::string value = Prefs::GetString(key.key, fallback);
   if (value.size() <= key.maxBytes) return value;
   ReportOnce(key.key, fmt::format("a text longer than {} bytes", key.maxBytes));

@@ -31,6 +31,18 @@ void MakeDatabase(const fs::path& file, const char* sql) {
   sqlite3_close(db);
 }
 
+// Every name in `dir` that a failed step of ours may leave: SQLite's companions and our copies.
+std::vector<std::string> Leftovers(const fs::path& dir) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    for (const char* end : {"-wal", "-shm", "-journal", ".tmp", ".restoring"})
+      if (name.ends_with(end)) found.push_back(name);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 // A store with progress in `dir`, closed, with the last good copy made when it opened (empty).
 fs::path ClosedStoreWithProgress(const TempDir& dir) {
   const fs::path file = dir.Path() / "settings.db";
@@ -343,6 +355,30 @@ TEST_F(SettingsFileTest, ASecondGameOnAHeldFolderPlaysOnACopyAndTouchesNothing) 
   EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
+// A folder held by a game that has not made its file yet (or has only just created it): the
+// second game says that the folder is in use, and only that, and touches nothing.
+TEST_F(SettingsFileTest, AHeldFolderWithoutProgressYetGivesOneReason) {
+  for (bool emptyFile : {false, true}) {
+    SCOPED_TRACE(emptyFile ? "an empty file" : "no file");
+    TempDir dir;
+    FolderLock holder = FolderLock::Take(dir.Path());
+    ASSERT_EQ(holder.GetState(), FolderLock::State::Held);
+    const fs::path file = dir.Path() / "settings.db";
+    if (emptyFile) WriteBytes(file, "");
+    Log::Clear();
+    auto store = SettingsFile::Open(file);
+    ASSERT_TRUE(store->IsInMemory());
+    ASSERT_EQ(Log::Count(LogLevel::Error), 1);
+    EXPECT_EQ(Log::Entries().back().text,
+              "settings: cannot keep settings in " + file.string() +
+                  " (it is in use by another running copy of the game); playing on in-memory settings, "
+                  "progress will not be kept");
+    store.reset();
+    EXPECT_EQ(fs::exists(file), emptyFile);
+    EXPECT_EQ(Leftovers(dir.Path()), std::vector<std::string>{});
+  }
+}
+
 // Games started at the same moment on a fresh folder: one keeps the store, each other one says
 // that the folder is in use, and none fails on the race to create the store.
 TEST_F(SettingsFileTest, GamesStartedAtOnceOnAFreshFolderLeaveItToOne) {
@@ -356,9 +392,12 @@ TEST_F(SettingsFileTest, GamesStartedAtOnceOnAFreshFolderLeaveItToOne) {
       // 'p' kept the store; 'c' plays on a copy and said so; anything else is a fault.
       const int errors = Log::Count(LogLevel::Error);
       if (Prefs::IsPersistent()) return errors == 0 ? 'p' : 'x';
-      return errors == 1 && Log::Contains("is in use by another running copy of the game", LogLevel::Error)
-                 ? 'c'
-                 : 'x';
+      // The one line gives the one reason: nothing else (no missing file) is wrong.
+      const std::string said = Log::Entries().empty() ? "" : Log::Entries().back().text;
+      const bool oneReason =
+          said.find("(it is in use by another running copy of the game);") != std::string::npos ||
+          said.find("is in use by another running copy of the game; playing on a copy") != std::string::npos;
+      return errors == 1 && oneReason ? 'c' : 'x';
     });
     EXPECT_EQ(outcomes, std::string(kGames - 1, 'c') + "p");
   }
@@ -482,6 +521,40 @@ TEST_F(SettingsFileTest, AFailedRestoreOrRefreshLeavesNothingHalfMade) {
   EXPECT_FALSE(fs::exists(Backup().string() + ".tmp"));
   EXPECT_FALSE(fs::exists(Backup().string() + ".tmp-journal"));
   EXPECT_TRUE(ReadBytes(Backup()) == goodCopy);
+}
+
+// A disk that fills up at any point of a fresh start or of a refresh of the last good copy: once
+// the store is closed nothing is left behind, neither a half-made copy nor SQLite's log and index
+// beside it or beside the store.
+TEST_F(SettingsFileTest, AFullDiskLeavesNoCompanionsBehind) {
+  for (rlim_t limit = 0; limit <= 48 * 1024; limit += 4096) {
+    SCOPED_TRACE("fresh start, room for " + std::to_string(limit) + " bytes a file");
+    TempDir dir;
+    std::unique_ptr<SettingsStore> store;
+    {
+      FileSizeLimit full(limit);
+      store = SettingsFile::Open(dir.Path() / "settings.db");
+    }
+    store.reset();
+    EXPECT_EQ(Leftovers(dir.Path()), std::vector<std::string>{});
+  }
+  // A small store's copy fits where SQLite's index for it (32 KB) does not; a large one's does not.
+  for (size_t big : {0, 48 * 1024})
+    for (rlim_t limit = 4096; limit <= 64 * 1024; limit += 4096) {
+      SCOPED_TRACE("refresh of " + std::to_string(big) + " bytes, room for " + std::to_string(limit) +
+                   " bytes a file");
+      TempDir dir;
+      auto store = SettingsFile::Open(dir.Path() / "settings.db");
+      store->SetInt("Level", 12);
+      store->SetString("big", std::string(big, 'b'));
+      ASSERT_TRUE(store->Checkpoint());
+      {
+        FileSizeLimit full(limit);
+        if (SettingsFile::RefreshBackup(*store)) continue;  // room enough for the copy and its index
+      }
+      store.reset();
+      EXPECT_EQ(Leftovers(dir.Path()), std::vector<std::string>{});
+    }
 }
 
 TEST_F(SettingsFileTest, AnEmptyLastGoodCopyIsNotReportedAsRestored) {

@@ -144,12 +144,14 @@ TEST_F(SettingsStoreTest, MissingKeysHaveDefaultsAndDeletesRemove) {
 }
 
 // Rows the game never writes, as an outside edit of the file leaves them: each reads as the reader's
-// default (never as 0 or a cut-down number) and says that it is malformed.
+// default (never as 0 or a cut-down number) and says what it is.
 TEST_F(SettingsStoreTest, MalformedRowsReadAsTheDefault) {
   const char* rows[] = {
-      "('textMarkedInt', 1, 'twelve')", "('nullMarkedInt', 1, NULL)",  "('hugeInt', 1, 1099511627776)",
-      "('realMarkedInt', 1, 2.5)",      "('textMarkedFloat', 2, 'x')", "('intMarkedString', 3, 7)",
-      "('unknownMark', 9, 1)",          "('textualMark', 'Int', 1)",   "('blobMarkedString', 3, x'00ff')",
+      "('textMarkedInt', 1, 'twelve')", "('nullMarkedInt', 1, NULL)",
+      "('hugeInt', 1, 1099511627776)",  "('hugeNegativeInt', 1, -9223372036854775808)",
+      "('realMarkedInt', 1, 2.5)",      "('textMarkedFloat', 2, 'x')",
+      "('intMarkedString', 3, 7)",      "('unknownMark', 9, 1)",
+      "('textualMark', 'Int', 1)",      "('blobMarkedString', 3, x'00ff')",
   };
   OpenOrFail(File());  // creates the table
   sqlite3* db = nullptr;
@@ -164,7 +166,8 @@ TEST_F(SettingsStoreTest, MalformedRowsReadAsTheDefault) {
     std::string key(row + 2, std::strchr(row + 2, '\'') - (row + 2));
     SCOPED_TRACE(key);
     EXPECT_TRUE(store->HasKey(key));
-    EXPECT_EQ(store->KindOf(key), SettingKind::Malformed);
+    // A whole number too wide for an int is told apart: its reader can say it is out of range.
+    EXPECT_EQ(store->KindOf(key), key.starts_with("huge") ? SettingKind::WideInt : SettingKind::Malformed);
     EXPECT_EQ(store->GetInt(key, 77), 77);
     EXPECT_EQ(store->GetFloat(key, 0.25f), 0.25f);
     EXPECT_EQ(store->GetString(key, "d"), "d");

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "game/state/stored_settings.h"
 #include "sdk/event_log.h"
 #include "tests/game/progress/progress_testing.h"
+#include "tests/support/raw_row.h"
 
 namespace {
 
@@ -186,6 +190,70 @@ TEST_F(DataManagerTest, AFolderFirstStartedWithoutLiveProgressIsNeverCarriedLate
   Data().StartUp();
   EXPECT_EQ(Data().Gold(), 70);
   EXPECT_EQ(Data().Star(), 0);
+}
+
+// The mark lost or damaged after the second generation has played: its own gold and stars stay,
+// however high the live level has been raised since, and one line says so. Without any progress of
+// its own the folder is carried over as on its first start.
+TEST_F(DataManagerTest, AMissingOrDamagedMarkNeverCarriesOverTheSecondGenerationsOwnProgress) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> damage;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {"deleted", [](const std::string& k) { Prefs::DeleteKey(k); }, "is missing"},
+      {"a text", [](const std::string& k) { Prefs::SetString(k, "abc"); }, "is damaged"},
+      {"a text marked as a number",
+       [](const std::string& k) { engine::testing::WriteRawRow(k, "1", "'abc'"); }, "is damaged"},
+      {"NULL", [](const std::string& k) { engine::testing::WriteRawRow(k, "1", "NULL"); }, "is damaged"},
+      {"7", [](const std::string& k) { Prefs::SetInt(k, 7); }, "is damaged"},
+      {"0", [](const std::string& k) { Prefs::SetInt(k, 0); }, "is 0"},
+  };
+  const std::string mark = "LiveProgressCarried";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    Prefs::DeleteAll();
+    Prefs::SetInt("Level", 11);
+    Prefs::SetInt("LikeNum", 5000);
+    Data().StartUp();
+    Data().ChangeGold(3167 - 5000);
+    Data().SetStar(24);
+    // Live play afterwards, then the mark goes bad.
+    StoredSettings::Set(stored::kLevel, 3);
+    StoredSettings::Set(stored::kLikeNum, 2520);
+    c.damage(mark);
+
+    Restart();
+    engine::Log::Clear();
+    Data().StartUp();
+    EXPECT_EQ(Data().Gold(), 3167);
+    EXPECT_EQ(Data().Star(), 24);
+    EXPECT_EQ(Prefs::GetInt("Level"), 3);
+    EXPECT_TRUE(engine::Log::Contains("\"" + mark + "\" " + c.said +
+                                          " but the second generation's own progress is stored; the live "
+                                          "progress is not carried over onto it",
+                                      engine::LogLevel::Warning));
+    EXPECT_EQ(Prefs::GetInt(mark, -1), 1);  // repaired: the next start says nothing
+    Restart();
+    engine::Log::Clear();
+    Data().StartUp();
+    EXPECT_FALSE(engine::Log::Contains("progress:"));
+  }
+  // No progress of its own: the live progress is carried, and the line says what was carried.
+  Restart();
+  Prefs::DeleteAll();
+  Prefs::SetInt("Level", 11);
+  Prefs::SetInt("LikeNum", 5000);
+  Prefs::SetString(mark, "abc");
+  engine::Log::Clear();
+  Data().StartUp();
+  EXPECT_EQ(Data().Gold(), 5000);
+  EXPECT_EQ(Data().Star(), 30);
+  EXPECT_TRUE(
+      engine::Log::Contains("progress: carried the live progress over (level 11): 30 stars, 5000 gold, "
+                            "0 special levels"));
 }
 
 }  // namespace

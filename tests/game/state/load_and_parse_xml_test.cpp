@@ -67,6 +67,26 @@ TEST_F(ConfigTest, ReadsEveryFieldOfARow) {
   EXPECT_EQ(LoadAndParseXML::GetKeyByKey(45, 1), nullptr);
 }
 
+// A field's text is all the text below it in document order, however deeply it is nested (a
+// field nested 100000 deep once used the whole stack up).
+TEST_F(ConfigTest, AFieldsTextIsGatheredInOrderAtAnyDepth) {
+  std::string open, close;
+  for (int i = 0; i < 100000; ++i) {
+    open += "<a>";
+    close += "</a>";
+  }
+  ASSERT_NE(LoadAndParseXML::LoadConfigText(
+                Doc("<Nail><Level>3</Level><FingerId>1</FingerId><Id>" + open + "7" + close +
+                    "</Id><Poster>a<b>b<c>c</c><c/>d</b>e<![CDATA[f]]><!--g--></Poster><Icon>" + open + "x" +
+                    close + "y</Icon></Nail>")),
+            nullptr);
+  const Nail* n = LoadAndParseXML::GetKeyByKey(3, 1);
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->Id, 7);
+  EXPECT_EQ(n->Poster, "abcdef");
+  EXPECT_EQ(n->Icon, "xy");
+}
+
 TEST_F(ConfigTest, CountsLevelsPerSeasonAndFindsRowsByBothKeys) {
   // Level 2 lacks its thumb: still counted by rows, and (2, 5) is none.
   LoadScene(Doc(Level(1) + Level(2, 0, 4) + Level(45, 1) + Level(46, 1) + Row(51, 1, 2) + Row(51, 2, 2) +

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "engine/store/settings_store.h"
+#include "tests/support/raw_row.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 using engine::Log;
 using engine::LogLevel;
 using engine::Prefs;
+using engine::testing::WriteRawRow;
 
 // A typo in the table (a fallback outside its own range, a key listed twice) would make a missing
 // key read as impossible, or two readers share a row.
@@ -32,17 +34,6 @@ TEST(StoredKeysTest, EveryFallbackIsSoundAndEveryKeyHasOneEntry) {
     EXPECT_GE(key->maxBytes, std::string_view("2026-05-06 07:08:09").size());
     EXPECT_TRUE(names.insert(key->key).second) << key->key << " listed twice";
   }
-}
-
-// Writes one row as an edit from outside would: a mark that disagrees with the value.
-void WriteRawRow(const std::string& key, const char* mark, const char* value) {
-  Prefs::Save();
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(Prefs::Store().Path().c_str(), &db), SQLITE_OK);
-  const std::string sql =
-      "INSERT OR REPLACE INTO settings(key, type, value) VALUES('" + key + "', " + mark + ", " + value + ")";
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-  sqlite3_close(db);
 }
 
 class StoredSettingsTest : public ::testing::Test {
@@ -81,6 +72,18 @@ TEST_F(StoredSettingsTest, ImpossibleValuesReadAsTheDefaultAndAreLoggedOnceByKey
        "outside 0 to 6"},
       {"consent 4", stored::kGDPRStatus, [](const std::string& k) { Prefs::SetInt(k, 4); },
        "outside -1 to 3"},
+      // Whole numbers too wide for an int: out of range, never cut down to 32 bits.
+      {"level beyond 32 bits", stored::kLevel,
+       [](const std::string& k) { WriteRawRow(k, "1", "9223372036854775807"); },
+       "a number out of range (outside 1 to 45)"},
+      {"likes beyond 32 bits", stored::kLikeNum,
+       [](const std::string& k) { WriteRawRow(k, "1", "9223372036854775807"); },
+       "a number out of range (outside 0 to 2147483647)"},
+      {"likes 2^32 + 5", stored::kLikeNum, [](const std::string& k) { WriteRawRow(k, "1", "4294967301"); },
+       "out of range"},
+      {"sound below 32 bits", stored::kSettingSound,
+       [](const std::string& k) { WriteRawRow(k, "1", "-9223372036854775808"); },
+       "a number out of range (outside -2147483648 to 2147483647)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
