@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "engine/resources/json_text.h"
 
 namespace sdk {
 namespace fs = std::filesystem;
@@ -58,8 +59,9 @@ size_t FirstBadLine(const fs::path& path) {
     const size_t end = tail.find('\n', pos);
     if (end == std::string::npos) return number;
     const std::string_view line(tail.data() + pos, end - pos);
-    const auto parsed = nlohmann::json::parse(line, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return number;
+    std::string error;
+    const auto parsed = engine::ParseJsonText(line, error);
+    if (!parsed || !parsed->is_object()) return number;
     pos = end + 1;
   }
   return 0;

@@ -7,6 +7,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/resources/json_text.h"
 #include "engine/resources/resources.h"
 
 namespace content {
@@ -99,8 +100,14 @@ const LayoutNode* LayoutNode::Find(std::string_view wanted) const {
 }
 
 std::shared_ptr<const LayoutNode> ParseLayout(std::string_view text, std::string_view source) {
+  std::string error;
+  const auto doc = engine::ParseJsonText(text, error);
+  if (!doc) {
+    engine::Log::Error("Content: layout {} is not valid JSON: {}", source, error);
+    return nullptr;
+  }
   try {
-    return std::make_shared<const LayoutNode>(Node(json::parse(text), ""));
+    return std::make_shared<const LayoutNode>(Node(*doc, ""));
   } catch (const json::exception& e) {
     engine::Log::Error("Content: layout {} is not valid JSON: {}", source, e.what());
   } catch (const Fault& f) {

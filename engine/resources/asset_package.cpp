@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/resources/json_text.h"
 
 namespace engine {
 namespace {
@@ -145,7 +146,8 @@ struct IndexItem {
 };
 
 bool ParseIndex(std::span<const uint8_t> bytes, std::vector<IndexItem>& items, std::string& error) {
-  const json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+  std::string why;
+  const json doc = ParseJsonText(bytes, why).value_or(json(json::value_t::discarded));
   if (doc.is_discarded() || !doc.is_object()) {
     error = "the index is not a JSON object";
     return false;
