@@ -28,7 +28,12 @@ engine::Vec3 Vector(const json& node, const char* key, engine::Vec3 fallback, co
   return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
-LayoutNode Node(const json& j, const std::string& parentPath) {
+// Far deeper than any layout the generator writes (a hand is four levels); reading and building
+// a tree go down it by recursion, which a file nested thousands deep would run off the stack.
+constexpr int kMaxDepth = 64;
+
+LayoutNode Node(const json& j, const std::string& parentPath, int depth = 1) {
+  if (depth > kMaxDepth) throw Fault{"objects are nested more than " + std::to_string(kMaxDepth) + " deep"};
   if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
     throw Fault{"an object under \"" + parentPath + "\" has no \"name\""};
   }
@@ -57,7 +62,7 @@ LayoutNode Node(const json& j, const std::string& parentPath) {
   node.active = j.value("active", true);
   if (j.contains("children")) {
     if (!j["children"].is_array()) throw Fault{where + ": \"children\" must be a list"};
-    for (const json& c : j["children"]) node.children.push_back(Node(c, where));
+    for (const json& c : j["children"]) node.children.push_back(Node(c, where, depth + 1));
   }
   return node;
 }
