@@ -30,6 +30,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/store/log_excerpt.h"
 #include "engine/store/prefs.h"
 #include "sdk/event_log.h"
 #include "sdk/services.h"
@@ -144,7 +145,19 @@ int GameApp::Run() {
     if (!replay) return kExitFault;
     if (!FindSceneChoice(replay->header.scene)) {
       engine::Log::Error("Replay: refused {}: it plays the scene \"{}\", which this build does not have",
-                         options_.replay.string(), replay->header.scene.substr(0, 80));
+                         options_.replay.string(), engine::LogExcerpt(replay->header.scene, 80));
+      return kExitFault;
+    }
+    // A recording holds the input, not the stored progress it began on: it began on a new store,
+    // and only a new store plays it to the same end. Anything already in the folder (progress,
+    // an event log, photos, another run's files) would lead the replay elsewhere, and the replay
+    // would write over the player's own.
+    const fs::path data = options_.dataDir.empty() ? engine::Application::DataPath() : options_.dataDir;
+    if (std::error_code ec; fs::exists(data, ec) && !(fs::is_directory(data, ec) && fs::is_empty(data, ec))) {
+      engine::Log::Error(
+          "Replay: refused {}: the data folder {} is not empty; a replay starts from an empty data folder, "
+          "as its recording did (give --data-dir a new or empty folder)",
+          options_.replay.string(), data.string());
       return kExitFault;
     }
     ApplyReplay(replay->header);

@@ -9,6 +9,7 @@
 
 #include "app/bot/plan.h"
 #include "engine/core/clock.h"
+#include "engine/platform/session.h"
 #include "sdk/service_settings.h"
 
 /// The local time a run starts at (--now): a moment, or a shift from the real time.
@@ -62,8 +63,8 @@ enum ExitStatus : int { kExitDone = 0, kExitFault = 1, kExitUsage = 2 };
 inline constexpr int kWindowWidth = 540;
 inline constexpr int kWindowHeight = 960;
 
-/// The longest run --seconds may ask for: one day of game time.
-inline constexpr double kMaxRunSeconds = 86400;
+/// The longest run --seconds may ask for: one day of game time, as long as a recording may run.
+inline constexpr double kMaxRunSeconds = engine::kMaxSessionSeconds;
 
 /// The outcome of reading the command line: the options to run with, or, when there is nothing to
 /// run (help was asked for, or the line was refused), the exit status.

@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "engine/resources/json_text.h"
 
 namespace sdk {
 namespace fs = std::filesystem;
@@ -95,8 +96,9 @@ TailCheck CheckTail(const fs::path& path) {
     const bool unterminated = end == std::string::npos;
     if (unterminated) end = tail.size();
     const std::string_view line(tail.data() + pos, end - pos);
-    const auto parsed = nlohmann::json::parse(line, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    std::string error;
+    const auto parsed = engine::ParseJsonText(line, error);
+    if (!parsed || !parsed->is_object()) {
       check.badLine = number;
       check.badStart = start + static_cast<std::streamoff>(pos);
       check.badLineIsCut = unterminated;

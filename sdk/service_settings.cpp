@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/platform/browser.h"
+#include "engine/resources/json_text.h"
 
 namespace sdk {
 namespace fs = std::filesystem;
@@ -143,15 +144,14 @@ Source Read(const fs::path& path, bool required) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    json parsed = json::parse(text.str());
-    if (!parsed.is_object()) {
-      engine::Log::Error("Services: {} is not a JSON object; its values are not used", source.name);
-    } else {
-      source.values = std::move(parsed);
-    }
-  } catch (const json::parse_error& e) {
-    engine::Log::Error("Services: {} is not JSON (byte {}); its values are not used", source.name, e.byte);
+  std::string error;
+  auto parsed = engine::ParseJsonText(text.str(), error);
+  if (!parsed) {
+    engine::Log::Error("Services: {} is not JSON ({}); its values are not used", source.name, error);
+  } else if (!parsed->is_object()) {
+    engine::Log::Error("Services: {} is not a JSON object; its values are not used", source.name);
+  } else {
+    source.values = std::move(*parsed);
   }
   return source;
 }

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/asset_package.h"
+#include "engine/resources/json_text.h"
 #include "engine/resources/object_template.h"
 #include "game/frontend2/hand/finger_control.h"
 #include "game/frontend2/hand/nail_control.h"
@@ -135,7 +136,9 @@ std::string Text(const json& doc, const char* key) {
 
 // Runs on the package loader's worker: it only reads the entry's bytes.
 std::shared_ptr<engine::Asset> Decode(engine::PackageEntry& entry) {
-  const json doc = json::parse(entry.bytes.begin(), entry.bytes.end(), nullptr, false);
+  const auto parsed = engine::ParseJsonEntry(entry);
+  if (!parsed) return nullptr;
+  const json& doc = *parsed;
   if (!doc.is_object()) {
     entry.error = "a hand part must be a JSON object";
     return nullptr;

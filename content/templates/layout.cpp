@@ -7,6 +7,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/resources/json_text.h"
 #include "engine/resources/resources.h"
 
 namespace content {
@@ -27,7 +28,12 @@ engine::Vec3 Vector(const json& node, const char* key, engine::Vec3 fallback, co
   return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
-LayoutNode Node(const json& j, const std::string& parentPath) {
+// Far deeper than any layout the generator writes (a hand is four levels); reading and building
+// a tree go down it by recursion, which a file nested thousands deep would run off the stack.
+constexpr int kMaxDepth = 64;
+
+LayoutNode Node(const json& j, const std::string& parentPath, int depth = 1) {
+  if (depth > kMaxDepth) throw Fault{"objects are nested more than " + std::to_string(kMaxDepth) + " deep"};
   if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
     throw Fault{"an object under \"" + parentPath + "\" has no \"name\""};
   }
@@ -56,7 +62,7 @@ LayoutNode Node(const json& j, const std::string& parentPath) {
   node.active = j.value("active", true);
   if (j.contains("children")) {
     if (!j["children"].is_array()) throw Fault{where + ": \"children\" must be a list"};
-    for (const json& c : j["children"]) node.children.push_back(Node(c, where));
+    for (const json& c : j["children"]) node.children.push_back(Node(c, where, depth + 1));
   }
   return node;
 }
@@ -99,8 +105,14 @@ const LayoutNode* LayoutNode::Find(std::string_view wanted) const {
 }
 
 std::shared_ptr<const LayoutNode> ParseLayout(std::string_view text, std::string_view source) {
+  std::string error;
+  const auto doc = engine::ParseJsonText(text, error);
+  if (!doc) {
+    engine::Log::Error("Content: layout {} is not valid JSON: {}", source, error);
+    return nullptr;
+  }
   try {
-    return std::make_shared<const LayoutNode>(Node(json::parse(text), ""));
+    return std::make_shared<const LayoutNode>(Node(*doc, ""));
   } catch (const json::exception& e) {
     engine::Log::Error("Content: layout {} is not valid JSON: {}", source, e.what());
   } catch (const Fault& f) {

@@ -17,6 +17,7 @@
 #include "engine/render/light.h"
 #include "engine/render/render_resources.h"
 #include "engine/resources/asset.h"
+#include "engine/resources/json_text.h"
 #include "engine/resources/resources.h"
 
 namespace content {
@@ -53,14 +54,15 @@ std::optional<json> LoadStage() {
     engine::Log::Error("Content: \"Layouts/Stage\" not found");
     return std::nullopt;
   }
-  try {
-    json doc = json::parse(text->Text());
-    if (doc.is_object() && doc.contains("camera") && doc["camera"].is_object()) return doc;
+  std::string error;
+  auto doc = engine::ParseJsonText(text->Text(), error);
+  if (!doc) {
+    engine::Log::Error("Content: \"Layouts/Stage\" is not valid JSON: {}", error);
+  } else if (!doc->is_object() || !doc->contains("camera") || !(*doc)["camera"].is_object()) {
     engine::Log::Error("Content: \"Layouts/Stage\" has no \"camera\" object");
-  } catch (const json::exception& e) {
-    engine::Log::Error("Content: \"Layouts/Stage\" is not valid JSON: {}", e.what());
+    doc.reset();
   }
-  return std::nullopt;
+  return doc;
 }
 
 }  // namespace

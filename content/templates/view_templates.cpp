@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/resources/asset_package.h"
+#include "engine/resources/json_text.h"
 #include "engine/resources/object_template.h"
 
 namespace content {
@@ -15,7 +16,9 @@ using nlohmann::json;
 
 // Runs on the package loader's worker: it only reads the entry's bytes.
 std::shared_ptr<engine::Asset> Decode(engine::PackageEntry& entry) {
-  const json doc = json::parse(entry.bytes.begin(), entry.bytes.end(), nullptr, false);
+  const auto parsed = engine::ParseJsonEntry(entry);
+  if (!parsed) return nullptr;
+  const json& doc = *parsed;
   auto text = [&](const char* key) {
     return doc.is_object() && doc.contains(key) && doc[key].is_string() ? doc[key].get<std::string>()
                                                                         : std::string();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/resources/json_text.h"
 
 namespace engine {
 namespace {
@@ -93,8 +94,14 @@ std::vector<AnimatorPoseTarget> Pose(const Json& pose, std::string_view what) {
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text,
                                                               std::string_view source) {
   auto controller = std::make_shared<AnimatorController>();
+  std::string error;
+  const auto parsed = ParseJsonText(text, error);
+  if (!parsed) {
+    Log::Error("Animator: {}: not valid JSON ({})", source, error);
+    return nullptr;
+  }
   try {
-    const Json doc = Json::parse(text);
+    const Json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("kind") || doc["kind"] != "AnimatorController") {
       Fail("is not an animator controller (it needs \"kind\": \"AnimatorController\")");
     }

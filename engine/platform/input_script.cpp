@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "engine/store/log_excerpt.h"
 
 namespace engine {
 namespace {
@@ -73,7 +74,7 @@ std::string ParseInputEvent(const std::vector<std::string_view>& tokens, InputEv
     out.kind = kind == "down" ? Kind::PointerDown : kind == "move" ? Kind::PointerMove : Kind::PointerUp;
     if (tokens.size() != 3) return fmt::format("'{}' takes x and y", kind);
     if (!Number(tokens[1], out.position.x) || !Number(tokens[2], out.position.y)) {
-      return fmt::format("bad position '{} {}'", tokens[1], tokens[2]);
+      return fmt::format("bad position '{} {}'", LogExcerpt(tokens[1]), LogExcerpt(tokens[2]));
     }
     return {};
   }
@@ -81,7 +82,7 @@ std::string ParseInputEvent(const std::vector<std::string_view>& tokens, InputEv
     out.kind = Kind::Scroll;
     if (tokens.size() != 3) return "'scroll' takes the wheel's x and y notches";
     if (!Number(tokens[1], out.position.x) || !Number(tokens[2], out.position.y)) {
-      return fmt::format("bad notches '{} {}'", tokens[1], tokens[2]);
+      return fmt::format("bad notches '{} {}'", LogExcerpt(tokens[1]), LogExcerpt(tokens[2]));
     }
     return {};
   }
@@ -89,11 +90,11 @@ std::string ParseInputEvent(const std::vector<std::string_view>& tokens, InputEv
     out.kind = kind == "keydown" ? Kind::KeyDown : Kind::KeyUp;
     if (tokens.size() != 2) return fmt::format("'{}' takes a key name", kind);
     auto key = KeyFromName(tokens[1]);
-    if (!key || *key == Key::None) return fmt::format("unknown key '{}'", tokens[1]);
+    if (!key || *key == Key::None) return fmt::format("unknown key '{}'", LogExcerpt(tokens[1]));
     out.key = *key;
     return {};
   }
-  return fmt::format("unknown event '{}'", kind);
+  return fmt::format("unknown event '{}'", LogExcerpt(kind));
 }
 
 std::string FormatInputEvent(const InputEvent& e) {
@@ -120,8 +121,8 @@ namespace {
 std::string ParseLine(std::string_view line, double previousTime, ScriptEvent& out) {
   auto tokens = ScriptTokens(line);
   if (tokens.size() < 2) return "expected a time and an event";
-  if (!Number(tokens[0], out.time) || out.time < 0) return fmt::format("bad time '{}'", tokens[0]);
-  if (out.time < previousTime) return fmt::format("time {} is earlier than the line before", tokens[0]);
+  if (!Number(tokens[0], out.time) || out.time < 0) return fmt::format("bad time '{}'", LogExcerpt(tokens[0]));
+  if (out.time < previousTime) return fmt::format("time {} is earlier than the line before", LogExcerpt(tokens[0]));
   return ParseInputEvent({tokens.begin() + 1, tokens.end()}, out.event);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/platform/input_script.h"
+#include "engine/store/log_excerpt.h"
 
 namespace engine {
 namespace {
@@ -155,8 +156,9 @@ std::optional<SessionFile> SessionFile::Parse(std::string_view text, std::string
             h.height < 16 || h.width > 8192 || h.height > 8192) {
           return fail("bad screen size");
         }
-      } else if (tokens.size() != 2 || !Whole(tokens[1], h.step) || h.step <= 0 || h.step > 1) {
-        return fail("bad step");
+      } else if (tokens.size() != 2 || !Whole(tokens[1], h.step) || h.step < kMinSessionStep ||
+                 h.step > kMaxSessionStep) {
+        return fail(fmt::format("bad step (from {} to {} seconds)", kMinSessionStep, kMaxSessionStep));
       }
       continue;
     }
@@ -164,6 +166,9 @@ std::optional<SessionFile> SessionFile::Parse(std::string_view text, std::string
       if (!Whole(tokens[1], file.frames) || file.frames < 0 ||
           (!file.events.empty() && file.events.back().frame >= file.frames)) {
         return fail("bad frame count");
+      }
+      if (static_cast<double>(file.frames) * h.step > kMaxSessionSeconds) {
+        return fail(fmt::format("{} frames of {} s run longer than one day of game time", file.frames, h.step));
       }
       sawFrames = true;
       continue;
@@ -272,7 +277,7 @@ std::optional<SessionFile> Session::Load(const std::filesystem::path& file, cons
   }
   if (session->header.version != version) {
     Log::Error("Replay: refused {}: it was recorded by build \"{}\", this is \"{}\"", file.string(),
-               session->header.version.substr(0, 80), version);
+               LogExcerpt(session->header.version, 80), version);
     return std::nullopt;
   }
   return session;

@@ -33,6 +33,16 @@
 
 namespace engine {
 
+/// The longest session a recording may hold: one day of game time (its frames times its step), the
+/// bound of a run's --seconds. A replay runs every frame the file declares, so a re-signed file
+/// could otherwise keep the game busy for weeks.
+inline constexpr double kMaxSessionSeconds = 86400;
+/// The range of a recording's fixed step in seconds. The game records its own step (1/60 s); a
+/// smaller one would bring a day of game time back to any number of frames, and one that a float
+/// cannot hold would be no step at all.
+inline constexpr double kMinSessionStep = 0.001;
+inline constexpr double kMaxSessionStep = 1;
+
 struct SessionEvent {
   int64_t frame = 0;
   InputEvent event;
@@ -57,8 +67,10 @@ struct SessionFile {
   /// The file's text, its check line included.
   std::string Format() const;
   /// Reads a session from `text`: none, with `error` set to the reason in words ("it is cut
-  /// short", "line 9: bad frame 'x'", "its check sum does not match: it was changed or damaged"),
-  /// when the text is not a whole, unchanged session file.
+  /// short", "line 9: bad frame", "its check sum does not match: it was changed or damaged"),
+  /// when the text is not a whole, unchanged session file, or one that runs longer than
+  /// kMaxSessionSeconds or steps outside kMinSessionStep to kMaxSessionStep. The reason quotes
+  /// at most a short excerpt of the file.
   static std::optional<SessionFile> Parse(std::string_view text, std::string& error);
 };
 

@@ -13,6 +13,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "engine/resources/json_text.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -33,17 +34,15 @@ std::optional<std::string> ReadFile(const fs::path& file, std::string_view kind)
 }
 
 std::optional<json> ParseJson(std::string_view text, std::string_view kind, std::string_view name) {
-  try {
-    json doc = json::parse(text);
-    if (!doc.is_object()) {
-      Log::Error("{}: cannot load {}: the file is not a JSON object", kind, name);
-      return std::nullopt;
-    }
-    return doc;
-  } catch (const json::exception& e) {
-    Log::Error("{}: cannot load {}: invalid JSON: {}", kind, name, e.what());
-    return std::nullopt;
+  std::string error;
+  auto doc = ParseJsonText(text, error);
+  if (!doc) {
+    Log::Error("{}: cannot load {}: invalid JSON: {}", kind, name, error);
+  } else if (!doc->is_object()) {
+    Log::Error("{}: cannot load {}: the file is not a JSON object", kind, name);
+    doc.reset();
   }
+  return doc;
 }
 
 // 2 to 4 numbers into a vector; `minCount` numbers at least. The rest keep `fill`.

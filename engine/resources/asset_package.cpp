@@ -13,6 +13,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/resources/json_text.h"
 
 namespace engine {
 namespace {
@@ -166,11 +167,13 @@ struct IndexItem {
 
 bool ParseIndex(std::span<const uint8_t> bytes, std::vector<IndexItem>& items, std::string& package,
                 std::string& error) {
-  const json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-  if (doc.is_discarded()) {
-    error = "the index is not valid JSON (a syntax error, or a number beyond what JSON here holds)";
+  std::string why;
+  const std::optional<json> parsed = ParseJsonText(bytes, why);
+  if (!parsed) {
+    error = fmt::format("the index is not valid JSON ({})", why);
     return false;
   }
+  const json& doc = *parsed;
   if (!doc.is_object()) {
     error = "the index is not a JSON object";
     return false;

@@ -154,6 +154,28 @@ TEST(GameAppSessionTest, ARefusedReplayStopsTheRunBeforeItStarts) {
     EXPECT_TRUE(Log::Contains(c.says, LogLevel::Error));
     EXPECT_FALSE(fs::exists(data));
   }
+
+  // A good recording into a folder that holds anything: the recording's own folder (progress and
+  // an event log), or one with a single stray file. It is refused, and the folder left as it was.
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
+  fs::create_directories(dir.Path() / "stray");
+  std::ofstream(dir.Path() / "stray" / "notes.txt") << "mine";
+  for (const fs::path& folder : {dir.Path() / "recorded", dir.Path() / "stray"}) {
+    SCOPED_TRACE(folder.string());
+    const auto before = Files(folder);
+    GameOptions into = Small(folder);
+    into.replay = file;
+    Log::Clear();
+    EXPECT_EQ(GameApp(into).Run(), kExitFault);
+    EXPECT_TRUE(Log::Contains("the data folder " + folder.string() + " is not empty", LogLevel::Error));
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+    EXPECT_TRUE(Files(folder) == before) << "the folder was touched";
+  }
+  // An empty folder is as good as a new one.
+  fs::create_directories(data);
+  Log::Clear();
+  EXPECT_EQ(GameApp(replay).Run(), kExitDone);
+  EXPECT_TRUE(Log::Contains("replayed 6 of 6 frames"));
 }
 
 }  // namespace

@@ -86,5 +86,30 @@ TEST_F(ServiceSettingsTest, ALinkThatIsNotHttpStaysOffAndAFileThatIsNotJsonIsNam
   EXPECT_TRUE(engine::Log::Contains("services.json is not JSON", engine::LogLevel::Error));
 }
 
+// A number no double holds once aborted the game from inside the JSON parser; now it is a file
+// that is not JSON, named in one line, in either place, and the other file's values still count.
+TEST_F(ServiceSettingsTest, ANumberBeyondADoubleIsAFileThatIsNotJson) {
+  struct Case {
+    const char* json;
+    bool shippedFile;
+  };
+  const Case cases[] = {{R"({"x": 1e999})", false}, {"-1e400", false}, {"[1e999]", false},
+                        {R"({"adjust": {"appToken": 1e999}})", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    engine::Log::Clear();
+    const std::string good = R"({"appsflyer": {"appId": "org.example.game"}})";
+    Write(shipped, c.shippedFile ? c.json : good);
+    Write(local, c.shippedFile ? good : c.json);
+    ServiceSettings s;
+    ASSERT_NO_THROW(s = ServiceSettings::Load(shipped, local));
+    EXPECT_EQ(s.appId, "org.example.game");
+    const std::string file = c.shippedFile ? "shipped.json" : "services.json";
+    EXPECT_TRUE(engine::Log::Contains(file + " is not JSON (a number beyond the range of a double)",
+                                      engine::LogLevel::Error));
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1);
+  }
+}
+
 }  // namespace
 }  // namespace sdk

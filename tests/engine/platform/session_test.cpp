@@ -92,6 +92,12 @@ TEST(SessionTest, DamagedOrForeignFilesAreRefusedWithTheReason) {
        "bad screen size"},
       {"no scene named", Resummed(header.substr(0, header.find("scene")) + "seed 1\n"), "line 3: expected 'scene'"},
       {"another build", Sample().Format(), "recorded by build \"nailgame 0123456789abcdef\""},
+      {"two billion frames", Resummed(header + "frames 2000000000\n"), "run longer than one day of game time"},
+      {"a step too small to play",
+       Resummed(header.substr(0, header.find("step")) + "step 0.000001\nframes 1\n"), "bad step"},
+      // The reason quotes an excerpt of a token, not all of it: a log line stays a line.
+      {"a megabyte of event name", Resummed(header + "3 " + std::string(1 << 20, 'x') + " 1 2\nframes 5\n"),
+       "(1048576 bytes)"},
   };
   for (const Damage& d : cases) {
     SCOPED_TRACE(d.name);
@@ -101,7 +107,32 @@ TEST(SessionTest, DamagedOrForeignFilesAreRefusedWithTheReason) {
     const bool foreign = std::string(d.name) == "another build";
     EXPECT_FALSE(Session::Load(file, foreign ? "nailgame ffffffffffffffff" : "nailgame 0123456789abcdef"));
     EXPECT_EQ(Log::Count(LogLevel::Error), 1);
-    EXPECT_TRUE(Log::Contains(d.says, LogLevel::Error)) << Log::Entries().back().text;
+    EXPECT_TRUE(Log::Contains(d.says, LogLevel::Error)) << Log::Entries().back().text.substr(0, 300);
+    EXPECT_LT(Log::Entries().back().text.size(), 500u);
+  }
+}
+
+// A recording runs at most one day of game time, its frames times its step, as --seconds does.
+TEST(SessionTest, ARecordingRunsAtMostOneDayOfGameTime) {
+  struct Length {
+    const char* step;
+    int64_t frames;
+    bool accepted;
+  };
+  const Length cases[] = {
+      {"0.016666666666666666", 5184000, true},  {"0.016666666666666666", 5184001, false},
+      {"0.016666666666666666", 2000000000, false}, {"1", 86400, true},
+      {"1", 86401, false},                          {"0.001", 86400000, true},
+      {"0.0009", 1, false},                         {"1e-300", 1, false},
+  };
+  for (const Length& c : cases) {
+    SCOPED_TRACE(std::string(c.step) + " x " + std::to_string(c.frames));
+    const std::string text = Resummed(
+        "nailgame-session 1\nversion nailgame 0123456789abcdef\nscene live\nseed 1\nstart 2026-01-01 00:00:00 "
+        "0\nsize 540 960\nstep " +
+        std::string(c.step) + "\nframes " + std::to_string(c.frames) + "\n");
+    std::string error;
+    EXPECT_EQ(SessionFile::Parse(text, error).has_value(), c.accepted) << error;
   }
 }
 
