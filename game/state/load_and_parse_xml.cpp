@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/resources/resources.h"
+#include "engine/store/log_excerpt.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ bool ReadRow(const pugi::xml_node& row, Nail& nail, std::string& why) {
       std::string reason;
       std::optional<int> value = ParseInt(text, reason);
       if (!value) {
-        why = "field " + std::string(name) + " \"" + text + "\" " + reason;
+        // The field's text comes from the file and may be any length; its start is enough to find it.
+        why = "field " + std::string(name) + " \"" + engine::LogExcerpt(text) + "\" " + reason;
         return false;
       }
       nail.*f.member = *value;

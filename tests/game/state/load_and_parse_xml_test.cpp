@@ -115,6 +115,8 @@ TEST_F(ConfigTest, ABadRowStopsTheLoadThereAndNamesIt) {
       {"hex", Row(2, 1, 0, "<Layer>0x2</Layer>"), "is not a decimal integer"},
       {"too large", Row(2, 1, 0, "<Level>2147483648</Level>"), "is out of the 32-bit range"},
       {"too small", Row(2, 1, 0, "<Level>-99999999999</Level>"), "is out of the 32-bit range"},
+      {"a field of a megabyte", Row(2, 1, 0, "<Layer>" + std::string(1 << 20, '7') + "x</Layer>"),
+       "is not a decimal integer"},
   };
   for (const Case& c : cases) {
     LoadAndParseXML::ResetClassState();
@@ -124,6 +126,8 @@ TEST_F(ConfigTest, ABadRowStopsTheLoadThereAndNamesIt) {
     EXPECT_EQ(LoadAndParseXML::GetKeyByKey(3, 1), nullptr) << c.what << ": rows after are not read";
     EXPECT_TRUE(Log::Contains("row 4", LogLevel::Error)) << c.what;
     EXPECT_TRUE(Log::Contains(c.reason, LogLevel::Error)) << c.what;
+    for (const auto& entry : Log::Entries())
+      EXPECT_LT(entry.text.size(), 1000u) << c.what << ": the line quotes a sane length of the file";
     EXPECT_EQ(LoadAndParseXML::count, (std::array<int, 5>{})) << c.what << ": seasons are not counted";
   }
 }
