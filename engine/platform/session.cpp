@@ -252,7 +252,9 @@ bool Session::SaveRecording(const std::filesystem::path& file) {
   }
   if (!ec) std::filesystem::rename(temporary, file, ec);
   if (ec) {
-    std::filesystem::remove(temporary, ec);
+    // Its own error code: the reason logged is the write's, not the clean-up's.
+    std::error_code removed;
+    std::filesystem::remove(temporary, removed);
     Log::Error("Record: cannot write {}: {}", file.string(), ec.message());
     return false;
   }

@@ -169,4 +169,16 @@ TEST_F(SecondGameTest, ADamagedLevelPackageIsSkippedForTheCollectionsNextLevel) 
                                     engine::LogLevel::Error));
 }
 
+// Finishing the level played in a refused one's place moves the home screen's offer past both:
+// it once kept offering level 1, and so level 2 again, after every finish.
+TEST_F(SecondGameTest, AfterADamagedLevelPackageTheHomeScreenMovesOn) {
+  ContentWithDamagedPackage content("normallevel1.u3d");
+  ASSERT_TRUE(StartUp());
+  const auto reports = Play({.levels = 2});
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].level, 2);
+  EXPECT_EQ(reports[1].level, 3);
+  EXPECT_EQ(DataManager::Instance().LevelUnlock(), 4);
+}
+
 }  // namespace

@@ -198,7 +198,10 @@ engine::Coroutine LevelFlow::PhotoThenResult() {
     book.AddSpecialHasPlayIndex(levelIndex_, award.stars);
   }
   DataManager::Instance().EndOnce();
-  AdvanceLevelUnlock();
+  std::set<int> unplayable;
+  for (int key : damaged_)
+    if (key / 1000 == 1) unplayable.insert(key % 1000);
+  AdvanceLevelUnlock(unplayable);
   engine::Log::Info("Level flow: {} level {} finished, rate {}, {} stars, {} gold",
                     levelType_ == 1 ? "normal" : "special", levelIndex_, rate, award.stars, lastGold_);
   phase_ = Phase::Home;

@@ -4,11 +4,11 @@
 #include "game/progress/data_manager.h"
 #include "game/progress/progress_keys.h"
 
-bool AdvanceLevelUnlock() {
+bool AdvanceLevelUnlock(const std::set<int>& unplayable) {
   DataManager& data = DataManager::Instance();
   const BookPicManager& book = BookPicManager::Instance();
   bool moved = false;
-  for (int unlock = data.LevelUnlock(); unlock < progress_keys::kAllUnlocked && book.IsNormalHasPlay(unlock);
+  for (int unlock = data.LevelUnlock(); unlock < progress_keys::kAllUnlocked && (book.IsNormalHasPlay(unlock) || unplayable.contains(unlock));
        unlock = data.LevelUnlock()) {
     const int next = unlock + 1;
     // Past the last level the home screen draws from all of them; before it, it offers only what

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -152,6 +153,21 @@ TEST(SessionTest, BeginSetsTheSeedAndAClockThatMovesWithGameTime) {
 }
 
 // Recorded events are numbered by the frame that polled them and replay in that frame.
+// A recording that cannot be written says why (the cause once read "Success") and leaves no part
+// file behind.
+TEST(SessionTest, ARecordingThatCannotBeWrittenSaysWhy) {
+  TestWorld world;
+  Session::StartRecording(Sample().header);
+  world.StepFrames(1);
+  const std::filesystem::path folder = world.DataDir() / "r.session";
+  std::filesystem::create_directories(folder);
+  Log::Clear();
+  EXPECT_FALSE(Session::SaveRecording(folder));
+  EXPECT_TRUE(Log::Contains("Record: cannot write " + folder.string() + ": ", LogLevel::Error));
+  EXPECT_FALSE(Log::Contains(": Success", LogLevel::Error));
+  EXPECT_FALSE(std::filesystem::exists(world.DataDir() / "r.session.part"));
+}
+
 TEST(SessionTest, RecordedEventsReplayInTheFrameThatPolledThem) {
   SessionFile recorded;
   {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/store/prefs.h"
@@ -22,6 +23,7 @@ struct Case {
   std::vector<int> extra;   // normal levels unlocked besides the star groups (an advertisement's)
   std::vector<int> played;  // normal levels recorded as played
   int expected;             // LevelUnlock after
+  std::set<int> unplayable = {};  // normal levels whose package was refused
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -40,7 +42,7 @@ TEST_P(LevelUnlockTest, MovesOverPlayedLevelsIntoTheCollection) {
   ASSERT_EQ(DataManager::Instance().LevelUnlock(), c.unlock);
   for (int level : c.extra) BookPicManager::Instance().AddNormalNoPlayIndex(level);
   for (int level : c.played) BookPicManager::Instance().AddNormalHasPlayIndex(level, 3);
-  EXPECT_EQ(AdvanceLevelUnlock(), c.expected != c.unlock);
+  EXPECT_EQ(AdvanceLevelUnlock(c.unplayable), c.expected != c.unlock);
   EXPECT_EQ(DataManager::Instance().LevelUnlock(), c.expected);
   EXPECT_EQ(engine::Prefs::GetInt("LevelUnlock"), c.expected) << "stored";
 }
@@ -55,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"OverLevelsUnlockedAndPlayedMeanwhile", 9, 20, {10, 11, 12}, {9, 10, 11, 12}, 13},
                       Case{"StopsAtTheFirstUnplayed", 9, 20, {10, 11}, {9, 11}, 10},
                       Case{"PastTheLastLevelAllAreOffered", 84, 280, {84}, {84}, 85},
-                      Case{"AllUnlockedStays", 85, 280, {84}, {84}, 85}),
+                      Case{"AllUnlockedStays", 85, 280, {84}, {84}, 85},
+                      Case{"OverARefusedPackageAndTheLevelPlayedInstead", 1, 0, {}, {2}, 3, {1}},
+                      Case{"ARefusedPackageAloneMovesOneLevel", 4, 0, {}, {}, 5, {4}},
+                      Case{"ARefusedPackageElsewhereLeavesIt", 1, 0, {}, {2}, 1, {3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
