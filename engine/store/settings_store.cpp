@@ -281,10 +281,17 @@ std::string SettingsStore::Where() const { return IsInMemory() ? "in-memory sett
 bool SettingsStore::RunWrite(sqlite3_stmt* s, std::string_view key, std::string_view what) {
   int rc = sqlite3_step(s);
   if (rc != SQLITE_DONE) {
+    ++failedWrites_;
     // The value is not logged: a setting may hold a token.
-    Log::Error("settings: could not {} \"{}\" in {}: {}", what, LogExcerpt(key), Where(),
-               sqlite3_errmsg(db_));
+    if (failingKeys_.emplace(key).second) {
+      Log::Error("settings: could not {} \"{}\" in {}: {}", what, LogExcerpt(key), Where(),
+                 sqlite3_errmsg(db_));
+    }
     Application::ReportFault();
+  } else if (failedWrites_ > 0) {
+    Log::Info("settings: writes to {} go in again ({} had failed)", Where(), failedWrites_);
+    failingKeys_.clear();
+    failedWrites_ = 0;
   }
   Done(s);
   return rc == SQLITE_DONE;

@@ -4,6 +4,7 @@
 // killed, yet costs no disk sync. Not thread-safe: the game uses it from the main thread only.
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -99,7 +100,8 @@ class SettingsStore {
   // Creates the schema when asked and prepares the statements of a checked connection. Takes
   // ownership of `db` whatever the outcome.
   static StoreOpenResult Init(sqlite3* db, std::filesystem::path path, bool createSchema);
-  // Runs a cached write statement to its end and resets it; logs a failure naming `what`.
+  // Runs a cached write statement to its end and resets it; logs a failure naming `what`, once
+  // for each key while writes keep failing (a full disk fails every write the game makes).
   bool RunWrite(sqlite3_stmt* statement, std::string_view key, std::string_view what);
   // Looks `key` up and returns read(statement, kind of the row) when the key is there, else `fallback`.
   template <class T, class Read>
@@ -109,6 +111,9 @@ class SettingsStore {
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
   Statement set_, get_, delete_, deleteAll_;
+  // Keys whose write failed since the last write that went in, and how many writes failed.
+  std::set<std::string, std::less<>> failingKeys_;
+  int failedWrites_ = 0;
   FolderLock lock_;  // declared last: released after the destructor has closed the file
 };
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -253,6 +254,7 @@ TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndKeepsTheOldValues) {
     FileSizeLimit full(2048);
     stored = store->SetString("Name", std::string(64 * 1024, 'x'));
     deleted = store->DeleteKey("Level");
+    for (int i = 0; i < 3; ++i) store->SetString("Name", std::string(64 * 1024, 'y'));
   }
 
   EXPECT_FALSE(stored);
@@ -264,6 +266,12 @@ TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndKeepsTheOldValues) {
   EXPECT_EQ(store->GetInt("Level"), 5);
   // The store goes on working once there is room again, and the file is sound.
   EXPECT_TRUE(store->SetInt("After", 1));
+  const auto& entries = Log::Entries();
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                          [](const LogEntry& e) { return e.text.find("could not store \"Name\"") != std::string::npos; }),
+            1)
+      << "one line for a key while its writes keep failing";
+  EXPECT_TRUE(Log::Contains("go in again (5 had failed)"));
   store.reset();
   store = OpenOrFail(File());
   ASSERT_TRUE(store);
