@@ -17,6 +17,7 @@
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/resources/json_text.h"
+#include "engine/store/aside_name.h"
 
 namespace sdk {
 namespace fs = std::filesystem;
@@ -110,16 +111,11 @@ TailCheck CheckTail(const fs::path& path) {
   return check;
 }
 
-// <file>.damaged-YYYYMMDD-HHMMSS[-n] on the game's clock, a name no earlier file has.
-fs::path AsideName(const fs::path& file) {
+// The stamp of a damaged log's name, on the game's clock like the events themselves.
+std::string AsideStamp() {
   const engine::DateTime now = engine::Clock::Now();
-  const std::string base =
-      fmt::format("{}.damaged-{:04d}{:02d}{:02d}-{:02d}{:02d}{:02d}", file.string(), now.Year(), now.Month(),
-                  now.Day(), now.Hour(), now.Minute(), now.Second());
-  fs::path target = base;
-  std::error_code ec;
-  for (int n = 1; fs::exists(fs::symlink_status(target, ec)); ++n) target = base + "-" + std::to_string(n);
-  return target;
+  return fmt::format("{:04d}{:02d}{:02d}-{:02d}{:02d}{:02d}", now.Year(), now.Month(), now.Day(), now.Hour(),
+                     now.Minute(), now.Second());
 }
 
 /// Makes an existing log one that can be appended to, or says why not (empty when it can). A cut
@@ -138,7 +134,7 @@ std::string MendTail(const fs::path& path, bool& breakFirst) {
         "Services: {} ended in a line cut off mid-write; dropped it ({} bytes), the lines before it are kept",
         path.string(), size - static_cast<uintmax_t>(check.badStart));
   } else if (check.badLine) {
-    const fs::path aside = AsideName(path);
+    const fs::path aside = engine::FreeAsideName(path, AsideStamp());
     fs::rename(path, aside, ec);
     if (ec) {
       return fmt::format(

@@ -5,6 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/store/aside_name.h"
 #include "engine/store/folder_lock.h"
 #include "engine/store/wal_check.h"
 
@@ -77,16 +78,6 @@ std::string LocalStamp() {
   return text;
 }
 
-// <file>.damaged-YYYYMMDD-HHMMSS[-n], a name that no earlier file or companion has.
-fs::path FreeAsideName(const fs::path& file) {
-  const std::string base = file.string() + ".damaged-" + LocalStamp();
-  fs::path target = base;
-  for (int n = 1; Exists(target) || Exists(WithSuffix(target, "-wal")) || Exists(WithSuffix(target, "-shm"));
-       ++n) {
-    target = base + "-" + std::to_string(n);
-  }
-  return target;
-}
 
 std::unique_ptr<SettingsStore> InMemory(const fs::path& file, std::string_view reason) {
   Log::Error(
@@ -120,7 +111,7 @@ std::unique_ptr<SettingsStore> PlayOnACopy(const fs::path& file, std::string_vie
 // Copies `file` and its log aside under a damaged name, leaving them in place. Returns the copy's
 // name, or empty (logged, with no partial copy left) when copying failed.
 fs::path CopyAside(const fs::path& file) {
-  const fs::path target = FreeAsideName(file);
+  const fs::path target = FreeAsideName(file, LocalStamp(), {"-wal", "-shm"});
   for (const char* suffix : {"", "-wal"}) {
     std::error_code ec;
     fs::copy_file(WithSuffix(file, suffix), WithSuffix(target, suffix), ec);
@@ -182,7 +173,7 @@ StoreOpenResult Restore(const fs::path& file, const fs::path& backup) {
 fs::path SettingsFile::BackupPath(const fs::path& file) { return WithSuffix(file, ".bak"); }
 
 fs::path SettingsFile::MoveAside(const fs::path& file) {
-  const fs::path target = FreeAsideName(file);
+  const fs::path target = FreeAsideName(file, LocalStamp(), {"-wal", "-shm"});
   // The log goes with its file: left behind, it would be replayed into the next store.
   for (const char* suffix : kCompanions) {
     fs::path from = WithSuffix(file, suffix);

@@ -5,10 +5,8 @@
 
 namespace reward_stamp {
 
-bool TooFarAhead(engine::DateTime stamp, engine::DateTime now) { return stamp - now > kMostSecondsAhead; }
-
 engine::DateTime CountFrom(const StoredText& key, engine::DateTime stamp, engine::DateTime now) {
-  if (!TooFarAhead(stamp, now)) return stamp;
+  if (stamp - now <= kMostSecondsAhead) return stamp;
   engine::Log::Warning(
       "Rewards: the stored \"{}\" ({}) is more than a day ahead of the clock ({}); it is replaced by now "
       "and earns nothing this time",

@@ -17,9 +17,6 @@ namespace reward_stamp {
 /// The most a stamp may lie ahead of the clock and still be kept.
 inline constexpr int64_t kMostSecondsAhead = 86400;
 
-/// Whether `stamp` lies so far ahead of `now` that it is replaced.
-bool TooFarAhead(engine::DateTime stamp, engine::DateTime now);
-
 /// The time the reward of `key` counts from at `now`, given the parsed stored `stamp`: `stamp`
 /// itself, or, when it is too far ahead, `now`, which is then stored under `key` (and logged).
 engine::DateTime CountFrom(const StoredText& key, engine::DateTime stamp, engine::DateTime now);
