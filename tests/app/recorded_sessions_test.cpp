@@ -1,6 +1,8 @@
-// Sessions recorded once and kept (tests/data/sessions): both front ends from a fresh store, three
-// levels played by the bot with the day's reward collected, and a player's window session with
-// the reward doubled by an advertisement, the hand hurt until the level failed, and a retry.
+// Sessions recorded once and kept (tests/data/sessions), each front end from a fresh store: three
+// levels played by the bot with the day's reward collected ("live3", "second3"), and a player's
+// window sessions with the hand hurt until the level failed and a retry, the day's reward taken
+// as it is ("fail_*") or doubled by an advertisement closed by its button ("ad_*"; the second
+// generation's first press on the double comes before any advertisement is ready).
 // Whatever the code's shape, replaying one must leave the data folder the recording left, byte
 // for byte: the store, its last good copy, the event log and every photo.
 //
@@ -80,7 +82,7 @@ TEST_P(RecordedSessionTest, ReplaysToTheDataFolderItsRecordingLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, RecordedSessionTest,
-                         ::testing::Values("live3", "second3", "fail_live", "fail_second"),
+                         ::testing::Values("live3", "second3", "fail_live", "fail_second", "ad_live", "ad_second"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
