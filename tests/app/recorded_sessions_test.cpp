@@ -9,8 +9,9 @@
 // A recording names the build that made it and a replay refuses any other, so each is re-signed
 // for this build before it runs; everything else in it is as recorded. A session's `.expected`
 // lists, per file of the data folder it left, an FNV-1a 64 digest, the size and the path. When a
-// change is meant to alter what a session leaves, record it again (`nailgame --record`, the
-// commands are in the README) and write the new list.
+// change is meant to alter what a session leaves, record the session again (`nailgame --record
+// FILE --data-dir NEW ...`, headless with the bot or in a window) and list the folder it left;
+// the failure below shows the replay's list in the same form.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
