@@ -26,6 +26,7 @@
 #include "game/frontend2/views/result_view.h"
 #include "game/frontend2/views/small_views.h"
 #include "game/progress/data_manager.h"
+#include "game/shared/fingers.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -34,7 +35,6 @@ using engine::Vec3;
 namespace bot {
 namespace {
 
-constexpr int kFingers = 5;
 // Frames the hand may take to bring the tool over one place before it moves on.
 constexpr int kAimFrames = 40;
 // How near (screen pixels) the working point must come to a place for it to count as brushed.
@@ -90,7 +90,7 @@ Script Autoplay2::PlayLevel() {
                          "the level's package opened and the hand started");
   co_await playing;
   const int levelType = flow->LevelType(), level = flow->LevelIndex();
-  for (int f = 1; f <= kFingers; ++f) co_await PlayFinger(f);
+  for (int f = 1; f <= kFingerCount; ++f) co_await PlayFinger(f);
   co_await ResultToHome();
   ++played_;
   LevelReport2 report;

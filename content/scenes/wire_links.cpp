@@ -94,8 +94,8 @@ class InterfaceCalls : public UIControlCalls {
 // The level controller's reports, through the advertising front.
 class AdvertisingCalls : public ADSDKCalls {
  public:
-  void showRewardADs(const std::string& rewardId, int rewardType) override {
-    ADRewardControl::Request(rewardType, rewardId);
+  void showRewardADs(const std::string& rewardId, int rewardType, std::function<void()> grant) override {
+    ADRewardControl::Request(rewardType, rewardId, std::move(grant));
   }
   void SubmitLatestLevel(int level) override { ADSDK::SubmitLatestLevel(level); }
   void LogAchievedLevelEvent(const std::string& level) override {

@@ -21,6 +21,7 @@
 #include "game/frontend2/hand/paint_texture_handle.h"
 #include "game/frontend2/hand/paint_tool_control.h"
 #include "game/frontend2/hand/paint_tool_trans_info.h"
+#include "game/shared/fingers.h"
 
 namespace content {
 namespace {
@@ -29,7 +30,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec3;
 
-constexpr float kFingers = 5;
 // The camera looks down at 60 degrees; each finger's position comes with its template.
 constexpr Vec3 kCameraRotation{60, 0, 0};
 constexpr float kFieldOfView = 35;
@@ -132,7 +132,7 @@ HandScene BuildHandScene() {
   GameObject* handRoot = GameObject::Create("Hand2");
   Art(hand2.get(), "Palm2", handRoot->GetTransform());
   std::vector<engine::Ref<Transform>> parents, endParents;
-  for (int f = 1; f <= kFingers; ++f) {
+  for (int f = 1; f <= kFingerCount; ++f) {
     parents.push_back(Child("FingerParent" + std::to_string(f), handRoot->GetTransform())->GetTransform());
     endParents.push_back(Child("FingerEndParent" + std::to_string(f), handRoot->GetTransform())->GetTransform());
   }
@@ -152,7 +152,7 @@ HandScene BuildHandScene() {
   GameObject* home = GameObject::Create("MainObj2");
   home->GetTransform()->SetPosition(kHomeHand);
   GameObject* palm = Art(hand2.get(), "Palm2", home->GetTransform());
-  for (int f = 1; f <= kFingers; ++f) {
+  for (int f = 1; f <= kFingerCount; ++f) {
     GameObject* finger = Art(hand2.get(), ("Finger" + std::to_string(f)).c_str(), home->GetTransform());
     Transform* nailParent = finger ? finger->GetTransform()->Find("NailParent") : nullptr;
     if (GameObject* nail = Art(hand2.get(), "Nail2", nailParent)) {

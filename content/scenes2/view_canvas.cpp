@@ -13,10 +13,12 @@
 #include "game/frontend2/views/book_pic_control.h"
 #include "game/frontend2/views/daily_reward_view.h"
 #include "game/frontend2/views/offline_view.h"
-#include "game/frontend2/views/rewarded_offers.h"
 #include "game/frontend2/views/start_view.h"
 #include "game/frontend2/views/ui_manager.h"
 #include "game/progress/progress_seams.h"
+#include "game/progress/daily_reward_manager.h"
+#include "game/progress/data_manager.h"
+#include "game/shared/rewarded_offers.h"
 
 namespace content::views2 {
 

@@ -1,6 +1,7 @@
 #include "game/flow/book_cell_jumps.h"
 
 #include <charconv>
+#include <functional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -8,6 +9,7 @@
 #include "game/flow/animator_controll.h"
 #include "game/flow/game_manger.h"
 #include "game/flow/seams.h"
+#include "game/rewards/ad_reward_control.h"
 #include "game/state/data.h"
 #include "game/state/stored_settings.h"
 #include "game/ui/ui_control.h"
@@ -15,7 +17,7 @@
 namespace {
 
 // A theme's reward kinds follow the fixed ones: theme n unlocks as reward kind n + 5.
-constexpr int kThemeRewardBase = 5;
+constexpr int kThemeRewardBase = ADRewardControl::kFirstThemeReward - 1;
 
 }  // namespace
 
@@ -55,5 +57,14 @@ void SpecialJump::JumpLevel() {
     Seams::Book().RefreshSwitch();
     return;
   }
-  Seams::ADSDK().showRewardADs("", *theme + kThemeRewardBase);
+  const int reward = *theme + kThemeRewardBase;
+  std::function<void()> unlock;
+  // Only the first three themes have a reward kind that unlocks; a later theme is asked for
+  // under its own kind and its payout grants nothing.
+  if (reward <= ADRewardControl::kLastThemeReward)
+    unlock = [key = stored::kSpecialTheme[*theme - 1]] {
+      StoredSettings::Set(key, 1);
+      Seams::Book().RefreshSwitch();
+    };
+  Seams::ADSDK().showRewardADs("", reward, std::move(unlock));
 }

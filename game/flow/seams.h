@@ -55,8 +55,9 @@ class ADSDKCalls {
   virtual void SubmitLatestLevel(int level) {}
   virtual void LogAchievedLevelEvent(const std::string& level) {}
   /// Records `rewardType` as the reward a payout grants (ADRewardControl.RewardType) and asks
-  /// for a rewarded advertisement `rewardId` (empty for a theme); nothing while none is ready.
-  virtual void showRewardADs(const std::string& rewardId, int rewardType) {}
+  /// for a rewarded advertisement `rewardId` (empty for a theme) whose payout runs `grant`;
+  /// nothing while none is ready.
+  virtual void showRewardADs(const std::string& rewardId, int rewardType, std::function<void()> grant) {}
 };
 
 /// The collection book.

@@ -7,6 +7,8 @@
 #include "game/progress/data_manager.h"
 #include "game/progress/progress_keys.h"
 #include "game/progress/progress_seams.h"
+#include "game/shared/currency.h"
+#include "game/shared/time_away.h"
 #include "game/state/reward_stamp.h"
 #include "game/state/stored_settings.h"
 
@@ -33,7 +35,8 @@ void DailyRewardManager::JudgeShowView() {
                            keys::kDailyRewardGetTime.key, engine::LogExcerpt(stamp));
     } else {
       const engine::DateTime now = engine::Clock::Now();
-      if (reward_stamp::CountFrom(keys::kDailyRewardGetTime, *claimed, now).Date() >= now.Date()) return;
+      if (!time_away::IsNewDay(reward_stamp::CountFrom(keys::kDailyRewardGetTime, *claimed, now), now))
+        return;
     }
   }
   ProgressSeams::Views().ShowDailyRewardView();
@@ -46,7 +49,7 @@ void DailyRewardManager::GetReward(bool isDouble) {
     return;
   }
   const int gold = ConfigList[DailyCount - 1].Count;
-  DataManager::Instance().ChangeGold(isDouble ? gold * 2 : gold);
+  DataManager::Instance().ChangeGold(isDouble ? currency::Doubled(gold) : gold);
   DailyCount += 1;
   StoredSettings::Set(keys::kDailyRewardIndex, DailyCount);
   StoredSettings::Set(keys::kDailyRewardGetTime, engine::Clock::Now().Format());

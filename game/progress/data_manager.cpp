@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -17,6 +16,8 @@
 #include "game/progress/slogan_manager.h"
 #include "game/services/apps_flyer_log_manager.h"
 #include "game/services/stats_manager.h"
+#include "game/shared/currency.h"
+#include "game/shared/number_text.h"
 #include "game/state/stored_settings.h"
 
 namespace {
@@ -24,13 +25,6 @@ namespace {
 const engine::StaticReset kReset("DataManager", [] { Singleton<DataManager>::ResetInstance(); });
 
 namespace keys = progress_keys;
-
-// "n0": whole number, rounded, thousands grouped with commas.
-std::string Grouped(long long n) {
-  std::string digits = std::to_string(n < 0 ? -n : n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return n < 0 ? "-" + digits : digits;
-}
 
 // The second generation's own progress: a key only its play (or an earlier carry-over) writes, or a
 // collection list only its play fills. Presence counts, sound or not: spent gold is still progress,
@@ -120,8 +114,7 @@ void DataManager::SetHandSkinSelect(int value) {
 }
 
 void DataManager::ChangeGold(int gold) {
-  const long long sum = static_cast<long long>(gold_) + gold;
-  gold_ = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
+  gold_ = currency::AddAbove(0, gold_, gold);
   StoredSettings::Set(keys::kGold, gold_);
   ProgressSeams::Views().RefreshStartView();
 }
@@ -145,15 +138,7 @@ void DataManager::GetNextUnlockStar(int& lastStar, int& nextStar) const {
   }
 }
 
-std::string DataManager::SwitchNumToString(int likeNum) {
-  if (likeNum <= 999) return std::to_string(likeNum);
-  // Single precision throughout, as the numbers shown have always been computed: 1999999 gives
-  // 1999.9, which the whole-number form rounds to 2,000.
-  volatile float hundreds = static_cast<float>(likeNum) * 0.01f;
-  const float v = std::floor(static_cast<float>(hundreds)) * 0.1f;
-  if (likeNum <= 99999) return fmt::format("{:.1f}K", v);
-  return Grouped(std::llround(static_cast<double>(v))) + "K";
-}
+std::string DataManager::SwitchNumToString(int likeNum) { return number_text::ShortCount(likeNum); }
 
 void DataManager::OldDataToNew2() {
   const int old = StoredSettings::Get(keys::kLevelNew);

@@ -16,6 +16,7 @@
 #include "game/flow/book_cell_jumps.h"
 #include "game/rewards/ad_reward_control.h"
 #include "game/rewards/box_script.h"
+#include "game/shared/currency.h"
 #include "game/state/data.h"
 #include "game/state/load_and_parse_xml.h"
 #include "game/state/stored_settings.h"
@@ -97,17 +98,23 @@ void BookScript::Btn_Special() {
 void BookScript::Btn_UnlockSpecial() {
   const int theme = Collect_Select_Temp;
   // The buy button shows only on a theme page with a level still to buy.
-  if (theme < 1 || theme > kThemeCount || Data::LikeNum < kThemeLevelPrice) return;
+  if (theme < 1 || theme > kThemeCount || !currency::CanPay(Data::LikeNum, kThemeLevelPrice)) return;
   const StoredInt& key = stored::kSpecialLevel[theme - 1];
   const int bought = StoredSettings::Get(key);
   if (bought >= SeasonCount(theme) || bought >= key.max) return;
-  Data::LikeNum -= kThemeLevelPrice;
+  Data::LikeNum = currency::Subtract(Data::LikeNum, kThemeLevelPrice);
   StoredSettings::Set(key, bought + 1);
   RefreshSwitch = true;
   StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
 }
 
-void BookScript::Btn_ADGetLike() { ADRewardControl::Request(5, "special_get500"); }
+void BookScript::Btn_ADGetLike() {
+  ADRewardControl::Request(5, "special_get500", [] {
+    Data::LikeNum = currency::Add(Data::LikeNum, ADRewardControl::kBookLikes);
+    RefreshSwitch = true;
+    StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
+  });
+}
 
 const std::vector<engine::Ref<GameObject>>& BookScript::PageCells(int page) const {
   static const std::vector<Ref<GameObject>> kNone;

@@ -11,6 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/rewards/ad_reward_control.h"
+#include "game/shared/currency.h"
+#include "game/shared/time_away.h"
 #include "game/state/data.h"
 #include "game/state/reward_stamp.h"
 #include "game/state/stored_settings.h"
@@ -30,7 +32,13 @@ void SetImage(const engine::Ref<engine::Image>& image, bool enabled) {
   if (image) image->SetEnabled(enabled);
 }
 
-int ClampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
+// A doubled panel reward is granted only while its panel is open: once its plain reward was
+// collected there is nothing left to double, and paying anyway would pay the next day's reward.
+bool TakeOpenPanel(const engine::Ref<engine::GameObject>& panel) {
+  if (!panel || !panel->ActiveSelf()) return false;
+  panel->SetActive(false);
+  return true;
+}
 
 }  // namespace
 
@@ -79,17 +87,18 @@ engine::DateTime UIDailyControl::Stamp() {
 }
 
 int UIDailyControl::GetOfflineDays() {
-  const int64_t days = (engine::Clock::Now().Date() - Stamp().Date()) / 86400;
+  const int64_t days = time_away::CalendarDays(Stamp(), engine::Clock::Now());
   engine::Log::Info("获取到离线天数：{}", days);
-  return ClampToInt(days);
+  return time_away::ClampToInt(days);
 }
 
 int UIDailyControl::GetOfflineMinutes() {
-  const int64_t seconds = engine::Clock::Now() - Stamp();
-  const int64_t minutes = seconds / 60;  // towards zero, so a clock just behind reads 0, not -1
+  const engine::DateTime stamp = Stamp();
+  const engine::DateTime now = engine::Clock::Now();
+  const int64_t minutes = time_away::WholeMinutes(stamp, now);
   engine::Log::Info("获取到离线分钟:{}", minutes);
-  engine::Log::Info("获取到离线秒{}", seconds);
-  return ClampToInt(minutes);
+  engine::Log::Info("获取到离线秒{}", now - stamp);
+  return time_away::ClampToInt(minutes);
 }
 
 void UIDailyControl::ShowDailyReward() {
@@ -119,7 +128,7 @@ void UIDailyControl::DailyBoxControl() {
 
 void UIDailyControl::getDailyReward(bool isDouble) {
   const int plain = DailyRewardOf(Data::DailyCount);
-  Data::LikeNum = AddLikes(Data::LikeNum, isDouble ? AddLikes(plain, plain) : plain);
+  Data::LikeNum = AddLikes(Data::LikeNum, isDouble ? currency::Doubled(plain) : plain);
   if (Data::DailyCount < INT_MAX) ++Data::DailyCount;
 }
 
@@ -153,7 +162,14 @@ void UIDailyControl::Btn_GetDailyReward() {
   ShowOfflineReward();
 }
 
-void UIDailyControl::Btn_GetDailyRewardDouble() { ADRewardControl::Request(1, "double_dailyreward"); }
+void UIDailyControl::Btn_GetDailyRewardDouble() {
+  ADRewardControl::Request(1, "double_dailyreward", [self = engine::Ref<UIDailyControl>(this)] {
+    UIDailyControl* daily = self.Get();
+    if (!daily || !TakeOpenPanel(daily->UI_DailyModel)) return;
+    daily->getDailyReward(true);
+    daily->ShowOfflineReward();
+  });
+}
 
 void UIDailyControl::Btn_GetOfflineRewark() {
   SetActive(UI_OfflineModel, false);
@@ -162,7 +178,15 @@ void UIDailyControl::Btn_GetOfflineRewark() {
   RewardTimeRefresh();
 }
 
-void UIDailyControl::Btn_GetOfflineRewarkDouble() { ADRewardControl::Request(2, "double_offline"); }
+void UIDailyControl::Btn_GetOfflineRewarkDouble() {
+  ADRewardControl::Request(2, "double_offline", [self = engine::Ref<UIDailyControl>(this)] {
+    UIDailyControl* daily = self.Get();
+    if (!daily || !TakeOpenPanel(daily->UI_OfflineModel)) return;
+    Data::LikeNum = AddLikes(Data::LikeNum, currency::Doubled(OfflineRewardCount));
+    OfflineRewardCount = 0;
+    daily->RewardTimeRefresh();
+  });
+}
 
 void UIDailyControl::UI_DRGetBtn_DisPlay() {
   if (UI_DRGetBtn) UI_DRGetBtn->GetGameObject()->SetActive(true);

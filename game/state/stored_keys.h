@@ -11,34 +11,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include "game/shared/stored_key.h"
 #include "game/state/play_field.h"
 
-/// An integer key: what a reader gets when it is missing or impossible, and the inclusive range of
-/// the values that play can leave in it.
-struct StoredInt {
-  std::string_view key;
-  int fallback;
-  int min;
-  int max = INT_MAX;
-};
-
-/// A text key and the longest value it can soundly hold. Its fallback is the reader's (the offline
-/// reward's stamp falls back to the current time).
-struct StoredText {
-  std::string_view key;
-  size_t maxBytes;
-};
-
-/// A decimal key: every finite number is sound, and the reader passes its own fallback.
-struct StoredFloat {
-  std::string_view key;
-};
-
 namespace stored {
-
-// A time stamp is "yyyy-MM-dd HH:mm:ss", 19 bytes; anything far longer is no stamp. The room above
-// 19 leaves its form to the reader that parses it.
-inline constexpr size_t kStampBytes = 64;
 
 // ---- progress ----
 /// Highest normal level reached: kNormalLevels + 1 once the last has been finished.

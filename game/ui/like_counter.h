@@ -1,7 +1,8 @@
 #pragma once
 // The like total as the menu's badge and the book show it: whole numbers below a thousand, then
 // thousands with one decimal ("12.3K"), and from a hundred thousand on whole thousands with
-// grouping ("1,234K"), so the badge never needs more than a few characters.
+// grouping ("1,234K"), so the badge never needs more than a few characters. The form and the
+// arithmetic are the ones both front ends share (game/shared/number_text.h, currency.h).
 #include <string>
 
 /// The badge text for `likes`. Thousands are truncated to one decimal in single precision, as the

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/shared/currency.h"
 #include "game/state/bubble_wheel.h"
 #include "game/state/data.h"
 #include "game/ui/like_counter.h"
@@ -144,7 +145,8 @@ void UIControl::Btn_BackHome() {
 }
 
 void UIControl::Btn_JumpLevel() {
-  if (RewardedAds.Request) RewardedAds.Request(4, "skiplevel");
+  if (RewardedAds.Request)
+    RewardedAds.Request(4, "skiplevel", [jump = LevelFlow.Reward_JumpLevel] { ui_seams::Call(jump); });
 }
 
 void UIControl::Btn_NextFinger() {
@@ -171,7 +173,12 @@ void UIControl::Btn_NextLevel() {
 }
 
 void UIControl::Btn_NextLevelX2() {
-  if (RewardedAds.Request) RewardedAds.Request(3, "double_settlement");
+  // Doubled even when the finish screen has been left: its next showing starts at step 1 again.
+  if (RewardedAds.Request)
+    RewardedAds.Request(3, "double_settlement", [] {
+      FinishGame_LikeWillGet = currency::Doubled(FinishGame_LikeWillGet);
+      FinishGame_ActionNum = 8;
+    });
 }
 
 void UIControl::Btn_TryAgain() {

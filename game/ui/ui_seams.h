@@ -29,9 +29,9 @@ struct UiLevelFlow {
 };
 
 /// The rewarded advertisements: `Request` records the kind of reward (1 to 8) and asks for an
-/// advertisement under `id`; `PayOut` acts as if one had just paid out.
+/// advertisement under `id`, whose payout runs `grant`; `PayOut` acts as if one had just paid out.
 struct UiRewardedAds {
-  std::function<void(int rewardType, const std::string& id)> Request;
+  std::function<void(int rewardType, const std::string& id, std::function<void()> grant)> Request;
   std::function<void()> PayOut;
 };
 

@@ -24,12 +24,11 @@
 #include "game/frontend2/views/start_view.h"
 #include "game/progress/book_pic_manager.h"
 #include "game/progress/data_manager.h"
+#include "game/shared/fingers.h"
 
 namespace {
 
 const engine::StaticReset kReset("LevelFlow", [] { LevelFlow::ResetClassState(); });
-
-constexpr int kFingers = 5;
 
 int PackageKey(int levelType, int levelIndex) { return (levelType == 1 ? 1 : 2) * 1000 + levelIndex; }
 
@@ -82,7 +81,7 @@ bool LevelFlow::PackagePlayable() {
   if (it == packages->_dic.end() || !it->second) return false;
   // Every finger starts from its first layer; a package without one cannot be played. Asked
   // without decoding: the pictures are decoded when each finger starts.
-  for (int f = 1; f <= kFingers; ++f)
+  for (int f = 1; f <= kFingerCount; ++f)
     if (!it->second->Holds<engine::Texture2D>("nail" + std::to_string(f) + "_1")) return false;
   return true;
 }
@@ -183,7 +182,7 @@ engine::Coroutine LevelFlow::PhotoThenResult() {
   if (ResultView* result = ResultView::Instance.Get()) {
     std::shared_ptr<engine::Texture2D> design;
     if (PaintAssetBundleMananger* packages = PaintAssetBundleMananger::Instance) {
-      if (auto preview = packages->GetSprite("preview" + std::to_string(kFingers))) design = preview->Texture();
+      if (auto preview = packages->GetSprite("preview" + std::to_string(kFingerCount))) design = preview->Texture();
     }
     result->SetCompareImg(design, lastPhoto_, lastPhoto_);
     // Stores the level's stars, which may open the next star group before the records below.

@@ -15,10 +15,9 @@
 #include "game/frontend2/views/view_seams.h"
 #include "game/progress/daily_reward_manager.h"
 #include "game/services/comment_manager.h"
+#include "game/shared/fingers.h"
 
 namespace {
-
-constexpr int kFingers = 5;
 
 class LiveHand : public ViewHandCalls {
  public:
@@ -38,7 +37,7 @@ class LiveHand : public ViewHandCalls {
   std::optional<engine::Vec3> NextFingerCameraPos() override {
     HandControl* hand = HandControl::Instance.Get();
     // Past the last finger there is nothing to look at.
-    if (!hand || hand->CurFingerIndex() >= kFingers) return std::nullopt;
+    if (!hand || hand->CurFingerIndex() >= kFingerCount) return std::nullopt;
     return hand->GetNextFingerCameraPos();
   }
   engine::Transform* CameraTransform() override {

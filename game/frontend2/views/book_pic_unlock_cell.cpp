@@ -4,11 +4,12 @@
 
 #include "game/frontend2/hand/asset_bundle_manager.h"
 #include "game/frontend2/views/book_pic_view.h"
-#include "game/frontend2/views/rewarded_offers.h"
 #include "game/frontend2/views/start_view.h"
 #include "game/frontend2/views/view_util.h"
 #include "game/progress/book_pic_manager.h"
 #include "game/progress/data_manager.h"
+#include "game/shared/currency.h"
+#include "game/shared/rewarded_offers.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void BookPicUnlockCell::OnClickCell() {
   if (_levelType != 1 && !IsOpen()) {
     const std::optional<int> price = BookPicManager::Instance().GetSpecialUnLockGold(_levelIndex);
     DataManager& data = DataManager::Instance();
-    if (!price || data.Gold() < *price) return;
+    if (!price || !currency::CanPay(data.Gold(), *price)) return;
     data.ChangeGold(-*price);
     BookPicManager::Instance().AddSpecialNoPlayIndex(_levelIndex);
     if (view) view->RefreshView();

@@ -1,8 +1,8 @@
 #include "game/frontend2/views/daily_reward_view.h"
 
 #include "engine/core/statics.h"
-#include "game/frontend2/views/rewarded_offers.h"
 #include "game/frontend2/views/view_util.h"
+#include "game/shared/rewarded_offers.h"
 
 namespace {
 

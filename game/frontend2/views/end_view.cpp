@@ -10,11 +10,13 @@
 #include "engine/core/transform.h"
 #include "engine/render/texture2d.h"
 #include "engine/tween/tween.h"
-#include "game/frontend2/views/rewarded_offers.h"
 #include "game/frontend2/views/start_view.h"
 #include "game/frontend2/views/view_seams.h"
 #include "game/frontend2/views/view_util.h"
 #include "game/progress/data_manager.h"
+#include "game/shared/currency.h"
+#include "game/shared/number_text.h"
+#include "game/shared/rewarded_offers.h"
 #include "sdk/share_sheet.h"
 
 namespace {
@@ -44,11 +46,7 @@ void EndView::Init() {
 
 void EndView::Hide() { GetGameObject()->SetActive(false); }
 
-std::string EndView::SwitchNumToString(int num) {
-  if (num < 1000) return std::to_string(num);
-  const std::string rest = std::to_string(num % 1000);
-  return std::to_string(num / 1000) + "," + std::string(3 - rest.size(), '0') + rest;
-}
+std::string EndView::SwitchNumToString(int num) { return number_text::Grouped(num); }
 
 void EndView::Show(std::shared_ptr<engine::Texture2D> tex) {
   _tex = std::move(tex);
@@ -109,7 +107,7 @@ void EndView::ClickGoldDoubleCallBack(bool isReward) {
   if (!isReward || doubled_ || !GetGameObject()->ActiveSelf()) return;
   doubled_ = true;
   DataManager::Instance().ChangeGold(_giveGold);
-  views::SetLabel(GoldTxt, std::to_string(2 * _giveGold));
+  views::SetLabel(GoldTxt, std::to_string(currency::Doubled(_giveGold)));
   views::SetShown(DoubleBtn, false);
   CancelInvoke("DelayBottomBtn");
   DelayBottomBtn();

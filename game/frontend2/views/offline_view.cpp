@@ -1,17 +1,18 @@
 #include "game/frontend2/views/offline_view.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/transform.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
-#include "game/frontend2/views/rewarded_offers.h"
 #include "game/frontend2/views/view_util.h"
 #include "game/progress/data_manager.h"
 #include "game/progress/progress_keys.h"
+#include "game/shared/currency.h"
+#include "game/shared/rewarded_offers.h"
+#include "game/shared/time_away.h"
 #include "game/state/reward_stamp.h"
 #include "game/state/stored_settings.h"
 
@@ -46,10 +47,9 @@ int OfflineView::Revenue(int minutes) {
 
 namespace {
 
+// A clock behind the stamp is no time away.
 int WholeMinutes(engine::DateTime then, engine::DateTime now) {
-  const int64_t seconds = now - then;
-  if (seconds <= 0) return 0;
-  return static_cast<int>(std::min<int64_t>(seconds / 60, std::numeric_limits<int>::max()));
+  return time_away::ClampToInt(std::max<int64_t>(time_away::WholeMinutes(then, now), 0));
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void OfflineView::DelayCollectDouble(bool isReward) {
     views::SetShown(DoubleBtn, true);
     return;
   }
-  Pay(2 * _revenue);
+  Pay(currency::Doubled(_revenue));
 }
 
 void OfflineStamp::OnApplicationPause(bool paused) {

@@ -5,18 +5,18 @@
 #include "engine/tween/tween.h"
 #include "game/frontend2/hand/paint_asset_bundle_mananger.h"
 #include "game/frontend2/views/box_reward_view.h"
-#include "game/frontend2/views/rewarded_offers.h"
 #include "game/frontend2/views/start_view.h"
 #include "game/frontend2/views/view_seams.h"
 #include "game/frontend2/views/view_util.h"
 #include "game/progress/data_manager.h"
 #include "game/services/stats_manager.h"
+#include "game/shared/fingers.h"
+#include "game/shared/rewarded_offers.h"
 
 namespace {
 
 const engine::StaticReset kReset("PlayView", [] { PlayView::ResetClassState(); });
 
-constexpr int kFingers = 5;
 // Levels whose finger steps are reported; later levels send nothing.
 constexpr int kLastReportedLevel = 14;
 constexpr float kCameraSeconds = 0.5f;
@@ -73,7 +73,7 @@ void PlayView::SetTotalStep(int totalStep) {
 }
 
 void PlayView::ShowNextFingerOrPhoto() {
-  if (_progressIndex > kFingers - 1) {
+  if (_progressIndex > kFingerCount - 1) {
     views::SetShown(PhotoBtnObj, true);
   } else {
     views::SetShown(NextFingerBtnObj, true);
@@ -96,7 +96,7 @@ void PlayView::OnClickNext() {
 
 void PlayView::NextFingerOrFinish() {
   if (moving_ || !GetGameObject()->ActiveSelf()) return;
-  if (_progressIndex > kFingers - 1) {
+  if (_progressIndex > kFingerCount - 1) {
     OnClickFinish();
   } else {
     OnClickNextFinger();
@@ -104,7 +104,7 @@ void PlayView::NextFingerOrFinish() {
 }
 
 void PlayView::OnClickNextFinger() {
-  if (moving_ || _progressIndex >= kFingers) return;
+  if (moving_ || _progressIndex >= kFingerCount) return;
   ViewHandCalls& hand = ViewSeams::Hand();
   hand.HideTools();
   views::SetShown(NextFingerBtnObj, false);

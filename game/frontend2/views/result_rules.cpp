@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/shared/currency.h"
+
 namespace result_rules {
 
 StarAward StarsFromRate(int starRate) {
@@ -16,7 +18,7 @@ StarAward StarsFromRate(int starRate) {
 int LevelGold(int levelType, int stars) {
   constexpr int kBase = 60, kPerStar = 20;
   const int gold = kBase + kPerStar * std::clamp(stars, 0, kMaxStars);
-  return levelType == 1 ? gold : 2 * gold;
+  return levelType == 1 ? gold : currency::Doubled(gold);
 }
 
 }  // namespace result_rules

@@ -4,9 +4,10 @@
 
 #include "engine/core/statics.h"
 #include "game/frontend2/views/end_view.h"
-#include "game/frontend2/views/rewarded_offers.h"
 #include "game/frontend2/views/view_util.h"
 #include "game/progress/data_manager.h"
+#include "game/shared/currency.h"
+#include "game/shared/rewarded_offers.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void ResultView::ClickGoldDoubleCallBack(bool isReward) {
   if (!isReward || !goldPaid_ || doubled_ || !GetGameObject()->ActiveSelf()) return;
   doubled_ = true;
   DataManager::Instance().ChangeGold(_gold);
-  views::SetLabel(RewardGoldTxt, std::to_string(2 * _gold));
+  views::SetLabel(RewardGoldTxt, std::to_string(currency::Doubled(_gold)));
   views::SetShown(RewardGoldDoubelObj, false);
   CancelInvoke("DelayBottomBtn");
   DelayBottomBtn();

@@ -61,7 +61,7 @@ struct Calls : UIControlCalls, ADSDKCalls, BookCalls {
   void Btn_StartGame() override { Add("Btn_StartGame"); }
   void BookOut() override { Add("BookOut"); }
   void RefreshSwitch() override { Add("RefreshSwitch"); }
-  void showRewardADs(const std::string& id, int rewardType) override {
+  void showRewardADs(const std::string& id, int rewardType, std::function<void()>) override {
     Add("showRewardADs \"" + id + "\" " + std::to_string(rewardType));
   }
   void SubmitLatestLevel(int level) override { Add("SubmitLatestLevel " + std::to_string(level)); }

@@ -11,7 +11,9 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/rewards/ad_reward_control.h"
 #include "game/rewards/box_script.h"
+#include "game/services/adsdk.h"
 #include "game/state/data.h"
 #include "game/state/load_and_parse_xml.h"
 #include "game/state/stored_settings.h"
@@ -152,6 +154,25 @@ TEST_F(BookTest, ThemeLevelsAreBoughtOneAtATimeForExactlyTheirPrice) {
   EXPECT_FALSE(book->UI_SpecialBtnGroup->ActiveSelf()) << "all three bought";
   book->Btn_UnlockSpecial();
   EXPECT_EQ(Data::LikeNum, 3000) << "nothing left to buy";
+}
+
+TEST_F(BookTest, TheLikesAdvertisementPaysItsLikesOnceInTheFrameAfterItsPayout) {
+  book->GetGameObject()->AddComponent<ADRewardControl>();
+  Data::LikeNum = 100;
+  book->Btn_ADGetLike();
+  EXPECT_EQ(ADRewardControl::RewardType, 5);
+  world.StepFrames(1);
+  BookScript::RefreshSwitch = false;
+  ADSDK::shared.RewardADsSuccess = true;
+  ADSDK::shared.RewardADsSuccess = true;
+  EXPECT_EQ(Data::LikeNum, 100) << "nothing before the frame";
+  world.StepFrames(1);
+  EXPECT_EQ(Data::LikeNum, 600);
+  EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 600);
+  EXPECT_TRUE(BookScript::RefreshSwitch) << "the page is redrawn in the next frame";
+  EXPECT_EQ(ADRewardControl::RewardType, 0);
+  world.StepFrames(2);
+  EXPECT_EQ(Data::LikeNum, 600) << "one payout, one reward";
 }
 
 TEST_F(BookTest, TheThemeListShowsLockedThemesOnlyWhereZeroIsStored) {

@@ -254,6 +254,41 @@ TEST_F(UIControlTest, TheDoubledRewardJumpsToStepEightCountsOnAndEndsInTheNextLe
   EXPECT_EQ(nextLevels, 1);
 }
 
+TEST_F(UIControlTest, RewardedButtonsAskWithTheirKindAndTheirOwnGrant) {
+  Build();
+  int skips = 0;
+  ui->LevelFlow.Reward_JumpLevel = [&] { ++skips; };
+  struct Asked {
+    int type = 0;
+    std::string id;
+    std::function<void()> grant;
+  } asked;
+  ui->RewardedAds.Request = [&](int type, const std::string& id, std::function<void()> grant) {
+    asked = {type, id, std::move(grant)};
+  };
+
+  ui->Btn_JumpLevel();
+  EXPECT_EQ(asked.type, 4);
+  EXPECT_EQ(asked.id, "skiplevel");
+  EXPECT_EQ(skips, 0) << "nothing before the payout";
+  asked.grant();
+  EXPECT_EQ(skips, 1);
+
+  // The doubling pays even once the finish screen has been left: its next showing starts again.
+  Enter("MainMenu", "MainMenu");
+  UIControl::FinishGame_LikeWillGet = 700;
+  ui->Btn_NextLevelX2();
+  EXPECT_EQ(asked.type, 3);
+  EXPECT_EQ(asked.id, "double_settlement");
+  asked.grant();
+  EXPECT_EQ(UIControl::FinishGame_LikeWillGet, 1400);
+  EXPECT_EQ(UIControl::FinishGame_ActionNum, 8);
+  EXPECT_EQ(Pair(), "MainMenu/MainMenu");
+  UIControl::FinishGame_LikeWillGet = INT_MAX - 1;
+  asked.grant();
+  EXPECT_EQ(UIControl::FinishGame_LikeWillGet, INT_MAX) << "held at the top";
+}
+
 TEST_F(UIControlTest, TheCountUpHoldsAtTheTopOfTheRangeAndAwardsNothingPastAReachedTarget) {
   Build();
   Data::LikeNum = INT_MAX - 10;

@@ -1,5 +1,5 @@
 // Every advertisement offer of the views pays once on its payout and nothing when it is closed.
-#include "game/frontend2/views/rewarded_offers.h"
+#include "game/shared/rewarded_offers.h"
 
 #include <functional>
 

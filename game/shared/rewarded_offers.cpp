@@ -1,4 +1,4 @@
-#include "game/frontend2/views/rewarded_offers.h"
+#include "game/shared/rewarded_offers.h"
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -28,6 +28,8 @@ void RewardedOffers::ResetClassState() { Instance = nullptr; }
 
 void RewardedOffers::Awake() {
   Instance = this;
+  // A standing request outlives a close without payout, so only offers listen for closes.
+  if (kind_ == Kind::Standing) return;
   ADSDK::AddListener(std::make_shared<OnClosed>(this));
 }
 
@@ -37,12 +39,12 @@ void RewardedOffers::OnDestroy() {
 
 bool RewardedOffers::Pending() {
   RewardedOffers* offers = Instance.Get();
-  return offers && offers->pending_;
+  return offers && offers->kind_ == Kind::Offers && offers->pending_;
 }
 
 bool RewardedOffers::Request(const std::string& id, std::function<void(bool)> outcome) {
   RewardedOffers* offers = Instance.Get();
-  if (!offers || offers->pending_ || !outcome) return false;
+  if (!offers || offers->kind_ != Kind::Offers || offers->pending_ || !outcome) return false;
   ADSDK* ads = ADSDK::Instance.Get();
   // The front shows nothing and says nothing when no advertisement is ready, so readiness is
   // asked first: an offer that cannot be watched is over at once and its view stays usable.
@@ -59,11 +61,24 @@ bool RewardedOffers::Request(const std::string& id, std::function<void(bool)> ou
   return true;
 }
 
-void RewardedOffers::Update() {
-  if (pending_ && ADSDK::shared.RewardADsSuccess) {
-    ADSDK::shared.RewardADsSuccess = false;
-    Resolve(true);
+void RewardedOffers::Stand(const std::string& id, std::function<void()> grant) {
+  // Kept before the front is asked: a payout that arrives during the asking pays this request.
+  RewardedOffers* offers = Instance.Get();
+  if (offers && offers->kind_ == Kind::Standing) {
+    offers->pending_ = nullptr;
+    if (grant) offers->pending_ = [grant = std::move(grant)](bool) { grant(); };
+    offers->pendingId_ = id;
   }
+  if (ADSDK* ads = ADSDK::Instance.Get()) ads->showRewardADs(id);
+}
+
+void RewardedOffers::Update() {
+  if (!ADSDK::shared.RewardADsSuccess) return;
+  // An offer leaves a payout meant for nobody to the next offer, which drops it; a standing
+  // component uses every payout up, granting whatever stands.
+  if (kind_ == Kind::Offers && !pending_) return;
+  ADSDK::shared.RewardADsSuccess = false;
+  Resolve(true);
 }
 
 void RewardedOffers::OnAdClosed() {
@@ -75,10 +90,11 @@ void RewardedOffers::OnAdClosed() {
 }
 
 void RewardedOffers::Resolve(bool isReward) {
-  // Taken out first: the callback may ask for the next advertisement.
+  // Taken out first: the outcome may ask for the next advertisement.
   std::function<void(bool)> outcome = std::move(pending_);
   pending_ = nullptr;
-  engine::Log::Info("Views: rewarded \"{}\" {}", pendingId_, isReward ? "paid" : "closed without paying");
+  if (kind_ == Kind::Offers)
+    engine::Log::Info("Views: rewarded \"{}\" {}", pendingId_, isReward ? "paid" : "closed without paying");
   pendingId_.clear();
   if (outcome) outcome(isReward);
 }
