@@ -43,10 +43,7 @@ void Grant(int type) {
       daily->RewardTimeRefresh();
       return;
     case 3:
-      // Changed even when the finish screen has been left: its next showing starts at step 1 again.
-      UIControl::FinishGame_LikeWillGet =
-          AddLikes(UIControl::FinishGame_LikeWillGet, UIControl::FinishGame_LikeWillGet);
-      UIControl::FinishGame_ActionNum = 8;
+      UIControl::DoubleTheFinish();
       return;
     case 4:
       if (GameManger* manager = GameManger::Instance.Get()) manager->Reward_JumpLevel();

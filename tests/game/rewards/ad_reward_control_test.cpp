@@ -59,12 +59,12 @@ TEST_F(RewardTest, APayoutWithNothingPendingGrantsNothing) {
 }
 
 TEST_F(RewardTest, ADoubledFinishArrivingAfterTheFinishScreenStillDoubles) {
-  UIControl::UIState = UIControl::UIWanna = "MainMenu";
-  UIControl::FinishGame_LikeWillGet = 700;
+  UIControl::shared.UIState = UIControl::shared.UIWanna = UIControl::Screen::MainMenu;
+  UIControl::shared.FinishGame_LikeWillGet = 700;
   PayOut(3);
-  EXPECT_EQ(UIControl::FinishGame_LikeWillGet, 1400);
-  EXPECT_EQ(UIControl::FinishGame_ActionNum, 8);
-  EXPECT_EQ(UIControl::UIState, "MainMenu");
+  EXPECT_EQ(UIControl::shared.FinishGame_LikeWillGet, 1400);
+  EXPECT_EQ(UIControl::shared.FinishGame_ActionNum, 8);
+  EXPECT_EQ(UIControl::shared.UIState, UIControl::Screen::MainMenu);
 }
 
 TEST_F(RewardTest, ADoubledOfflineRewardPaysOnceWhileItsPanelIsOpen) {
