@@ -2,8 +2,8 @@
 // The live front end's interface: five screens (logo, main menu, play, failure, finish), the timed
 // entry and exit of each screen's panels, the like counter, every button's handler and the
 // operations that play calls on the interface. The screen is the pair (UIState, UIWanna): a
-// screen's exit runs while the two differ, and a screen's work is driven by one timer that its
-// numbered steps fire from as it passes their thresholds.
+// screen's exit runs while the two differ. The menu's and play's entries and exits are tables
+// (game/ui/panel_steps.h) whose steps fire as the screen's timer passes their thresholds.
 //
 // Its elements are the UIElements (game/ui/ui_elements.h) that the scene hands over. The places
 // the panels move between are the inherited PanelLayout fields, moved once for tall
