@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ostream>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
@@ -51,6 +52,7 @@ std::ostream& operator<<(std::ostream& out, UIControl::Screen screen) {
 void UIControl::DoubleTheFinish() {
   shared.FinishGame_LikeWillGet = AddLikes(shared.FinishGame_LikeWillGet, shared.FinishGame_LikeWillGet);
   shared.FinishGame_ActionNum = 8;
+  shared.FinishGame_Doubled = true;
 }
 
 void UIControl::Start() {
@@ -110,7 +112,13 @@ void UIControl::ShowLikeCounts() {
   if (engine::Text* t = UIText_BookLikeNum.Get()) t->SetText(likes);
 }
 
-void UIControl::AllActionNumReset() { MainMenu_ActionNum = InGame_ActionNum = shared.FinishGame_ActionNum = 1; }
+void UIControl::AllActionNumReset() {
+  MainMenu_ActionNum = InGame_ActionNum = shared.FinishGame_ActionNum = 1;
+  // Whatever finish ran is over, and a doubling asked for outside it is dropped: the next finish
+  // starts from its beginning.
+  if (finish_) StopCoroutine(std::exchange(finish_, 0));
+  finishDoubled_ = shared.FinishGame_Doubled = false;
+}
 
 // ---- button handlers ----
 

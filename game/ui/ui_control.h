@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/coroutine.h"
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/tween/sequence.h"
@@ -52,8 +53,10 @@ class UIControl : public engine::Behaviour, public PanelLayout, public UIElement
     /// 0 normal levels, -1 the theme list, 1 to 4 a theme.
     int Collect_Select = 0;
     bool InGame_BubbleDisplay = false;
-    /// Step of the finish sequence, 1 to 10 (the doubled reward sets it to 8).
+    /// Step of the finish sequence, 1 to 10, for whoever watches it (8 from the doubled reward on).
     int FinishGame_ActionNum = 1;
+    /// The doubled reward paid out and the finish has not taken it up yet.
+    bool FinishGame_Doubled = false;
   };
   static Shared shared;  // defined below the class: Shared's initialisers need the whole class
 
@@ -163,12 +166,29 @@ class UIControl : public engine::Behaviour, public PanelLayout, public UIElement
   void InGameEnter();
   void InGameLeave();
   void FailedGame();
+  /// Feeds the finish sequence one frame, starting it on the finish screen's first frame.
   void FinishGame();
+  /// The finish: the flash, the photo card, the celebration, the likes counted up, the buttons;
+  /// after the doubled reward, the buttons out, the rest counted up and the next level. One frame
+  /// of it per frame the finish screen is shown; AllActionNumReset (every way into or out of the
+  /// finish) stops it, so nothing can enter it twice or at another step.
+  engine::Coroutine FinishGameSequence();
+  /// Waits for the next frame in which the finish screen is shown.
+  engine::Coroutine NextFinishFrame();
+  /// Starts a finish frame: its time, and whether the doubled reward has just been taken up.
+  bool BeginFinishFrame();
+  /// The finish's third step: the like badge's celebration, the flowers and the pulses.
+  void Celebrate();
   /// One frame of the finish count-up towards FinishGame_LikeWillGet; true once it is reached.
   bool CountUp();
   /// Sends the finish screen's panels and the like badge to their parked places.
   void FinishPanelsOut();
   void SelectHandColor(int skin);
+
+  // The running finish sequence (0: none); it does one frame's work per frame Update asks for one.
+  engine::CoroutineId finish_ = 0;
+  bool finishFrameDue_ = false;
+  bool finishDoubled_ = false;
 };
 
 inline UIControl::Shared UIControl::shared;

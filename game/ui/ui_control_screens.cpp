@@ -209,81 +209,141 @@ bool UIControl::CountUp() {
 }
 
 void UIControl::FinishGame() {
-  UITimer += Dt();
-  engine::Image* flash = WhileScreen.Get();
-  switch (shared.FinishGame_ActionNum) {
-    case 1:
-      if (Alpha(flash) < 1) {
-        if (UITimer > 0.08f) AddAlpha(flash, 0.4f);  // per frame: the flash is as quick as the frames
-        if (flash) break;
-      }
-      Place(UI_FinishBG.Get(), V3_FinishBG_In);
-      InGameReady();
-      BubbleReady();
-      ++shared.FinishGame_ActionNum;
-      break;
-    case 2:
-      if (Alpha(flash) > 0) {
-        AddAlpha(flash, -Dt());
-        break;
-      }
-      ++shared.FinishGame_ActionNum;
-      break;
-    case 3: {
-      engine::Image* like = UI_BigLike.Get();
-      Fade(like, 1, 0.4f);
-      Fade(UI_EndWord.Get(), 1, 0.4f);
-      // The previous finish's celebration, if it still runs, would fight this one over the like.
-      mySequence.Kill();
-      mySequence = engine::Sequence::Create();
-      if (like) {
-        mySequence.Append(ScaleTo(like, {1.5f, 1.5f, 1.5f}, 0.4f))
-            .Append(ScaleTo(like, {1.2f, 1.2f, 1}, 0.4f))
-            .Append(ScaleTo(like, {1.2f, 1.2f, 1}, 0.4f))
-            .Append(Fade(like, 0, 0.4f))
-            .Append(ScaleTo(like, {1.2f, 1.2f, 1}, 1));
-      }
-      if (UI_EndWord) mySequence.Append(Fade(UI_EndWord.Get(), 0, 0.4f));
-      Move(UI_LikeNumBG.Get(), V3_LikeNumBG_In, 0.5f, Ease::OutBack);
-      if (engine::Canvas* c = canvas.Get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-      PlayParticles(FlowerLeft.Get());
-      PlayParticles(FlowerRight.Get());
-      for (int i = 0; i < 5; ++i) Vibrate(engine::HapticImpact::Heavy);
-      ++shared.FinishGame_ActionNum;
-      break;
-    }
-    case 4:
-    case 9:
-      if (CountUp()) ++shared.FinishGame_ActionNum;
-      break;
-    case 5:
-      StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
-      if (engine::Canvas* c = canvas.Get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-      Move(UI_LikeNumX2Btn.Get(), V3_LikeNumX2Btn_In, 0.5f, Ease::OutBack);
-      ++shared.FinishGame_ActionNum;
-      break;
-    case 6:
-      // The finish screen's whole time: the button never comes before 7 s after the shot.
-      if (UITimer > 7) {
-        Move(UI_NextLevelBtn.Get(), V3_NextLevelBtn_In, 0.5f, Ease::OutBack);
-        ++shared.FinishGame_ActionNum;
-      }
-      break;
-    case 7:
-      break;
-    case 8:
-      Move(UI_NextLevelBtn.Get(), V3_NextLevelBtn_Out, 0.5f, Ease::InBack);
-      Move(UI_LikeNumX2Btn.Get(), V3_LikeNumX2Btn_Out, 0.5f, Ease::InBack);
-      ++shared.FinishGame_ActionNum;
-      break;
-    case 10:
-      StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
-      UITimer = 0;
-      AllActionNumReset();
-      shared.UIState = shared.UIWanna = Screen::InGame;
-      FinishPanelsOut();
-      UiSeams::LevelFlow().NextLevel();
-      ++shared.FinishGame_ActionNum;
-      break;
+  finishFrameDue_ = true;
+  // Taken up here, where the finish's frame used to begin, so that it is seen in the same frame.
+  if (shared.FinishGame_Doubled) {
+    shared.FinishGame_Doubled = false;
+    finishDoubled_ = true;
   }
+  if (!finish_) finish_ = StartCoroutine(FinishGameSequence());
+}
+
+engine::Coroutine UIControl::NextFinishFrame() {
+  do {
+    co_await engine::NextFrame();
+  } while (!finishFrameDue_);
+}
+
+bool UIControl::BeginFinishFrame() {
+  finishFrameDue_ = false;
+  UITimer += Dt();
+  const bool doubled = finishDoubled_;
+  finishDoubled_ = false;
+  if (doubled) shared.FinishGame_ActionNum = 8;
+  return doubled;
+}
+
+void UIControl::Celebrate() {
+  engine::Image* like = UI_BigLike.Get();
+  Fade(like, 1, 0.4f);
+  Fade(UI_EndWord.Get(), 1, 0.4f);
+  // The previous finish's celebration, if it still runs, would fight this one over the like.
+  mySequence.Kill();
+  mySequence = engine::Sequence::Create();
+  if (like) {
+    mySequence.Append(ScaleTo(like, {1.5f, 1.5f, 1.5f}, 0.4f))
+        .Append(ScaleTo(like, {1.2f, 1.2f, 1}, 0.4f))
+        .Append(ScaleTo(like, {1.2f, 1.2f, 1}, 0.4f))
+        .Append(Fade(like, 0, 0.4f))
+        .Append(ScaleTo(like, {1.2f, 1.2f, 1}, 1));
+  }
+  if (UI_EndWord) mySequence.Append(Fade(UI_EndWord.Get(), 0, 0.4f));
+  Move(UI_LikeNumBG.Get(), V3_LikeNumBG_In, 0.5f, Ease::OutBack);
+  if (engine::Canvas* c = canvas.Get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+  PlayParticles(FlowerLeft.Get());
+  PlayParticles(FlowerRight.Get());
+  for (int i = 0; i < 5; ++i) Vibrate(engine::HapticImpact::Heavy);
+}
+
+// Each wait ends the frame's work: the next frame begins with its time and goes to the doubled ending when the doubled reward has paid out (from any
+// step, as often as it pays out).
+engine::Coroutine UIControl::FinishGameSequence() {
+  if (BeginFinishFrame()) goto doubled;
+
+  // 1: the white flash comes up, a step a frame once a few frames have passed; behind it the play
+  // screen goes and the photo card takes its place.
+  while (WhileScreen && Alpha(WhileScreen.Get()) < 1) {
+    if (UITimer > 0.08f) AddAlpha(WhileScreen.Get(), 0.4f);  // per frame: as quick as the frames
+    co_await NextFinishFrame();
+    if (BeginFinishFrame()) goto doubled;
+  }
+  Place(UI_FinishBG.Get(), V3_FinishBG_In);
+  InGameReady();
+  BubbleReady();
+  shared.FinishGame_ActionNum = 2;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 2: the flash fades.
+  while (Alpha(WhileScreen.Get()) > 0) {
+    AddAlpha(WhileScreen.Get(), -Dt());
+    co_await NextFinishFrame();
+    if (BeginFinishFrame()) goto doubled;
+  }
+  shared.FinishGame_ActionNum = 3;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 3: the celebration.
+  Celebrate();
+  shared.FinishGame_ActionNum = 4;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 4: the likes count up, a frame at a time.
+  while (!CountUp()) {
+    co_await NextFinishFrame();
+    if (BeginFinishFrame()) goto doubled;
+  }
+  shared.FinishGame_ActionNum = 5;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 5: the likes are stored and the doubling is offered.
+  StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
+  if (engine::Canvas* c = canvas.Get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+  Move(UI_LikeNumX2Btn.Get(), V3_LikeNumX2Btn_In, 0.5f, Ease::OutBack);
+  shared.FinishGame_ActionNum = 6;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 6: the finish screen's whole time: the next-level button never comes before 7 s after the shot.
+  while (!(UITimer > 7)) {
+    co_await NextFinishFrame();
+    if (BeginFinishFrame()) goto doubled;
+  }
+  Move(UI_NextLevelBtn.Get(), V3_NextLevelBtn_In, 0.5f, Ease::OutBack);
+  shared.FinishGame_ActionNum = 7;
+
+  // 7: the next-level press stops the sequence here; the doubling goes on below.
+  for (;;) {
+    co_await NextFinishFrame();
+    if (BeginFinishFrame()) goto doubled;
+  }
+
+doubled:
+  // 8: both buttons out, even one that never came in.
+  Move(UI_NextLevelBtn.Get(), V3_NextLevelBtn_Out, 0.5f, Ease::InBack);
+  Move(UI_LikeNumX2Btn.Get(), V3_LikeNumX2Btn_Out, 0.5f, Ease::InBack);
+  shared.FinishGame_ActionNum = 9;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 9: the rest of the doubled likes count up.
+  while (!CountUp()) {
+    co_await NextFinishFrame();
+    if (BeginFinishFrame()) goto doubled;
+  }
+  shared.FinishGame_ActionNum = 10;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 10: stored, and on to the next level.
+  StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
+  UITimer = 0;
+  AllActionNumReset();
+  shared.UIState = shared.UIWanna = Screen::InGame;
+  FinishPanelsOut();
+  UiSeams::LevelFlow().NextLevel();
+  ++shared.FinishGame_ActionNum;
 }

@@ -250,8 +250,7 @@ TEST_F(UIControlTest, TheDoubledRewardJumpsToStepEightCountsOnAndEndsInTheNextLe
   ui->Btn_Shot();
   while (UIControl::shared.FinishGame_ActionNum < 6) world.StepFrames(1);
   // What the reward applier does when the doubling advertisement pays out.
-  UIControl::shared.FinishGame_LikeWillGet *= 2;
-  UIControl::shared.FinishGame_ActionNum = 8;
+  UIControl::DoubleTheFinish();
   world.Step(0.6);
   EXPECT_EQ(At(ui->UI_NextLevelBtn.Get()), Xy(ui->V3_NextLevelBtn_Out)) << "sent out though it never came in";
   EXPECT_EQ(At(ui->UI_LikeNumX2Btn.Get()), Xy(ui->V3_LikeNumX2Btn_Out));
@@ -261,6 +260,30 @@ TEST_F(UIControlTest, TheDoubledRewardJumpsToStepEightCountsOnAndEndsInTheNextLe
   EXPECT_EQ(engine::Prefs::GetInt("LikeNum", 0), 300);
   EXPECT_EQ(Pair(), "InGame/InGame");
   EXPECT_EQ(nextLevels, 1);
+}
+
+TEST_F(UIControlTest, TheFinishCannotBeJumpedIntoNorRunTwice) {
+  Build();
+  UIControl::shared.FinishGame_LikeWillGet = 200;
+  Data::LikeNum = 0;
+  Enter(Screen::InGame, Screen::InGame);
+  ui->Btn_Shot();
+  while (UIControl::shared.FinishGame_ActionNum < 4) world.StepFrames(1);
+  world.StepFrames(3);
+  const int counted = Data::LikeNum;
+  ASSERT_GT(counted, 0);
+  ASSERT_LT(counted, 200) << "left half-way through its count-up";
+  // Left and shot again before the next frame: the first finish stops where it stood and the
+  // second starts from its beginning; a write of the step from outside moves it nowhere.
+  ui->Btn_NextLevel();
+  ui->Btn_Shot();
+  UIControl::shared.FinishGame_ActionNum = 8;
+  world.Step(8);
+  EXPECT_EQ(Data::LikeNum, counted + 200) << "one count-up, from the start";
+  EXPECT_EQ(UIControl::shared.FinishGame_ActionNum, 7);
+  EXPECT_EQ(Pair(), "FinishGame/InGame") << "no doubled ending";
+  EXPECT_EQ(nextLevels, 0);
+  EXPECT_EQ(At(ui->UI_NextLevelBtn.Get()), Xy(ui->V3_NextLevelBtn_In));
 }
 
 TEST_F(UIControlTest, TheCountUpHoldsAtTheTopOfTheRangeAndAwardsNothingPastAReachedTarget) {
