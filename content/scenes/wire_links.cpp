@@ -115,6 +115,16 @@ class BookRefresh : public BookCalls {
   void RefreshSwitch() override { BookScript::RefreshSwitch = true; }
 };
 
+// The level controller's music, when it exists at the time of the call.
+class LevelMusic : public MusicCalls {
+ public:
+  void PauseMusic() override { OnLevelController<&GameManger::PauseBgm>(); }
+  void ResumeMusic() override { OnLevelController<&GameManger::ResumeBgm>(); }
+  void SoundSettingChanged(bool isOn) override {
+    if (GameManger* manager = GameManger::Instance.Get()) manager->OnSoundSettingChanged(isOn);
+  }
+};
+
 void ShowLiveDailyReward() {
   if (UIDailyControl* daily = UIDailyControl::Intance.Get()) daily->ShowDailyReward();
 }
@@ -142,7 +152,7 @@ class LevelControllerCalls : public UiLevelFlow {
 class RewardedAdCalls : public UiRewardedAds {
  public:
   void Request(int rewardType, const std::string& id) override { ADRewardControl::Request(rewardType, id); }
-  void PayOut() override { ADSDK::RewardADsSuccess = true; }
+  void PayOut() override { ADSDK::shared.RewardADsSuccess = true; }
 };
 
 class DailyRewardCalls : public UiDailyRewards {
@@ -179,6 +189,7 @@ void LinkSubsystems(LiveScene& scene) {
   Seams::SetADSDK(std::make_shared<AdvertisingCalls>());
   Seams::SetBook(std::make_shared<BookRefresh>());
   Seams::SetServices(std::make_shared<LiveServiceCalls>());
+  Seams::SetMusic(std::make_shared<LevelMusic>());
 
   if (scene.ui.UIControl->GetComponent<UIControl>()) {
     UiSeams::SetLevelFlow(std::make_shared<LevelControllerCalls>());
@@ -188,12 +199,6 @@ void LinkSubsystems(LiveScene& scene) {
     UiSeams::SetSettingsView(
         std::make_shared<SettingsPanelCalls>(scene.ui.UI_SettingBG->GetGameObject()->GetComponent<SetView>()));
   }
-
-  ADSDK::PauseMusic = OnLevelController<&GameManger::PauseBgm>;
-  ADSDK::ResumeMusic = OnLevelController<&GameManger::ResumeBgm>;
-  SetView::SoundSettingChanged = [](bool on) {
-    if (GameManger* manager = GameManger::Instance.Get()) manager->OnSoundSettingChanged(on);
-  };
 }
 
 }  // namespace content
