@@ -91,9 +91,9 @@ class LivePlaying {
     content::BuildLiveScene();
     // As a player gets there: the logo fades out, the menu comes in, the start button is tapped
     // and play comes in. Setting the screen state directly would leave the logo drawn over play.
-    StepUntil([] { return UIControl::UIState == "MainMenu" && Data::isMenu == 1; });
+    StepUntil([] { return UIControl::shared.UIState == UIControl::Screen::MainMenu && Data::isMenu == 1; });
     Tap(engine::GameObject::Find("UIText_StartBtn"));
-    StepUntil([] { return UIControl::UIState == "InGame"; });
+    StepUntil([] { return UIControl::shared.UIState == UIControl::Screen::InGame; });
     pointer_.Step(2.0);  // the play screen's entry
     // Clipped: the nail bare and the brush in hand, held where the tool is so that it does not jump.
     engine::GameObject::Find("NailShell1")->SetActive(false);

@@ -199,8 +199,8 @@ struct PlayScreen {
       b.Bubble4 = ui->UI_Bubble4;
     });
     world.Step(1 / 60.0f);
-    UIControl::UIState = UIControl::UIWanna = "InGame";
-    UIControl::InGame_SumStep = 3;
+    UIControl::shared.UIState = UIControl::shared.UIWanna = UIControl::Screen::InGame;
+    UIControl::shared.InGame_SumStep = 3;
     Data::isMenu = 0;
     for (int i = 0; i < 180; ++i) world.Step(1 / 60.0f);  // through the entry
   }

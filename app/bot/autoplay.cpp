@@ -35,9 +35,9 @@ std::string Autoplay::Describe(const std::string& step) const {
       "Bot: stuck at level {}{}, finger {}: \"{}\" did not happen within {:.0f} s of game time; the "
       "screen is {} (asked for {}), layer {} of {}, {} with {} cells painted, next-step tips {}",
       Data::LEVEL, Data::isSpecialLevel ? " (theme)" : "", Data::FingerId, step, kStepLimit,
-      UIControl::UIState, UIControl::UIWanna, GameManger::index, manager ? manager->maxLayer : 0,
+      UIControl::ScreenName(UIControl::shared.UIState), UIControl::ScreenName(UIControl::shared.UIWanna), GameManger::index, manager ? manager->maxLayer : 0,
       paint ? paint->state : "no tool", paint ? paint->Count : 0,
-      UIControl::InGame_NextStepTips ? "offered" : "not offered");
+      UIControl::shared.InGame_NextStepTips ? "offered" : "not offered");
 }
 
 Script Autoplay::Run() {

@@ -93,7 +93,7 @@ Script Autoplay::PlayThemes() {
       co_await ScrollIntoView(level);
       {
         Script step = Press([level] { return CellShown<LevelJump>(level); },
-                            [] { return UIControl::UIWanna == "InGame"; },
+                            [] { return UIControl::shared.UIWanna == UIControl::Screen::InGame; },
                             "the cell of level " + std::to_string(level));
         co_await step;
       }
@@ -115,11 +115,11 @@ Script Autoplay::OpenThemePage(int theme) {
       co_await step;
     }
   }
-  if (UIControl::Collect_Select != theme) {
-    if (UIControl::Collect_Select != -1) {
+  if (UIControl::shared.Collect_Select != theme) {
+    if (UIControl::shared.Collect_Select != -1) {
       {
         Script step = PressNamed(
-            "SpecialTab", [] { return UIControl::Collect_Select == -1; }, "the themes tab");
+            "SpecialTab", [] { return UIControl::shared.Collect_Select == -1; }, "the themes tab");
         co_await step;
       }
     }
@@ -130,7 +130,7 @@ Script Autoplay::OpenThemePage(int theme) {
     if (theme == -1) co_return;
     {
       Script step = Press([theme] { return CellShown<SpecialJump>(theme); },
-                          [theme] { return UIControl::Collect_Select == theme; },
+                          [theme] { return UIControl::shared.Collect_Select == theme; },
                           "the title of theme " + std::to_string(theme));
       co_await step;
     }

@@ -56,7 +56,7 @@ bool Clipping() { return Paint::Instance && Paint::Instance->state == Data::NAIL
 
 // The next-step tips button, once it is offered and shows.
 GameObject* OfferedTips() {
-  if (!UIControl::InGame_NextStepTips) return nullptr;
+  if (!UIControl::shared.InGame_NextStepTips) return nullptr;
   GameObject* tips = GameObject::Find("UI_Tips");
   const auto* image = tips ? tips->GetComponent<engine::Image>() : nullptr;
   return image && image->GetColor().a > 0.9f ? tips : nullptr;
@@ -94,7 +94,7 @@ Script Autoplay::PlayLevel() {
     } else {
       {
         Script step = Press([] { return StandingAt("UI_ShotBtn", Ui().v3_ShotBtn_In); },
-                            [] { return UIControl::UIState == "FinishGame"; }, "the shot button");
+                            [] { return UIControl::shared.UIState == UIControl::Screen::FinishGame; }, "the shot button");
         co_await step;
       }
     }
@@ -108,8 +108,8 @@ Script Autoplay::WaitForFinger(int finger) {
   {
     Script step = Until(
         [finger] {
-          return Data::FingerId == finger && UIControl::UIState == "InGame" &&
-                 UIControl::UIWanna == "InGame" && ToolShown() && Clipping() && Ui().UI_HomeBtn &&
+          return Data::FingerId == finger && UIControl::shared.UIState == UIControl::Screen::InGame &&
+                 UIControl::shared.UIWanna == UIControl::Screen::InGame && ToolShown() && Clipping() && Ui().UI_HomeBtn &&
                  Ui().UI_HomeBtn->GetGameObject()->GetComponent<engine::Button>()->IsInteractable();
         },
         "finger " + std::to_string(finger) + " brought in");
@@ -182,7 +182,7 @@ Script Autoplay::PaintUntilOffered(bool thumb) {
     if (OfferedTips()) {
       {
         Script step = Press(
-            OfferedTips, [] { return !UIControl::InGame_NextStepTips || Decal::isShow; },
+            OfferedTips, [] { return !UIControl::shared.InGame_NextStepTips || Decal::isShow; },
             "the next-step tips");
         co_await step;
       }
@@ -207,7 +207,7 @@ Script Autoplay::PaintUntilOffered(bool thumb) {
 
 Script Autoplay::Finish() {
   {
-    Script step = Until([] { return UIControl::UIState == "FinishGame"; }, "the finish screen");
+    Script step = Until([] { return UIControl::shared.UIState == UIControl::Screen::FinishGame; }, "the finish screen");
     co_await step;
   }
   if (doubling_) {
@@ -222,7 +222,7 @@ Script Autoplay::Finish() {
     if (GameObject::Find("SimulatedAd")) {
       co_await WatchAd();
       {
-        Script step = Until([] { return UIControl::UIState != "FinishGame"; }, "the doubled likes counted");
+        Script step = Until([] { return UIControl::shared.UIState != UIControl::Screen::FinishGame; }, "the doubled likes counted");
         co_await step;
       }
       co_return;
@@ -230,7 +230,7 @@ Script Autoplay::Finish() {
   }
   {
     Script step = Press([] { return StandingAt("UI_NextLevelBtn", Ui().V3_NextLevelBtn_In); },
-                        [] { return UIControl::UIState != "FinishGame"; }, "the next-level button");
+                        [] { return UIControl::shared.UIState != UIControl::Screen::FinishGame; }, "the next-level button");
     co_await step;
   }
 }

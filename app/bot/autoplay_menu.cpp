@@ -18,7 +18,7 @@ bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
 bool PanelOpen() { return Shown("GDPRView") || Shown("UI_DailyModel") || Shown("UI_OfflineModel"); }
 
 bool MenuReady() {
-  return UIControl::UIState == "MainMenu" && UIControl::UIWanna == "MainMenu" && Data::isMenu == 1 &&
+  return UIControl::shared.UIState == UIControl::Screen::MainMenu && UIControl::shared.UIWanna == UIControl::Screen::MainMenu && Data::isMenu == 1 &&
          !PanelOpen();
 }
 
@@ -70,7 +70,7 @@ Script Autoplay::StartFromMenu() {
   co_await ReachMenu();
   {
     Script step = PressNamed(
-        "UIText_StartBtn", [] { return UIControl::UIWanna == "InGame"; }, "the start button");
+        "UIText_StartBtn", [] { return UIControl::shared.UIWanna == UIControl::Screen::InGame; }, "the start button");
     co_await step;
   }
 }
@@ -79,7 +79,7 @@ Script Autoplay::BackToMenu() {
   co_await LetGo();
   {
     Script step = PressNamed(
-        "UI_HomeBtn", [] { return UIControl::UIWanna == "MainMenu"; }, "the home button");
+        "UI_HomeBtn", [] { return UIControl::shared.UIWanna == UIControl::Screen::MainMenu; }, "the home button");
     co_await step;
   }
   co_await ReachMenu();

@@ -35,6 +35,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/ui_fwd.h"
+#include "game/ui/ui_elements.h"
 
 namespace engine {
 class GameObject;
@@ -51,42 +52,27 @@ struct ConsentButtons {
   Ref<engine::Button> accept1, manage1, more1, back2, save3, more3, confirm4, back4;
 };
 
-struct LiveInterface {
+/// The interface's elements: those UIControl works on (UIElements, handed over whole by the
+/// wiring) and the rest, which the other subsystems take.
+struct LiveInterface : UIElements {
   // Whole interface.
-  Ref<engine::Canvas> canvas;
-  Ref<engine::RectTransform> MainCanvas;
   Ref<engine::CanvasScaler> scaler;
   Ref<engine::EventSystem> eventSystem;
 
-  // Logo.
-  Ref<engine::Image> LOGO, LOGO_BG;
-
   // Main menu.
-  Ref<engine::Image> UI_Title, UI_Setting, UI_LikeNumBG, UIText_StartBtn, UI_SettingBG, UI_BookBtn;
-  Ref<engine::Text> UIText_LikeNum, UIText_BookLikeNum;
-  Ref<engine::RectTransform> UI_Book, BookPanel, UI_SpecialBtnGroup;
-  std::array<Ref<engine::Image>, 3> UI_ColorBtn;   // UI_ColorBtn1..3
-  std::array<Ref<engine::Image>, 3> UI_ColorBtnS;  // UI_ColorBtnS1..3
+  Ref<engine::Image> UI_BookBtn;
   Ref<engine::Button> UnlockSpecialBtn, ADGetLikeBtn;
 
   // Play.
-  Ref<engine::Image> UI_Level, UI_ResetBtn, UI_HomeBtn, UI_SkipBtn, UI_BigBubble, PreMaskImg, UI_BubbleBundle;
-  Ref<engine::Text> UI_LevelNum;
-  Ref<engine::RawImage> UI_PreImg, preImage;      // one raw image: the target design preview
-  std::array<Ref<engine::Image>, 4> UI_Bubble;    // UI_Bubble1..4
-  std::array<Ref<engine::Image>, 5> UI_LevelTag;  // UI_LevelTag1..5
-  Ref<engine::Image> UI_NextFingerBtn, UI_ShotBtn, UI_Tips, contact, treasure;
+  Ref<engine::Image> UI_SkipBtn, PreMaskImg;
+  Ref<engine::RawImage> preImage;  // the same raw image as UI_PreImg: the target design preview
+  Ref<engine::Image> contact, treasure;
   Ref<engine::CanvasGroup> treasureGroup;
   Ref<engine::GameObject> EmojiHappy;
 
-  // Failure.
-  Ref<engine::Image> FailedBG, UI_BrokenFinger, UI_Ouch, UI_TryAgainBtn;
-
   // Finish.
-  Ref<engine::Image> WhileScreen, UI_FinishBG, UI_NextLevelBtn, UI_LikeNumX2Btn, UI_EndWord, UI_BigLike;
-  Ref<engine::Text> UIText_LikeNumForLevel, txt_Poster;
+  Ref<engine::Text> txt_Poster;
   Ref<engine::RawImage> rawImage;
-  Ref<engine::GameObject> FlowerLeft, FlowerRight;
 
   // Daily and offline rewards.
   Ref<engine::GameObject> UI_DailyModel, UI_OfflineModel;

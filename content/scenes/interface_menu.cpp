@@ -114,10 +114,11 @@ void BuildSkinButtons(LiveInterface& ui, Transform* canvas) {
     const std::string n = std::to_string(i + 1);
     RectTransform* rect =
         ui::Element("UI_ColorBtn" + n, canvas, anchor::kRight, InPlace("UI_ColorBtn" + n), {112, 112});
-    ui.UI_ColorBtn[i] = ui::AddImage(rect, SwatchArt(i));
-    ui::AddButton(ui.UI_ColorBtn[i].Get());
+    Ref<Image>& swatch = *UIElements::ColorButtonsOf(ui)[i];
+    swatch = ui::AddImage(rect, SwatchArt(i));
+    ui::AddButton(swatch.Get());
     RectTransform* mark = ui::Element("UI_ColorBtnS" + n, rect, anchor::kCentre, {0, 3}, {134, 134});
-    ui.UI_ColorBtnS[i] = ui::AddImage(mark, ring, {1, 1, 1, i == 0 ? 1.0f : 0.0f}, false);
+    *UIElements::ColorMarksOf(ui)[i] = ui::AddImage(mark, ring, {1, 1, 1, i == 0 ? 1.0f : 0.0f}, false);
   }
 }
 

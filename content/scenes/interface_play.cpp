@@ -104,7 +104,7 @@ void BuildDesignBubble(LiveInterface& ui, Transform* canvas) {
     const float s = StepBubbleScale(kStepAngles[i], kStepAngles[0]);
     bubble->SetLocalScale({s, s, 1});
     const std::string sprite = "Sprites/game_bubble_" + std::to_string(i + 1);
-    ui.UI_Bubble[i] = ui::AddImage(bubble, art::Icon(sprite, palette::kBlush), Color::White(), false);
+    *UIElements::BubblesOf(ui)[i] = ui::AddImage(bubble, art::Icon(sprite, palette::kBlush), Color::White(), false);
   }
 }
 
@@ -127,8 +127,9 @@ void BuildLevelPlate(LiveInterface& ui, Transform* canvas) {
                  Color::White(), false);
     RectTransform* tag =
         ui::Element("UI_LevelTag" + std::to_string(f + 1), plate, anchor::kCentre, at, {36, 36});
-    ui.UI_LevelTag[f] = ui::AddImage(tag, light, Color::White(), false);
-    ui.UI_LevelTag[f]->SetEnabled(f == 0);
+    Ref<Image>& lamp = *UIElements::LevelTagsOf(ui)[f];
+    lamp = ui::AddImage(tag, light, Color::White(), false);
+    lamp->SetEnabled(f == 0);
   }
 }
 

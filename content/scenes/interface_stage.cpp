@@ -89,7 +89,7 @@ void StageInterface(LiveInterface& ui_, InterfaceStage stage, float offset_) {
   Place("BookPanel", {w, 0});
   show("UI_SpecialBtnGroup");
   SetAlpha(ui_.UI_Tips.Get(), 0);
-  for (auto& tag : ui_.UI_LevelTag) tag->SetEnabled(false);
+  for (auto* tag : UIElements::LevelTagsOf(ui_)) (*tag)->SetEnabled(false);
   // The design bubble and the wheel, moved down once on tall screens, then parked small.
   Place("UI_BigBubble", sections::kBubbleCentre - Vec2{0, offset_});
   Place("UI_BubbleBundle", sections::kBubbleCentre - Vec2{0, offset_});
@@ -98,7 +98,7 @@ void StageInterface(LiveInterface& ui_, InterfaceStage stage, float offset_) {
   SetAlpha(ui_.UI_PreImg.Get(), 0);
   ui_.UI_BubbleBundle->GetTransform()->SetLocalScale({kWheelParkedScale, kWheelParkedScale, 1});
   ui_.UI_BubbleBundle->GetTransform()->SetLocalEulerAngles({0, 0, kWheelParkedAngle});
-  for (auto& b : ui_.UI_Bubble) SetAlpha(b.Get(), 0);
+  for (auto* b : UIElements::BubblesOf(ui_)) SetAlpha(b->Get(), 0);
   ui_.FailedBG->SetEnabled(false);
   ui_.UI_BrokenFinger->SetEnabled(false);
   ui_.UI_Ouch->SetEnabled(false);
@@ -127,10 +127,10 @@ void StageInterface(LiveInterface& ui_, InterfaceStage stage, float offset_) {
       ui_.UI_BubbleBundle->GetTransform()->SetLocalEulerAngles({0, 0, wheel});
       for (size_t i = 0; i < 3; ++i) {
         const float s = StepBubbleScale(kStepAngles[i], wheel);
-        ui_.UI_Bubble[i]->GetTransform()->SetLocalScale({s, s, 1});
-        SetAlpha(ui_.UI_Bubble[i].Get(), StepBubbleAlpha(kStepAngles[i], wheel));
+        (*UIElements::BubblesOf(ui_)[i])->GetTransform()->SetLocalScale({s, s, 1});
+        SetAlpha(UIElements::BubblesOf(ui_)[i]->Get(), StepBubbleAlpha(kStepAngles[i], wheel));
       }
-      ui_.UI_LevelTag[1]->SetEnabled(true);
+      ui_.UI_LevelTag2->SetEnabled(true);
       if (stage == InterfaceStage::Play) {
         SetAlpha(ui_.UI_Tips.Get(), 1);
       } else {

@@ -136,6 +136,54 @@ class LiveServiceCalls : public ServiceCalls {
   void ShowDailyReward() override { ShowLiveDailyReward(); }
 };
 
+// The interface's collaborators (game/ui/ui_seams.h).
+class LevelControllerCalls : public UiLevelFlow {
+ public:
+  void BackToPlay() override { OnLevelController<&GameManger::BackToPlay>(); }
+  void BackToMenu() override { OnLevelController<&GameManger::BackToMenu>(); }
+  void NextFinger() override { OnLevelController<&GameManger::NextFinger>(); }
+  void LoadNextStype() override { OnLevelController<&GameManger::LoadNextStype>(); }
+  void TakePitrue() override { OnLevelController<&GameManger::TakePitrue>(); }
+  void NextLevel() override { OnLevelController<&GameManger::NextLevel>(); }
+  void RePlay() override { OnLevelController<&GameManger::RePlay>(); }
+  void Reward_JumpLevel() override { OnLevelController<&GameManger::Reward_JumpLevel>(); }
+};
+
+class RewardedAdCalls : public UiRewardedAds {
+ public:
+  void Request(int rewardType, const std::string& id, std::function<void()> grant) override {
+    ADRewardControl::Request(rewardType, id, std::move(grant));
+  }
+  void PayOut() override { ADSDK::shared.RewardADsSuccess = true; }
+};
+
+class DailyRewardCalls : public UiDailyRewards {
+ public:
+  void ShowDailyReward() override { ShowLiveDailyReward(); }
+};
+
+class BookPageCalls : public UiBook {
+ public:
+  void Refresh() override { BookScript::RefreshSwitch = true; }
+};
+
+class SettingsPanelCalls : public UiSettingsView {
+ public:
+  explicit SettingsPanelCalls(engine::Ref<SetView> panel) : panel_(panel) {}
+  void Init() override {
+    if (panel_) panel_->Init();
+  }
+  void Show() override {
+    if (panel_) panel_->Show();
+  }
+  void Hide() override {
+    if (panel_) panel_->Hide();
+  }
+
+ private:
+  engine::Ref<SetView> panel_;
+};
+
 }  // namespace
 
 void LinkSubsystems(LiveScene& scene) {
@@ -145,30 +193,13 @@ void LinkSubsystems(LiveScene& scene) {
   Seams::SetServices(std::make_shared<LiveServiceCalls>());
   Seams::SetMusic(std::make_shared<LevelMusic>());
 
-  if (UIControl* control = scene.ui.UIControl->GetComponent<UIControl>()) {
-    UiLevelFlow& flow = control->LevelFlow;
-    flow.BackToPlay = OnLevelController<&GameManger::BackToPlay>;
-    flow.BackToMenu = OnLevelController<&GameManger::BackToMenu>;
-    flow.NextFinger = OnLevelController<&GameManger::NextFinger>;
-    flow.LoadNextStype = OnLevelController<&GameManger::LoadNextStype>;
-    flow.NextLevel = OnLevelController<&GameManger::NextLevel>;
-    flow.RePlay = OnLevelController<&GameManger::RePlay>;
-    flow.Reward_JumpLevel = OnLevelController<&GameManger::Reward_JumpLevel>;
-    flow.TakePitrue = OnLevelController<&GameManger::TakePitrue>;
-    control->RewardedAds.Request = ADRewardControl::Request;
-    control->DailyRewards.ShowDailyReward = ShowLiveDailyReward;
-    control->Book.Refresh = [] { BookScript::RefreshSwitch = true; };
-    control->RewardedAds.PayOut = [] { ADSDK::shared.RewardADsSuccess = true; };
-    engine::Ref<SetView> panel = scene.ui.UI_SettingBG->GetGameObject()->GetComponent<SetView>();
-    control->settingView.Init = [panel] {
-      if (panel) panel->Init();
-    };
-    control->settingView.Show = [panel] {
-      if (panel) panel->Show();
-    };
-    control->settingView.Hide = [panel] {
-      if (panel) panel->Hide();
-    };
+  if (scene.ui.UIControl->GetComponent<UIControl>()) {
+    UiSeams::SetLevelFlow(std::make_shared<LevelControllerCalls>());
+    UiSeams::SetRewardedAds(std::make_shared<RewardedAdCalls>());
+    UiSeams::SetDailyRewards(std::make_shared<DailyRewardCalls>());
+    UiSeams::SetBook(std::make_shared<BookPageCalls>());
+    UiSeams::SetSettingsView(
+        std::make_shared<SettingsPanelCalls>(scene.ui.UI_SettingBG->GetGameObject()->GetComponent<SetView>()));
   }
 }
 

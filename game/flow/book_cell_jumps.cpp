@@ -38,7 +38,7 @@ void LevelJump::JumpLevel() {
   Seams::UI().Btn_StartGame();
   const std::optional<int> level = BookCellNumber(GetGameObject()->Name());
   if (!level || *level == 0) return;
-  Data::isSpecialLevel = UIControl::Collect_Select > 0;
+  Data::isSpecialLevel = UIControl::shared.Collect_Select > 0;
   Data::LEVEL = *level;
   AnimatorControll::Reset("ComeBack", false);
   if (GameManger* manager = GameManger::Instance.Get()) manager->LoadNextLevel(*level);
@@ -53,7 +53,7 @@ void SpecialJump::JumpLevel() {
     return;
   }
   if (StoredSettings::Get(stored::kSpecialTheme[*theme - 1], 1) != 0) {
-    UIControl::Collect_Select = *theme;
+    UIControl::OpenBookPage(*theme);
     Seams::Book().RefreshSwitch();
     return;
   }

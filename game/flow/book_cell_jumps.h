@@ -14,7 +14,7 @@ std::optional<int> BookCellNumber(std::string_view name);
 class LevelJump : public engine::Behaviour {
  public:
   /// The book slides out, play starts, and the cell's level loads: a special level when the book
-  /// shows a theme page (UIControl::Collect_Select > 0). A cell named 0 only starts play.
+  /// shows a theme page (UIControl::shared.Collect_Select > 0). A cell named 0 only starts play.
   void JumpLevel();
 };
 

@@ -143,7 +143,7 @@ bool GameManger::JudgeStep(float dt) {
   }
   if (index == 1) {
     if (count >= Data::CHECKNUM) {
-      UIControl::InGame_NextStepTips = true;
+      UIControl::OfferNextStepTips(true);
       isNextStep = true;
     }
     return true;
@@ -151,7 +151,7 @@ bool GameManger::JudgeStep(float dt) {
   if (index < 2) return true;
   timer += dt;
   if (timer >= Data::NEXTSTEPTIMER && index < maxLayer) {
-    UIControl::InGame_NextStepTips = true;
+    UIControl::OfferNextStepTips(true);
     isNextStep = true;
   }
   const bool lastLayerDone = timer >= Data::NEXTSTEPTIMER && index == maxLayer && count >= 2;
@@ -166,14 +166,14 @@ bool GameManger::JudgeStep(float dt) {
 void GameManger::JudgeDecal() {
   isNeedDecal = true;
   isNextStep = true;
-  if (showStepTip) UIControl::InGame_NextStepTips = true;
+  if (showStepTip) UIControl::OfferNextStepTips(true);
 }
 
 void GameManger::LoadNextStype() {
   if (!isNextStep) return;
   isNextStep = false;
   timer = 0;
-  if (!UIControl::InGame_NextStepTips) return;
+  if (!UIControl::shared.InGame_NextStepTips) return;
   if (isNeedDecal) {
     if (Decal* decal = Decal::Instance.Get()) decal->ShowTreasure();
     isNeedDecal = false;
@@ -185,7 +185,7 @@ void GameManger::LoadNextStype() {
   Paint::canCrave = true;
   Paint* paint = Paint::Instance.Get();
   if (paint) paint->ClearCount();
-  UIControl::InGame_NextStepTips = false;
+  UIControl::OfferNextStepTips(false);
   const Nail* row = RowOf(Data::LEVEL, Data::FingerId);
   if (!row || index > row->Layer) return;
   Seams::UI().NextStpe(index + 1, row->Layer);
@@ -253,10 +253,10 @@ void GameManger::LoadResouces(int level, int partId) {
   const Nail* row = RowOf(level, partId);
   if (!row) return;
   maxLayer = row->Layer;
-  UIControl::InGame_SumStep = row->Layer + 1;
+  UIControl::SetFingerSteps(row->Layer + 1);
   const bool decal = row->DecalCount != 0;
   Seams::UI().SetDecalBubble(decal);
-  if (decal) UIControl::InGame_SumStep = row->Layer + 2;
+  if (decal) UIControl::SetFingerSteps(row->Layer + 2);
   decalCount = row->DecalCount;
   LoadTextrue(*row);
   if (engine::RawImage* preview = preImage.Get()) preview->SetTexture(Picture(row->Season, row->Icon));
@@ -290,7 +290,7 @@ void GameManger::LoadTextrue(const Nail& nail) {
 
 void GameManger::ResetTool(int fingerId) {
   Transform* t = tool.Get();
-  if (t && UIControl::UIWanna != "MainMenu") t->GetGameObject()->SetActive(true);
+  if (t && UIControl::shared.UIWanna != UIControl::Screen::MainMenu) t->GetGameObject()->SetActive(true);
   if (BigHand) {
     if (auto* animator = BigHand->GetComponent<engine::Animator>()) animator->SetEnabled(false);
   }
@@ -332,7 +332,7 @@ engine::Coroutine GameManger::FingerSequence(int f) {
   index = 1;
   if (f != 1) AnimatorControll::Quick("Quick", false);
   if (Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
-  UIControl::InGame_NextStepTips = false;
+  UIControl::OfferNextStepTips(false);
   Seams::UI().SmallBubbleReset();
 
   co_await engine::WaitForSeconds(kFingerChange);
@@ -356,7 +356,7 @@ engine::Coroutine GameManger::FingerSequence(int f) {
     paint->finger = hand->GetTransform()->Parent();
   }
   PrepareShells(f);
-  if (UIControl::UIState == "InGame") UIControl::InGame_BubbleDisplay = true;
+  if (UIControl::shared.UIState == UIControl::Screen::InGame) UIControl::ShowStepWheel(true);
 }
 
 void GameManger::PrepareShells(int f) {

@@ -28,7 +28,7 @@ void Show(const engine::Ref<engine::GameObject>& o, bool shown) {
 void GameManger::TakePitrue() { StartCoroutine(PhotoSequence()); }
 
 engine::Coroutine GameManger::PhotoSequence() {
-  UIControl::FinishGame_LikeWillGet = Photo::LikesFor(Data::LEVEL, UIControl::FinishGame_LikeWillGet);
+  UIControl::SetLikesToAward(Photo::LikesFor(Data::LEVEL, UIControl::shared.FinishGame_LikeWillGet));
   PlayOnceClip(audio_Shot);
   Haptic::Heavy(kShotPulses);
   if (engine::GameObject* hand = engine::GameObject::FindWithTag(Data::BIGHAND)) hand->SetActive(false);
@@ -41,7 +41,7 @@ engine::Coroutine GameManger::PhotoSequence() {
   if (engine::Image* c = contact.Get()) c->GetGameObject()->SetActive(false);
   Seams::UI().BubbleReady();
   Seams::UI().InGameReady();
-  UIControl::InGame_BubbleDisplay = false;
+  UIControl::ShowStepWheel(false);
 
   co_await engine::WaitForEndOfFrame();
 

@@ -84,7 +84,7 @@ void GameManger::BackToMenu() {
   AnimatorControll::SwitchState("Finger", 0);
   SetToolShown(tool, false);
   Seams::UI().Btn_NextFinger();
-  UIControl::InGame_NextStepTips = false;
+  UIControl::OfferNextStepTips(false);
   if (engine::Image* c = contact.Get()) c->GetGameObject()->SetActive(false);
 }
 
@@ -149,9 +149,9 @@ void GameManger::RePlay() {
   isNeedDecal = false;
   showStepTip = true;
   Paint::isFlash = true;
-  UIControl::InGame_NextStepTips = false;
+  UIControl::OfferNextStepTips(false);
   Seams::UI().SmallBubbleReset();
-  UIControl::InGame_BubbleDisplay = false;
+  UIControl::ShowStepWheel(false);
   Seams::UI().OffNextFinger();
   Seams::UI().OffShot();
   Seams::UI().PlaceShotBtnOut();
@@ -197,9 +197,9 @@ engine::Coroutine GameManger::JumpLevelSequence() {
   Paint::isFlash = true;
   ClearPaintCount();
   Seams::UI().PlaceShotBtnOut();
-  UIControl::InGame_NextStepTips = false;
+  UIControl::OfferNextStepTips(false);
   Seams::UI().SmallBubbleReset();
-  UIControl::InGame_BubbleDisplay = false;
+  UIControl::ShowStepWheel(false);
   Seams::UI().OffNextFinger();
   EnableHandAnimator(BigHand);
   AnimatorControll::SwitchState("Finger", 0);

@@ -63,7 +63,7 @@ void Decal::ShowTreasure() {
   if (engine::Image* t = treasure.Get()) t->GetGameObject()->SetActive(true);
   HideHint();
   if (engine::Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
-  UIControl::InGame_NextStepTips = false;
+  UIControl::OfferNextStepTips(false);
   if (const Nail* row = LoadAndParseXML::GetKeyByKey(Data::LEVEL, Data::FingerId)) {
     Seams::UI().NextStpe(GameManger::index + 2, row->Layer + 1);
   }

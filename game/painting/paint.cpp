@@ -77,7 +77,7 @@ void Paint::Start() {
 void Paint::Update() {
   const float dt = engine::Time::DeltaTime();
   if (tool && tool->GetGameObject()->ActiveInHierarchy() && engine::Input::GetMouseButton(0) &&
-      UIControl::UIState == "InGame") {
+      UIControl::shared.UIState == UIControl::Screen::InGame) {
     if (!Touch()) return;
   }
   if (GameManger::index != 1 && canCrave) B2P();
@@ -160,7 +160,7 @@ bool Paint::Clip(const engine::RaycastHit& hit) {
     if (GameManger* manager = GameManger::Instance.Get()) manager->PlayOnceClip(manager->aduio_cut);
     Haptic::Medium();
     if (Data::SHELLCOUNT < 1) {
-      UIControl::InGame_BubbleDisplay = true;
+      UIControl::ShowStepWheel(true);
       C2B();
     }
     return true;

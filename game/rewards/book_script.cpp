@@ -74,7 +74,7 @@ void BookScript::Start() {
 
 void BookScript::Update() {
   const bool pageChanged =
-      Collect_Select_Temp != UIControl::Collect_Select && UIControl::UIState == "MainMenu";
+      Collect_Select_Temp != UIControl::shared.Collect_Select && UIControl::shared.UIState == UIControl::Screen::MainMenu;
   if (pageChanged || RefreshSwitch) Rebuild();
 }
 
@@ -87,12 +87,12 @@ void BookScript::TabLook(bool normal) {
 
 void BookScript::Btn_Normal() {
   TabLook(true);
-  UIControl::Collect_Select = kNormalPage;
+  UIControl::OpenBookPage(kNormalPage);
 }
 
 void BookScript::Btn_Special() {
   TabLook(false);
-  UIControl::Collect_Select = kThemeList;
+  UIControl::OpenBookPage(kThemeList);
 }
 
 void BookScript::Btn_UnlockSpecial() {
@@ -125,7 +125,7 @@ const std::vector<engine::Ref<GameObject>>& BookScript::PageCells(int page) cons
 }
 
 void BookScript::Rebuild() {
-  Collect_Select_Temp = UIControl::Collect_Select;
+  Collect_Select_Temp = UIControl::shared.Collect_Select;
   RefreshSwitch = false;
   engine::Log::Info("Book: page {}", Collect_Select_Temp);
   BookBoxCreateCount = 1;

@@ -3,8 +3,8 @@
 #include "engine/core/game_object.h"
 #include "game/ui/ui_control.h"
 
-void BoxScript::Awake() { Collect_Select_Temp = UIControl::Collect_Select; }
+void BoxScript::Awake() { Collect_Select_Temp = UIControl::shared.Collect_Select; }
 
 void BoxScript::Update() {
-  if (UIControl::Collect_Select != Collect_Select_Temp) GetGameObject()->SetActive(false);
+  if (UIControl::shared.Collect_Select != Collect_Select_Temp) GetGameObject()->SetActive(false);
 }

@@ -5,7 +5,7 @@
 
 class BoxScript : public engine::Behaviour {
  public:
-  /// The page (UIControl::Collect_Select) the cell was created for, recorded at creation.
+  /// The page (UIControl::shared.Collect_Select) the cell was created for, recorded at creation.
   int Collect_Select_Temp = 0;
 
   void Awake() override;

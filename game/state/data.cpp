@@ -27,7 +27,7 @@ void Data::Awake() {
   if (!S::Has(stored::kLastOfflineRewardTime.key)) S::Set(stored::kLastOfflineRewardTime, now);
   LastOfflineRewardTime = S::Get(stored::kLastOfflineRewardTime, now);
   engine::Log::Info("时间存档读到：" + engine::LogExcerpt(LastOfflineRewardTime));
-  UIControl::HandColor_Select = HandSkinSelect;
+  UIControl::SelectStoredSkin(HandSkinSelect);
 }
 
 bool Data::Setting_Sound() { return StoredSettings::Get(stored::kSettingSound) == 1; }

@@ -40,7 +40,7 @@ void BubbleControl::Icons() {
   engine::Image* fourth = Bubble4.Get();
   if (isDea) {
     // The decal is the finger's last step: on the fourth bubble with four steps, else the third.
-    if (UIControl::InGame_SumStep > 3) {
+    if (UIControl::shared.InGame_SumStep > 3) {
       if (third) third->SetSprite(_brush);
       if (fourth) fourth->SetSprite(_diamond);
     } else if (third) {
@@ -66,7 +66,7 @@ void BubbleControl::Geometry() {
 void BubbleControl::Visibility() {
   const std::array<engine::Image*, 4> bubbles = {Bubble1.Get(), Bubble2.Get(), Bubble3.Get(), Bubble4.Get()};
   const float dt = engine::Time::DeltaTime();
-  if (!UIControl::InGame_BubbleDisplay) {
+  if (!UIControl::shared.InGame_BubbleDisplay) {
     for (engine::Image* b : bubbles)
       if (ui_motion::Alpha(b) > 0) ui_motion::AddAlpha(b, -2 * dt);
     return;
@@ -74,7 +74,7 @@ void BubbleControl::Visibility() {
   const std::array<bool*, 4> shown = {&B1, &B2, &B3, &B4};
   const std::array<engine::Color, 4> targets = {col1, col2, col3, col4};
   // Bubble 1 always; the others only as far as the finger has steps.
-  const int steps = UIControl::InGame_SumStep;
+  const int steps = UIControl::shared.InGame_SumStep;
   const std::array<bool, 4> used = {true, steps > 1, steps > 2, steps >= 4};
   for (size_t i = 0; i < 4; ++i) {
     engine::Image* b = bubbles[i];

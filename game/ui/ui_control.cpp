@@ -1,6 +1,8 @@
 #include "game/ui/ui_control.h"
 
 #include <array>
+#include <ostream>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
@@ -20,19 +22,38 @@ using namespace ui_motion;
 
 namespace {
 const engine::StaticReset kReset("UIControl", [] { UIControl::ResetClassState(); });
+const engine::StaticReset kSeamsReset("UiSeams", [] { UiSeams::ResetClassState(); });
 }  // namespace
 
 void UIControl::ResetClassState() {
-  Instance = nullptr;
-  UIState = "LogoPage";
-  UIWanna = "MainMenu";
-  InGame_SumStep = 3;
-  InGame_NextStepTips = false;
-  FinishGame_LikeWillGet = 500;
-  HandColor_Select = 1;
-  Collect_Select = 0;
-  InGame_BubbleDisplay = false;
-  FinishGame_ActionNum = 1;
+  Instance = {};
+  shared = {};
+}
+
+std::string_view UIControl::ScreenName(Screen screen) {
+  switch (screen) {
+    case Screen::LogoPage:
+      return "LogoPage";
+    case Screen::MainMenu:
+      return "MainMenu";
+    case Screen::InGame:
+      return "InGame";
+    case Screen::FailedGame:
+      return "FailedGame";
+    case Screen::FinishGame:
+      return "FinishGame";
+  }
+  return "?";
+}
+
+std::ostream& operator<<(std::ostream& out, UIControl::Screen screen) {
+  return out << UIControl::ScreenName(screen);
+}
+
+void UIControl::DoubleTheFinish() {
+  shared.FinishGame_LikeWillGet = currency::Doubled(shared.FinishGame_LikeWillGet);
+  shared.FinishGame_ActionNum = 8;
+  shared.FinishGame_Doubled = true;
 }
 
 void UIControl::Start() {
@@ -48,15 +69,15 @@ void UIControl::Update() {
   FunctionDebug();
   LevelTagControl();
   ShowLikeCounts();
-  if (UIState == "LogoPage") {
+  if (shared.UIState == Screen::LogoPage) {
     LogoPage();
-  } else if (UIState == "MainMenu") {
-    UIWanna == "MainMenu" ? MainMenuEnter() : MainMenuLeave();
-  } else if (UIState == "InGame") {
-    UIWanna == "InGame" ? InGameEnter() : InGameLeave();
-  } else if (UIState == "FailedGame") {
+  } else if (shared.UIState == Screen::MainMenu) {
+    shared.UIWanna == Screen::MainMenu ? MainMenuEnter() : MainMenuLeave();
+  } else if (shared.UIState == Screen::InGame) {
+    shared.UIWanna == Screen::InGame ? InGameEnter() : InGameLeave();
+  } else if (shared.UIState == Screen::FailedGame) {
     FailedGame();
-  } else if (UIState == "FinishGame") {
+  } else if (shared.UIState == Screen::FinishGame) {
     FinishGame();
   }
 }
@@ -66,14 +87,14 @@ void UIControl::FunctionDebug() {
   using engine::Key;
   // The keys that act on play do so only while play is shown and at rest: over the finish or a
   // transition they would bring play's buttons in over another screen.
-  if (UIState == "InGame" && UIWanna == "InGame") {
-    if (Input::GetKeyDown(Key::Alpha2)) InGame_NextStepTips = !InGame_NextStepTips;
+  if (shared.UIState == Screen::InGame && shared.UIWanna == Screen::InGame) {
+    if (Input::GetKeyDown(Key::Alpha2)) shared.InGame_NextStepTips = !shared.InGame_NextStepTips;
     if (Input::GetKeyDown(Key::Alpha3)) CanBeNextFinger();
     if (Input::GetKeyDown(Key::Alpha4)) CanBeShot();
     if (Input::GetKeyDown(Key::Alpha5)) LevelFailed();
-    if (Input::GetKeyDown(Key::Alpha6)) ui_seams::Call(LevelFlow.Reward_JumpLevel);
+    if (Input::GetKeyDown(Key::Alpha6)) UiSeams::LevelFlow().Reward_JumpLevel();
   }
-  if (Input::GetKeyDown(Key::Alpha7)) ui_seams::Call(RewardedAds.PayOut);
+  if (Input::GetKeyDown(Key::Alpha7)) UiSeams::RewardedAds().PayOut();
   if (Input::GetKeyDown(Key::Alpha8)) Data::LikeNum = AddLikes(Data::LikeNum, 10000);
 }
 
@@ -92,14 +113,20 @@ void UIControl::ShowLikeCounts() {
   if (engine::Text* t = UIText_BookLikeNum.Get()) t->SetText(likes);
 }
 
-void UIControl::AllActionNumReset() { MainMenu_ActionNum = InGame_ActionNum = FinishGame_ActionNum = 1; }
+void UIControl::AllActionNumReset() {
+  MainMenu_ActionNum = InGame_ActionNum = shared.FinishGame_ActionNum = 1;
+  // Whatever finish ran is over, and a doubling asked for outside it is dropped: the next finish
+  // starts from its beginning.
+  if (finish_) StopCoroutine(std::exchange(finish_, 0));
+  finishDoubled_ = shared.FinishGame_Doubled = false;
+}
 
 // ---- button handlers ----
 
 void UIControl::Btn_StartGame() {
-  if (UIWanna != "MainMenu" || Data::isMenu != 1) return;
+  if (shared.UIWanna != Screen::MainMenu || Data::isMenu != 1) return;
   Btn_OptionBack();
-  UIWanna = "InGame";
+  shared.UIWanna = Screen::InGame;
   AllActionNumReset();
   BubbleReady();
   UITimer = 0;
@@ -107,28 +134,28 @@ void UIControl::Btn_StartGame() {
 
 void UIControl::Btn_Option() {
   Move(UI_SettingBG.Get(), V3_SettingBG_In, 0.3f, Ease::OutQuart);
-  ui_seams::Call(settingView.Show);
+  UiSeams::SettingsView().Show();
 }
 
 void UIControl::Btn_OptionBack() {
   Move(UI_SettingBG.Get(), V3_SettingBG_Out, 0.3f, Ease::OutQuart);
-  ui_seams::Call(settingView.Hide);
+  UiSeams::SettingsView().Hide();
 }
 
 void UIControl::Btn_Collection() {
   Move(UI_Book.Get(), V3_Book_INMAX, 0.3f, Ease::OutQuart);
-  ui_seams::Call(Book.Refresh);
+  UiSeams::Book().Refresh();
 }
 
 void UIControl::Btn_Collection_Home() { Move(UI_Book.Get(), V3_Book_In, 0.3f, Ease::OutQuart); }
 
-void UIControl::Btn_Collection_Select1() { Collect_Select = 1; }
-void UIControl::Btn_Collection_Select2() { Collect_Select = 2; }
-void UIControl::Btn_Collection_Select3() { Collect_Select = 3; }
-void UIControl::Btn_Collection_Select4() { Collect_Select = 4; }
+void UIControl::Btn_Collection_Select1() { shared.Collect_Select = 1; }
+void UIControl::Btn_Collection_Select2() { shared.Collect_Select = 2; }
+void UIControl::Btn_Collection_Select3() { shared.Collect_Select = 3; }
+void UIControl::Btn_Collection_Select4() { shared.Collect_Select = 4; }
 
 void UIControl::SelectHandColor(int skin) {
-  HandColor_Select = skin;
+  shared.HandColor_Select = skin;
   ColorBtn_Control();
 }
 void UIControl::Btn_HandColor_Select1() { SelectHandColor(1); }
@@ -137,63 +164,58 @@ void UIControl::Btn_HandColor_Select3() { SelectHandColor(3); }
 
 void UIControl::Btn_BackHome() {
   // Only from play at rest or entering: pressed while the finish or the failure screen runs over
-  // play (UIWanna still "InGame"), it would send the play screen out from under them.
-  if (UIWanna != "InGame" || UIState != "InGame") return;
-  UIWanna = "MainMenu";
+  // play (shared.UIWanna still "InGame"), it would send the play screen out from under them.
+  if (shared.UIWanna != Screen::InGame || shared.UIState != Screen::InGame) return;
+  shared.UIWanna = Screen::MainMenu;
   AllActionNumReset();
   UITimer = 0;
 }
 
 void UIControl::Btn_JumpLevel() {
-  if (RewardedAds.Request)
-    RewardedAds.Request(4, "skiplevel", [jump = LevelFlow.Reward_JumpLevel] { ui_seams::Call(jump); });
+  UiSeams::RewardedAds().Request(4, "skiplevel", [] { UiSeams::LevelFlow().Reward_JumpLevel(); });
 }
 
 void UIControl::Btn_NextFinger() {
-  InGame_BubbleDisplay = false;
+  shared.InGame_BubbleDisplay = false;
   if (engine::Image* button = UI_NextFingerBtn.Get()) button->SetRaycastTarget(false);
   Move(UI_NextFingerBtn.Get(), v3_NextFingerBtn_Out, 0.5f, Ease::InBack);
 }
 
 void UIControl::Btn_Shot() {
   // A second press would restart the finish and count the likes up twice.
-  if (UIState != "InGame" || UIWanna != "InGame") return;
+  if (shared.UIState != Screen::InGame || shared.UIWanna != Screen::InGame) return;
   UITimer = 0;
-  UIState = "FinishGame";
+  shared.UIState = Screen::FinishGame;
   FinishGame_LikeNumForLevelDisplay = 0;
   AllActionNumReset();
 }
 
 void UIControl::Btn_NextLevel() {
-  if (UIState != "FinishGame") return;
+  if (shared.UIState != Screen::FinishGame) return;
   UITimer = 0;
   AllActionNumReset();
-  UIState = UIWanna = "InGame";
+  shared.UIState = shared.UIWanna = Screen::InGame;
   FinishPanelsOut();
 }
 
 void UIControl::Btn_NextLevelX2() {
   // Doubled even when the finish screen has been left: its next showing starts at step 1 again.
-  if (RewardedAds.Request)
-    RewardedAds.Request(3, "double_settlement", [] {
-      FinishGame_LikeWillGet = currency::Doubled(FinishGame_LikeWillGet);
-      FinishGame_ActionNum = 8;
-    });
+  UiSeams::RewardedAds().Request(3, "double_settlement", [] { DoubleTheFinish(); });
 }
 
 void UIControl::Btn_TryAgain() {
-  if (UIState != "FailedGame") return;
+  if (shared.UIState != Screen::FailedGame) return;
   UITimer = 0;
   BubbleReady();
   FailedGameReady();
-  UIState = UIWanna = "InGame";
+  shared.UIState = shared.UIWanna = Screen::InGame;
   AllActionNumReset();
 }
 
 bool UIControl::Pressed(void (UIControl::*handler)()) {
-  const std::string state = UIState, wanna = UIWanna;
+  const Screen state = shared.UIState, wanna = shared.UIWanna;
   (this->*handler)();
-  return state != UIState || wanna != UIWanna;
+  return state != shared.UIState || wanna != shared.UIWanna;
 }
 
 // ---- operations for play ----
@@ -212,15 +234,15 @@ void UIControl::OffShot() { Place(UI_ShotBtn.Get(), v3_ShotBtn_Out); }
 void UIControl::LevelFailed() {
   // Only over play at rest: over the finish or the menu's exit the failure would leave two
   // screens half shown.
-  if (UIState != "InGame" || UIWanna != "InGame") return;
+  if (shared.UIState != Screen::InGame || shared.UIWanna != Screen::InGame) return;
   UITimer = 0;
-  UIState = "FailedGame";
+  shared.UIState = Screen::FailedGame;
   InGameReady();
 }
 
 void UIControl::BackToMenuInEnd() {
   FinishPanelsOut();
-  UIWanna = UIState = "MainMenu";
+  shared.UIWanna = shared.UIState = Screen::MainMenu;
   AllActionNumReset();
   UITimer = 0;
 }

@@ -2,51 +2,83 @@
 // The live front end's interface: five screens (logo, main menu, play, failure, finish), the timed
 // entry and exit of each screen's panels, the like counter, every button's handler and the
 // operations that play calls on the interface. The screen is the pair (UIState, UIWanna): a
-// screen's exit runs while the two differ, and a screen's work is driven by one timer that its
-// numbered steps fire from as it passes their thresholds.
+// screen's exit runs while the two differ. The menu's and play's entries and exits are tables
+// (game/ui/panel_steps.h) whose steps fire as the screen's timer passes their thresholds.
 //
-// The places the panels move between are the inherited PanelLayout fields, moved once for tall
+// Its elements are the UIElements (game/ui/ui_elements.h) that the scene hands over. The places
+// the panels move between are the inherited PanelLayout fields, moved once for tall
 // screens at start-up. What the interface asks of the level controller, the advertisements, the
-// rewards, the book and the settings panel goes through the seams of game/ui/ui_seams.h.
+// rewards, the book and the settings panel goes through UiSeams (game/ui/ui_seams.h).
+#include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/coroutine.h"
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/tween/sequence.h"
 #include "engine/ui/ui_fwd.h"
 #include "game/state/panel_layout.h"
+#include "game/ui/ui_elements.h"
 #include "game/ui/ui_seams.h"
 
 namespace engine {
 class GameObject;
 }
 
-class UIControl : public engine::Behaviour, public PanelLayout {
+class UIControl : public engine::Behaviour, public PanelLayout, public UIElements {
  public:
   template <class T>
   using Ref = engine::Ref<T>;
 
-  // ---- class-wide state, shared with play, the rewards and the book ----
+  /// The five screens; ScreenName gives the text that log lines print.
+  enum class Screen { LogoPage, MainMenu, InGame, FailedGame, FinishGame };
+  static std::string_view ScreenName(Screen screen);
+
   /// The one live interface, set when it starts; a handle, so that it reads as none once the
   /// interface is destroyed.
   static inline Ref<UIControl> Instance;
-  /// "LogoPage", "MainMenu", "InGame", "FailedGame" or "FinishGame".
-  static inline std::string UIState = "LogoPage";
-  static inline std::string UIWanna = "MainMenu";
-  /// Steps of the current finger (the clipping step included).
-  static inline int InGame_SumStep = 3;
-  static inline bool InGame_NextStepTips = false;
-  static inline int FinishGame_LikeWillGet = 500;
-  /// Selected hand skin, 1 to 3.
-  static inline int HandColor_Select = 1;
-  /// 0 normal levels, -1 the theme list, 1 to 4 a theme.
-  static inline int Collect_Select = 0;
-  static inline bool InGame_BubbleDisplay = false;
-  /// Step of the finish sequence, 1 to 10 (the doubled reward sets it to 8).
-  static inline int FinishGame_ActionNum = 1;
+
+  // ---- class-wide state, shared with play, the rewards and the book ----
+  struct Shared {
+    Screen UIState = Screen::LogoPage;
+    Screen UIWanna = Screen::MainMenu;
+    /// Steps of the current finger (the clipping step included).
+    int InGame_SumStep = 3;
+    bool InGame_NextStepTips = false;
+    int FinishGame_LikeWillGet = 500;
+    /// Selected hand skin, 1 to 3.
+    int HandColor_Select = 1;
+    /// 0 normal levels, -1 the theme list, 1 to 4 a theme.
+    int Collect_Select = 0;
+    bool InGame_BubbleDisplay = false;
+    /// Step of the finish sequence, 1 to 10, for whoever watches it (8 from the doubled reward on).
+    int FinishGame_ActionNum = 1;
+    /// The doubled reward paid out and the finish has not taken it up yet.
+    bool FinishGame_Doubled = false;
+  };
+  static Shared shared;  // defined below the class: Shared's initialisers need the whole class
 
   static void ResetClassState();
+
+  // ---- what play, the book, the rewards and the stored progress tell the interface ----
+  /// The judge offers the next step (a later layer, or the decal), or the offer is gone.
+  static void OfferNextStepTips(bool offered) { shared.InGame_NextStepTips = offered; }
+  /// The current finger has `sumStep` steps, the clipping step included.
+  static void SetFingerSteps(int sumStep) { shared.InGame_SumStep = sumStep; }
+  /// The step wheel's bubbles show or hide.
+  static void ShowStepWheel(bool shown) { shared.InGame_BubbleDisplay = shown; }
+  /// The likes the finish screen counts up to.
+  static void SetLikesToAward(int likes) { shared.FinishGame_LikeWillGet = likes; }
+  /// The book's page: 0 normal levels, -1 the theme list, 1 to 4 a theme.
+  static void OpenBookPage(int page) { shared.Collect_Select = page; }
+  /// The hand skin the stored progress selected, before the interface starts.
+  static void SelectStoredSkin(int skin) { shared.HandColor_Select = skin; }
+  /// The doubled-likes reward paid out: the award doubles and the finish counts the rest up and
+  /// moves on by itself. Changed even when the finish screen has been left: its next showing
+  /// starts from the beginning again.
+  static void DoubleTheFinish();
 
   // ---- per instance ----
   /// Seconds the logo stays fully shown before it fades.
@@ -61,33 +93,6 @@ class UIControl : public engine::Behaviour, public PanelLayout {
   /// The tall-screen offset, 90 or 0, fixed at start-up.
   float UIPosOffset = 0;
   engine::Sequence mySequence;
-  /// The settings panel on UI_SettingBG, set by the scene; SettingViewInit starts it.
-  UiSettingsView settingView;
-
-  // Collaborators (do nothing until the scene fills them in).
-  UiLevelFlow LevelFlow;
-  UiRewardedAds RewardedAds;
-  UiDailyRewards DailyRewards;
-  UiBook Book;
-
-  // ---- the interface's elements, set by the scene ----
-  Ref<engine::Canvas> canvas;
-  Ref<engine::RectTransform> MainCanvas;
-  Ref<engine::Image> LOGO, LOGO_BG;
-  Ref<engine::Image> UI_Title, UI_Setting, UI_LikeNumBG, UIText_StartBtn, UI_SettingBG;
-  Ref<engine::RectTransform> UI_Book, BookPanel, UI_SpecialBtnGroup;
-  Ref<engine::Text> UIText_LikeNum, UIText_BookLikeNum;
-  Ref<engine::Image> UI_ColorBtn1, UI_ColorBtn2, UI_ColorBtn3, UI_ColorBtnS1, UI_ColorBtnS2, UI_ColorBtnS3;
-  Ref<engine::Image> UI_Level, UI_ResetBtn, UI_HomeBtn, UI_BigBubble, UI_BubbleBundle;
-  Ref<engine::Text> UI_LevelNum;
-  Ref<engine::RawImage> UI_PreImg;
-  Ref<engine::Image> UI_Bubble1, UI_Bubble2, UI_Bubble3, UI_Bubble4;
-  Ref<engine::Image> UI_NextFingerBtn, UI_ShotBtn, UI_Tips;
-  Ref<engine::Image> UI_LevelTag1, UI_LevelTag2, UI_LevelTag3, UI_LevelTag4, UI_LevelTag5;
-  Ref<engine::Image> FailedBG, UI_BrokenFinger, UI_Ouch, UI_TryAgainBtn;
-  Ref<engine::Image> WhileScreen, UI_FinishBG, UI_NextLevelBtn, UI_LikeNumX2Btn, UI_EndWord, UI_BigLike;
-  Ref<engine::Text> UIText_LikeNumForLevel;
-  Ref<engine::GameObject> FlowerLeft, FlowerRight;
 
   /// Registers the interface, fixes the tall-screen offset, parks every screen and applies the
   /// hand skin. Runs at the first frame, after every creation step (the stored progress is loaded).
@@ -161,10 +166,32 @@ class UIControl : public engine::Behaviour, public PanelLayout {
   void InGameEnter();
   void InGameLeave();
   void FailedGame();
+  /// Feeds the finish sequence one frame, starting it on the finish screen's first frame.
   void FinishGame();
+  /// The finish: the flash, the photo card, the celebration, the likes counted up, the buttons;
+  /// after the doubled reward, the buttons out, the rest counted up and the next level. One frame
+  /// of it per frame the finish screen is shown; AllActionNumReset (every way into or out of the
+  /// finish) stops it, so nothing can enter it twice or at another step.
+  engine::Coroutine FinishGameSequence();
+  /// Waits for the next frame in which the finish screen is shown.
+  engine::Coroutine NextFinishFrame();
+  /// Starts a finish frame: its time, and whether the doubled reward has just been taken up.
+  bool BeginFinishFrame();
+  /// The finish's third step: the like badge's celebration, the flowers and the pulses.
+  void Celebrate();
   /// One frame of the finish count-up towards FinishGame_LikeWillGet; true once it is reached.
   bool CountUp();
   /// Sends the finish screen's panels and the like badge to their parked places.
   void FinishPanelsOut();
   void SelectHandColor(int skin);
+
+  // The running finish sequence (0: none); it does one frame's work per frame Update asks for one.
+  engine::CoroutineId finish_ = 0;
+  bool finishFrameDue_ = false;
+  bool finishDoubled_ = false;
 };
+
+inline UIControl::Shared UIControl::shared;
+
+/// Prints the screen's name (test messages, log lines).
+std::ostream& operator<<(std::ostream& out, UIControl::Screen screen);

@@ -119,18 +119,18 @@ void UIControl::FinishGameReady() {
   Place(UI_LikeNumX2Btn.Get(), V3_LikeNumX2Btn_Out);
 }
 
-void UIControl::SettingViewInit() { ui_seams::Call(settingView.Init); }
+void UIControl::SettingViewInit() { UiSeams::SettingsView().Init(); }
 
 void UIControl::ColorBtn_Control() {
   const std::array<engine::Image*, 3> marks = {UI_ColorBtnS1.Get(), UI_ColorBtnS2.Get(), UI_ColorBtnS3.Get()};
-  if (HandColor_Select >= 1 && HandColor_Select <= 3) {
-    for (int i = 0; i < 3; ++i) SetWhite(marks[i], i + 1 == HandColor_Select ? 1.0f : 0.0f);
+  if (shared.HandColor_Select >= 1 && shared.HandColor_Select <= 3) {
+    for (int i = 0; i < 3; ++i) SetWhite(marks[i], i + 1 == shared.HandColor_Select ? 1.0f : 0.0f);
   }
   // A skin picture missing from the build leaves the hand without one; the choice still counts.
   if (auto hand = ObjectData::MaterialRegister(ObjectData::HANDMAT)) {
     hand->SetTexture("_MainTex", engine::Resources::Load<engine::Texture2D>(
-                                     "Textrue/Skin" + std::to_string(HandColor_Select)));
+                                     "Textrue/Skin" + std::to_string(shared.HandColor_Select)));
   }
-  Data::HandSkinSelect = HandColor_Select;
-  engine::Prefs::SetInt("HandSkinSelect", HandColor_Select);
+  Data::HandSkinSelect = shared.HandColor_Select;
+  engine::Prefs::SetInt("HandSkinSelect", shared.HandColor_Select);
 }

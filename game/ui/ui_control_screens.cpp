@@ -2,19 +2,19 @@
 // the failure screen and the finish sequence. Timed steps fire in order as UITimer passes their
 // thresholds, several in one long frame if need be, each once per entry or exit.
 #include <cstdint>
-#include <span>
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/state/bubble_wheel.h"
 #include "game/state/data.h"
+#include "game/state/stored_settings.h"
 #include "game/ui/like_counter.h"
+#include "game/ui/panel_steps.h"
 #include "game/ui/ui_control.h"
 #include "game/ui/ui_motion.h"
 #include "game/ui/vibrate.h"
@@ -25,22 +25,87 @@ using namespace ui_motion;
 
 namespace {
 
+using panel_steps::Act;
+using panel_steps::PanelStep;
+
 float Dt() { return engine::Time::DeltaTime(); }
 
-/// Fires, in order, every step whose threshold `timer` has passed and whose predecessor has fired;
-/// `next` is the number of the next step to fire (from 1).
-template <class Step>
-void FireSteps(std::span<const float> thresholds, float timer, int& next, Step step) {
-  while (next >= 1 && next <= static_cast<int>(thresholds.size()) && timer > thresholds[next - 1])
-    step(next++);
+/// The element `Field` of the interface, for a row of a table.
+template <auto Field>
+constexpr panel_steps::Element Of() {
+  return {[](const UIControl& c) -> engine::Component* { return (c.*Field).Get(); }};
 }
 
-constexpr float kMenuSteps[] = {0.2f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f};
 constexpr float kMenuTime = 1.5f;
-constexpr float kPlayEntrySteps[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
 constexpr float kPlayEntryTime = 2.0f;
-constexpr float kPlayExitSteps[] = {0.2f, 0.3f, 0.4f, 0.5f, 0.6f};
 constexpr float kPlayExitTime = 1.3f;
+
+constexpr Vec3 kOne{1, 1, 1};
+constexpr Vec3 kWheelParked{kWheelParkedScale, kWheelParkedScale, 1};
+
+constexpr PanelStep kMenuEntry[] = {
+    {.at = 0.2f, .act = Act::Move, .element = Of<&UIControl::UI_Setting>(), .place = &PanelLayout::V3_Setting_In,
+     .seconds = 0.5f, .ease = Ease::OutBack},
+    {.at = 0.4f, .act = Act::Show, .element = Of<&UIControl::UI_Title>(), .place = &PanelLayout::V3_Title_In,
+     .value = {1, 0, 0}, .seconds = 1},
+    {.at = 0.4f, .act = Act::Move, .element = Of<&UIControl::UI_Book>(), .place = &PanelLayout::V3_Book_In,
+     .seconds = 0.5f, .ease = Ease::OutQuart},
+    {.at = 0.5f, .act = Act::Move, .element = Of<&UIControl::UI_LikeNumBG>(), .place = &PanelLayout::V3_LikeNumBG_In,
+     .seconds = 0.5f, .ease = Ease::OutBack},
+    {.at = 0.5f, .act = Act::Call, .call = [](UIControl&) { UiSeams::DailyRewards().ShowDailyReward(); }},
+    {.at = 0.6f, .act = Act::Move, .element = Of<&UIControl::UI_ColorBtn1>(), .place = &PanelLayout::V3_ColorBtn1_In,
+     .seconds = 0.5f, .ease = Ease::OutBack},
+    {.at = 0.7f, .act = Act::Move, .element = Of<&UIControl::UI_ColorBtn2>(), .place = &PanelLayout::V3_ColorBtn2_In,
+     .seconds = 0.5f, .ease = Ease::OutBack},
+    {.at = 0.8f, .act = Act::Move, .element = Of<&UIControl::UI_ColorBtn3>(), .place = &PanelLayout::V3_ColorBtn3_In,
+     .seconds = 0.5f, .ease = Ease::OutBack},
+};
+
+constexpr PanelStep kMenuExit[] = {
+    {.at = 0.2f, .act = Act::Move, .element = Of<&UIControl::UI_Setting>(), .place = &PanelLayout::V3_Setting_Out,
+     .seconds = 0.5f, .ease = Ease::InBack},
+    {.at = 0.4f, .act = Act::Fade, .element = Of<&UIControl::UI_Title>(), .value = {0, 0, 0}, .seconds = 1},
+    {.at = 0.4f, .act = Act::Move, .element = Of<&UIControl::UI_Book>(), .place = &PanelLayout::V3_Book_Out,
+     .seconds = 0.5f, .ease = Ease::OutQuart},
+    {.at = 0.5f, .act = Act::Move, .element = Of<&UIControl::UI_LikeNumBG>(), .place = &PanelLayout::V3_LikeNumBG_Out,
+     .seconds = 0.5f, .ease = Ease::InBack},
+    {.at = 0.6f, .act = Act::Move, .element = Of<&UIControl::UI_ColorBtn1>(), .place = &PanelLayout::V3_ColorBtn1_Out,
+     .seconds = 0.5f, .ease = Ease::InBack},
+    {.at = 0.7f, .act = Act::Move, .element = Of<&UIControl::UI_ColorBtn2>(), .place = &PanelLayout::V3_ColorBtn2_Out,
+     .seconds = 0.5f, .ease = Ease::InBack},
+    {.at = 0.8f, .act = Act::Move, .element = Of<&UIControl::UI_ColorBtn3>(), .place = &PanelLayout::V3_ColorBtn3_Out,
+     .seconds = 0.5f, .ease = Ease::InBack},
+};
+
+constexpr PanelStep kPlayEntry[] = {
+    {.at = 0.1f, .act = Act::Move, .element = Of<&UIControl::UI_Level>(), .place = &PanelLayout::V3_Level_In,
+     .seconds = 0.5f, .ease = Ease::OutBack},
+    {.at = 0.2f, .act = Act::Move, .element = Of<&UIControl::UI_HomeBtn>(), .place = &PanelLayout::V3_HomeBtn_In,
+     .seconds = 0.5f, .ease = Ease::OutBack},
+    {.at = 0.3f, .act = Act::MoveRiding, .element = Of<&UIControl::UI_ResetBtn>(), .place = &PanelLayout::V3_ResetBtn_In,
+     .seconds = 0.5f, .ease = Ease::OutBack},
+    {.at = 0.4f, .act = Act::Scale, .element = Of<&UIControl::UI_BigBubble>(), .value = kOne, .seconds = 1,
+     .ease = Ease::OutBack},
+    {.at = 0.5f, .act = Act::Call, .call = [](UIControl&) { UIControl::ShowStepWheel(true); }},
+    {.at = 0.5f, .act = Act::Scale, .element = Of<&UIControl::UI_BubbleBundle>(), .value = kOne, .seconds = 0.5f},
+    {.at = 0.5f, .act = Act::Turn, .element = Of<&UIControl::UI_BubbleBundle>(), .value = {0, 0, kStepAngles[0]},
+     .seconds = 1},
+};
+
+constexpr PanelStep kPlayExit[] = {
+    {.at = 0.2f, .act = Act::Move, .element = Of<&UIControl::UI_Level>(), .place = &PanelLayout::V3_Level_Out,
+     .seconds = 0.5f, .ease = Ease::InBack},
+    {.at = 0.3f, .act = Act::Move, .element = Of<&UIControl::UI_HomeBtn>(), .place = &PanelLayout::V3_HomeBtn_Out,
+     .seconds = 0.5f, .ease = Ease::InBack},
+    {.at = 0.4f, .act = Act::MoveRiding, .element = Of<&UIControl::UI_ResetBtn>(), .place = &PanelLayout::V3_ResetBtn_Out,
+     .seconds = 0.5f, .ease = Ease::InBack},
+    {.at = 0.5f, .act = Act::Scale, .element = Of<&UIControl::UI_BigBubble>(), .value = kWheelParked, .seconds = 1,
+     .ease = Ease::OutBack},
+    {.at = 0.6f, .act = Act::Scale, .element = Of<&UIControl::UI_BubbleBundle>(), .value = {0.8f, 0.8f, 0.4f},
+     .seconds = 1},
+    {.at = 0.6f, .act = Act::Turn, .element = Of<&UIControl::UI_BubbleBundle>(), .value = {0, 0, kWheelParkedAngle},
+     .seconds = 1},
+};
 
 void PlayParticles(engine::GameObject* holder) {
   if (!holder) return;
@@ -58,44 +123,20 @@ void UIControl::LogoPage() {
     return;
   }
   UITimer = 0;
-  UIWanna = UIState = "MainMenu";
+  shared.UIWanna = shared.UIState = Screen::MainMenu;
 }
 
 void UIControl::MainMenuEnter() {
   if (UITimer >= kMenuTime) {
     // Once per entry, after every step: from now on the start button acts.
-    if (MainMenu_ActionNum == static_cast<int>(std::size(kMenuSteps)) + 1) {
+    if (MainMenu_ActionNum == panel_steps::StepCount(kMenuEntry) + 1) {
       Data::isMenu = 1;
       ++MainMenu_ActionNum;
     }
     return;
   }
   UITimer += Dt();
-  FireSteps(kMenuSteps, UITimer, MainMenu_ActionNum, [&](int step) {
-    switch (step) {
-      case 1:
-        Move(UI_Setting.Get(), V3_Setting_In, 0.5f, Ease::OutBack);
-        break;
-      case 2:
-        Place(UI_Title.Get(), V3_Title_In);
-        Fade(UI_Title.Get(), 1, 1);
-        Move(UI_Book.Get(), V3_Book_In, 0.5f, Ease::OutQuart);
-        break;
-      case 3:
-        Move(UI_LikeNumBG.Get(), V3_LikeNumBG_In, 0.5f, Ease::OutBack);
-        ui_seams::Call(DailyRewards.ShowDailyReward);
-        break;
-      case 4:
-        Move(UI_ColorBtn1.Get(), V3_ColorBtn1_In, 0.5f, Ease::OutBack);
-        break;
-      case 5:
-        Move(UI_ColorBtn2.Get(), V3_ColorBtn2_In, 0.5f, Ease::OutBack);
-        break;
-      case 6:
-        Move(UI_ColorBtn3.Get(), V3_ColorBtn3_In, 0.5f, Ease::OutBack);
-        break;
-    }
-  });
+  panel_steps::RunPanelSteps(kMenuEntry, *this, UITimer, MainMenu_ActionNum);
   if (engine::Image* start = UIText_StartBtn.Get(); start && Alpha(start) < 1) {
     start->SetEnabled(true);
     Place(start, V3_StartBtn_In);
@@ -106,118 +147,41 @@ void UIControl::MainMenuEnter() {
 void UIControl::MainMenuLeave() {
   if (UITimer >= kMenuTime) {
     UITimer = 0;
-    UIState = "InGame";
+    shared.UIState = Screen::InGame;
     return;
   }
   UITimer += Dt();
-  FireSteps(kMenuSteps, UITimer, MainMenu_ActionNum, [&](int step) {
-    switch (step) {
-      case 1:
-        Move(UI_Setting.Get(), V3_Setting_Out, 0.5f, Ease::InBack);
-        break;
-      case 2:
-        Fade(UI_Title.Get(), 0, 1);
-        Move(UI_Book.Get(), V3_Book_Out, 0.5f, Ease::OutQuart);
-        break;
-      case 3:
-        Move(UI_LikeNumBG.Get(), V3_LikeNumBG_Out, 0.5f, Ease::InBack);
-        break;
-      case 4:
-        Move(UI_ColorBtn1.Get(), V3_ColorBtn1_Out, 0.5f, Ease::InBack);
-        break;
-      case 5:
-        Move(UI_ColorBtn2.Get(), V3_ColorBtn2_Out, 0.5f, Ease::InBack);
-        break;
-      case 6:
-        Move(UI_ColorBtn3.Get(), V3_ColorBtn3_Out, 0.5f, Ease::InBack);
-        break;
-    }
-  });
+  panel_steps::RunPanelSteps(kMenuExit, *this, UITimer, MainMenu_ActionNum);
   if (engine::Image* start = UIText_StartBtn.Get()) {
     if (Alpha(start) > 0) AddAlpha(start, -2 * Dt());
     if (Alpha(start) <= 0) start->SetEnabled(false);
   }
 }
 
-namespace {
-
-// The reset button rides with the play screen, except on special levels, which cannot be replayed.
-void MoveResetButton(engine::Image* reset, Vec3 to, Ease ease) {
-  if (!reset) return;
-  engine::GameObject* object = reset->GetGameObject();
-  if (Data::isSpecialLevel) {
-    object->SetActive(false);
-    return;
-  }
-  object->SetActive(true);
-  Move(reset, to, 0.5f, ease);
-}
-
-}  // namespace
-
 void UIControl::InGameEnter() {
   if (UITimer >= kPlayEntryTime) return;
   UITimer += Dt();
-  FireSteps(kPlayEntrySteps, UITimer, InGame_ActionNum, [&](int step) {
-    switch (step) {
-      case 1:
-        Move(UI_Level.Get(), V3_Level_In, 0.5f, Ease::OutBack);
-        break;
-      case 2:
-        Move(UI_HomeBtn.Get(), V3_HomeBtn_In, 0.5f, Ease::OutBack);
-        break;
-      case 3:
-        MoveResetButton(UI_ResetBtn.Get(), V3_ResetBtn_In, Ease::OutBack);
-        break;
-      case 4:
-        ScaleTo(UI_BigBubble.Get(), {1, 1, 1}, 1).SetEase(Ease::OutBack);
-        break;
-      case 5:
-        InGame_BubbleDisplay = true;
-        ScaleTo(UI_BubbleBundle.Get(), {1, 1, 1}, 0.5f);
-        TurnTo(UI_BubbleBundle.Get(), {0, 0, kStepAngles[0]}, 1);
-        break;
-    }
-  });
+  panel_steps::RunPanelSteps(kPlayEntry, *this, UITimer, InGame_ActionNum);
   if (UITimer > 0.41f && UI_BigBubble && Alpha(UI_BigBubble.Get()) < 1) {
     AddAlpha(UI_BigBubble.Get(), 2 * Dt());
     AddAlpha(UI_PreImg.Get(), 2 * Dt());
   }
-  if (UITimer > 0.6f && UI_Bubble1 && Alpha(UI_Bubble1.Get()) < 1) InGame_BubbleDisplay = true;
+  if (UITimer > 0.6f && UI_Bubble1 && Alpha(UI_Bubble1.Get()) < 1) shared.InGame_BubbleDisplay = true;
 }
 
 void UIControl::InGameLeave() {
   if (UITimer >= kPlayExitTime) {
     UITimer = 0;
-    UIState = UIWanna;
+    shared.UIState = shared.UIWanna;
     return;
   }
   UITimer += Dt();
-  FireSteps(kPlayExitSteps, UITimer, InGame_ActionNum, [&](int step) {
-    switch (step) {
-      case 1:
-        Move(UI_Level.Get(), V3_Level_Out, 0.5f, Ease::InBack);
-        break;
-      case 2:
-        Move(UI_HomeBtn.Get(), V3_HomeBtn_Out, 0.5f, Ease::InBack);
-        break;
-      case 3:
-        MoveResetButton(UI_ResetBtn.Get(), V3_ResetBtn_Out, Ease::InBack);
-        break;
-      case 4:
-        ScaleTo(UI_BigBubble.Get(), {kWheelParkedScale, kWheelParkedScale, 1}, 1).SetEase(Ease::OutBack);
-        break;
-      case 5:
-        ScaleTo(UI_BubbleBundle.Get(), {0.8f, 0.8f, 0.4f}, 1);
-        TurnTo(UI_BubbleBundle.Get(), {0, 0, kWheelParkedAngle}, 1);
-        break;
-    }
-  });
+  panel_steps::RunPanelSteps(kPlayExit, *this, UITimer, InGame_ActionNum);
   if (UITimer > 0.51f && Alpha(UI_BigBubble.Get()) > 0) {
     AddAlpha(UI_BigBubble.Get(), -2 * Dt());
     AddAlpha(UI_PreImg.Get(), -2 * Dt());
   }
-  if (UITimer > 0.61f) InGame_BubbleDisplay = false;
+  if (UITimer > 0.61f) shared.InGame_BubbleDisplay = false;
 }
 
 void UIControl::FailedGame() {
@@ -233,7 +197,7 @@ void UIControl::FailedGame() {
 }
 
 bool UIControl::CountUp() {
-  const int64_t left = static_cast<int64_t>(FinishGame_LikeWillGet) - FinishGame_LikeNumForLevelDisplay;
+  const int64_t left = static_cast<int64_t>(shared.FinishGame_LikeWillGet) - FinishGame_LikeNumForLevelDisplay;
   // Nothing left (a target already reached): nothing more is awarded.
   if (left <= 0) return true;
   Vibrate(engine::HapticImpact::Heavy);
@@ -241,85 +205,145 @@ bool UIControl::CountUp() {
   const int step = static_cast<int>(left / 50 + 1);
   Data::LikeNum = AddLikes(Data::LikeNum, step);
   FinishGame_LikeNumForLevelDisplay = AddLikes(FinishGame_LikeNumForLevelDisplay, step);
-  return static_cast<int64_t>(FinishGame_LikeWillGet) - FinishGame_LikeNumForLevelDisplay <= 0;
+  return static_cast<int64_t>(shared.FinishGame_LikeWillGet) - FinishGame_LikeNumForLevelDisplay <= 0;
 }
 
 void UIControl::FinishGame() {
-  UITimer += Dt();
-  engine::Image* flash = WhileScreen.Get();
-  switch (FinishGame_ActionNum) {
-    case 1:
-      if (Alpha(flash) < 1) {
-        if (UITimer > 0.08f) AddAlpha(flash, 0.4f);  // per frame: the flash is as quick as the frames
-        if (flash) break;
-      }
-      Place(UI_FinishBG.Get(), V3_FinishBG_In);
-      InGameReady();
-      BubbleReady();
-      ++FinishGame_ActionNum;
-      break;
-    case 2:
-      if (Alpha(flash) > 0) {
-        AddAlpha(flash, -Dt());
-        break;
-      }
-      ++FinishGame_ActionNum;
-      break;
-    case 3: {
-      engine::Image* like = UI_BigLike.Get();
-      Fade(like, 1, 0.4f);
-      Fade(UI_EndWord.Get(), 1, 0.4f);
-      // The previous finish's celebration, if it still runs, would fight this one over the like.
-      mySequence.Kill();
-      mySequence = engine::Sequence::Create();
-      if (like) {
-        mySequence.Append(ScaleTo(like, {1.5f, 1.5f, 1.5f}, 0.4f))
-            .Append(ScaleTo(like, {1.2f, 1.2f, 1}, 0.4f))
-            .Append(ScaleTo(like, {1.2f, 1.2f, 1}, 0.4f))
-            .Append(Fade(like, 0, 0.4f))
-            .Append(ScaleTo(like, {1.2f, 1.2f, 1}, 1));
-      }
-      if (UI_EndWord) mySequence.Append(Fade(UI_EndWord.Get(), 0, 0.4f));
-      Move(UI_LikeNumBG.Get(), V3_LikeNumBG_In, 0.5f, Ease::OutBack);
-      if (engine::Canvas* c = canvas.Get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-      PlayParticles(FlowerLeft.Get());
-      PlayParticles(FlowerRight.Get());
-      for (int i = 0; i < 5; ++i) Vibrate(engine::HapticImpact::Heavy);
-      ++FinishGame_ActionNum;
-      break;
-    }
-    case 4:
-    case 9:
-      if (CountUp()) ++FinishGame_ActionNum;
-      break;
-    case 5:
-      engine::Prefs::SetInt("LikeNum", Data::LikeNum);
-      if (engine::Canvas* c = canvas.Get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-      Move(UI_LikeNumX2Btn.Get(), V3_LikeNumX2Btn_In, 0.5f, Ease::OutBack);
-      ++FinishGame_ActionNum;
-      break;
-    case 6:
-      // The finish screen's whole time: the button never comes before 7 s after the shot.
-      if (UITimer > 7) {
-        Move(UI_NextLevelBtn.Get(), V3_NextLevelBtn_In, 0.5f, Ease::OutBack);
-        ++FinishGame_ActionNum;
-      }
-      break;
-    case 7:
-      break;
-    case 8:
-      Move(UI_NextLevelBtn.Get(), V3_NextLevelBtn_Out, 0.5f, Ease::InBack);
-      Move(UI_LikeNumX2Btn.Get(), V3_LikeNumX2Btn_Out, 0.5f, Ease::InBack);
-      ++FinishGame_ActionNum;
-      break;
-    case 10:
-      engine::Prefs::SetInt("LikeNum", Data::LikeNum);
-      UITimer = 0;
-      AllActionNumReset();
-      UIState = UIWanna = "InGame";
-      FinishPanelsOut();
-      ui_seams::Call(LevelFlow.NextLevel);
-      ++FinishGame_ActionNum;
-      break;
+  finishFrameDue_ = true;
+  // Taken up here, where the finish's frame used to begin, so that it is seen in the same frame.
+  if (shared.FinishGame_Doubled) {
+    shared.FinishGame_Doubled = false;
+    finishDoubled_ = true;
   }
+  if (!finish_) finish_ = StartCoroutine(FinishGameSequence());
+}
+
+engine::Coroutine UIControl::NextFinishFrame() {
+  do {
+    co_await engine::NextFrame();
+  } while (!finishFrameDue_);
+}
+
+bool UIControl::BeginFinishFrame() {
+  finishFrameDue_ = false;
+  UITimer += Dt();
+  const bool doubled = finishDoubled_;
+  finishDoubled_ = false;
+  if (doubled) shared.FinishGame_ActionNum = 8;
+  return doubled;
+}
+
+void UIControl::Celebrate() {
+  engine::Image* like = UI_BigLike.Get();
+  Fade(like, 1, 0.4f);
+  Fade(UI_EndWord.Get(), 1, 0.4f);
+  // The previous finish's celebration, if it still runs, would fight this one over the like.
+  mySequence.Kill();
+  mySequence = engine::Sequence::Create();
+  if (like) {
+    mySequence.Append(ScaleTo(like, {1.5f, 1.5f, 1.5f}, 0.4f))
+        .Append(ScaleTo(like, {1.2f, 1.2f, 1}, 0.4f))
+        .Append(ScaleTo(like, {1.2f, 1.2f, 1}, 0.4f))
+        .Append(Fade(like, 0, 0.4f))
+        .Append(ScaleTo(like, {1.2f, 1.2f, 1}, 1));
+  }
+  if (UI_EndWord) mySequence.Append(Fade(UI_EndWord.Get(), 0, 0.4f));
+  Move(UI_LikeNumBG.Get(), V3_LikeNumBG_In, 0.5f, Ease::OutBack);
+  if (engine::Canvas* c = canvas.Get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+  PlayParticles(FlowerLeft.Get());
+  PlayParticles(FlowerRight.Get());
+  for (int i = 0; i < 5; ++i) Vibrate(engine::HapticImpact::Heavy);
+}
+
+// Each wait ends the frame's work: the next frame begins with its time and goes to the doubled ending when the doubled reward has paid out (from any
+// step, as often as it pays out).
+engine::Coroutine UIControl::FinishGameSequence() {
+  if (BeginFinishFrame()) goto doubled;
+
+  // 1: the white flash comes up, a step a frame once a few frames have passed; behind it the play
+  // screen goes and the photo card takes its place.
+  while (WhileScreen && Alpha(WhileScreen.Get()) < 1) {
+    if (UITimer > 0.08f) AddAlpha(WhileScreen.Get(), 0.4f);  // per frame: as quick as the frames
+    co_await NextFinishFrame();
+    if (BeginFinishFrame()) goto doubled;
+  }
+  Place(UI_FinishBG.Get(), V3_FinishBG_In);
+  InGameReady();
+  BubbleReady();
+  shared.FinishGame_ActionNum = 2;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 2: the flash fades.
+  while (Alpha(WhileScreen.Get()) > 0) {
+    AddAlpha(WhileScreen.Get(), -Dt());
+    co_await NextFinishFrame();
+    if (BeginFinishFrame()) goto doubled;
+  }
+  shared.FinishGame_ActionNum = 3;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 3: the celebration.
+  Celebrate();
+  shared.FinishGame_ActionNum = 4;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 4: the likes count up, a frame at a time.
+  while (!CountUp()) {
+    co_await NextFinishFrame();
+    if (BeginFinishFrame()) goto doubled;
+  }
+  shared.FinishGame_ActionNum = 5;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 5: the likes are stored and the doubling is offered.
+  StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
+  if (engine::Canvas* c = canvas.Get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+  Move(UI_LikeNumX2Btn.Get(), V3_LikeNumX2Btn_In, 0.5f, Ease::OutBack);
+  shared.FinishGame_ActionNum = 6;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 6: the finish screen's whole time: the next-level button never comes before 7 s after the shot.
+  while (!(UITimer > 7)) {
+    co_await NextFinishFrame();
+    if (BeginFinishFrame()) goto doubled;
+  }
+  Move(UI_NextLevelBtn.Get(), V3_NextLevelBtn_In, 0.5f, Ease::OutBack);
+  shared.FinishGame_ActionNum = 7;
+
+  // 7: the next-level press stops the sequence here; the doubling goes on below.
+  for (;;) {
+    co_await NextFinishFrame();
+    if (BeginFinishFrame()) goto doubled;
+  }
+
+doubled:
+  // 8: both buttons out, even one that never came in.
+  Move(UI_NextLevelBtn.Get(), V3_NextLevelBtn_Out, 0.5f, Ease::InBack);
+  Move(UI_LikeNumX2Btn.Get(), V3_LikeNumX2Btn_Out, 0.5f, Ease::InBack);
+  shared.FinishGame_ActionNum = 9;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 9: the rest of the doubled likes count up.
+  while (!CountUp()) {
+    co_await NextFinishFrame();
+    if (BeginFinishFrame()) goto doubled;
+  }
+  shared.FinishGame_ActionNum = 10;
+  co_await NextFinishFrame();
+  if (BeginFinishFrame()) goto doubled;
+
+  // 10: stored, and on to the next level.
+  StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
+  UITimer = 0;
+  AllActionNumReset();
+  shared.UIState = shared.UIWanna = Screen::InGame;
+  FinishPanelsOut();
+  UiSeams::LevelFlow().NextLevel();
+  ++shared.FinishGame_ActionNum;
 }

@@ -1,51 +1,97 @@
 #pragma once
 // What the interface asks of the parts around it: the level controller, the rewarded
 // advertisements with their reward kinds, the daily rewards, the collection book and the settings
-// panel. Each is a small set of calls that the scene's wiring fills in; left empty, a call does
-// nothing, so the interface runs (and is tested) on its own.
+// panel. Each is a small interface whose calls do nothing by default, held by UiSeams: the
+// scene's wiring sets the live ones once every part exists, so the interface runs (and is tested)
+// on its own, and reads as the defaults again after the class-wide reset.
 #include <functional>
+#include <memory>
 #include <string>
-
-namespace ui_seams {
-
-/// Calls `f` when it is set.
-inline void Call(const std::function<void()>& f) {
-  if (f) f();
-}
-
-}  // namespace ui_seams
 
 /// The level controller: what the buttons run after the interface took their press, and what the
 /// finish screen and the development keys start.
-struct UiLevelFlow {
-  std::function<void()> BackToPlay;        // start button
-  std::function<void()> BackToMenu;        // home button
-  std::function<void()> NextFinger;        // next-finger button
-  std::function<void()> LoadNextStype;     // next-step tips button
-  std::function<void()> TakePitrue;        // shot button
-  std::function<void()> NextLevel;         // plain next-level button, and the doubled finish's end
-  std::function<void()> RePlay;            // try-again button
-  std::function<void()> Reward_JumpLevel;  // development key 6
+class UiLevelFlow {
+ public:
+  virtual ~UiLevelFlow() = default;
+  virtual void BackToPlay() {}        // start button
+  virtual void BackToMenu() {}        // home button
+  virtual void NextFinger() {}        // next-finger button
+  virtual void LoadNextStype() {}     // next-step tips button
+  virtual void TakePitrue() {}        // shot button
+  virtual void NextLevel() {}         // plain next-level button, and the doubled finish's end
+  virtual void RePlay() {}            // try-again button
+  virtual void Reward_JumpLevel() {}  // development key 6
 };
 
 /// The rewarded advertisements: `Request` records the kind of reward (1 to 8) and asks for an
 /// advertisement under `id`, whose payout runs `grant`; `PayOut` acts as if one had just paid out.
-struct UiRewardedAds {
-  std::function<void(int rewardType, const std::string& id, std::function<void()> grant)> Request;
-  std::function<void()> PayOut;
+class UiRewardedAds {
+ public:
+  virtual ~UiRewardedAds() = default;
+  virtual void Request(int rewardType, const std::string& id, std::function<void()> grant) {}
+  virtual void PayOut() {}
 };
 
 /// The daily and offline rewards, opened as the menu comes in.
-struct UiDailyRewards {
-  std::function<void()> ShowDailyReward;
+class UiDailyRewards {
+ public:
+  virtual ~UiDailyRewards() = default;
+  virtual void ShowDailyReward() {}
 };
 
 /// The collection book: rebuild its page on the next frame.
-struct UiBook {
-  std::function<void()> Refresh;
+class UiBook {
+ public:
+  virtual ~UiBook() = default;
+  virtual void Refresh() {}
 };
 
 /// The settings panel inside the interface's settings card.
-struct UiSettingsView {
-  std::function<void()> Init, Show, Hide;
+class UiSettingsView {
+ public:
+  virtual ~UiSettingsView() = default;
+  virtual void Init() {}
+  virtual void Show() {}
+  virtual void Hide() {}
+};
+
+/// The interface's live collaborators; each reads as its do-nothing default until set.
+class UiSeams {
+ public:
+  static UiLevelFlow& LevelFlow() { return levelFlow.Get(); }
+  static UiRewardedAds& RewardedAds() { return rewardedAds.Get(); }
+  static UiDailyRewards& DailyRewards() { return dailyRewards.Get(); }
+  static UiBook& Book() { return book.Get(); }
+  static UiSettingsView& SettingsView() { return settingsView.Get(); }
+
+  /// The live level controller as set (null while none is), for a caller that wraps it.
+  static std::shared_ptr<UiLevelFlow> LiveLevelFlow() { return levelFlow.live; }
+
+  /// Null puts the default back.
+  static void SetLevelFlow(std::shared_ptr<UiLevelFlow> calls) { levelFlow.live = std::move(calls); }
+  static void SetRewardedAds(std::shared_ptr<UiRewardedAds> calls) { rewardedAds.live = std::move(calls); }
+  static void SetDailyRewards(std::shared_ptr<UiDailyRewards> calls) { dailyRewards.live = std::move(calls); }
+  static void SetBook(std::shared_ptr<UiBook> calls) { book.live = std::move(calls); }
+  static void SetSettingsView(std::shared_ptr<UiSettingsView> calls) { settingsView.live = std::move(calls); }
+
+  static void ResetClassState() {
+    levelFlow.live = nullptr;
+    rewardedAds.live = nullptr;
+    dailyRewards.live = nullptr;
+    book.live = nullptr;
+    settingsView.live = nullptr;
+  }
+
+ private:
+  template <class T>
+  struct Slot {
+    std::shared_ptr<T> live;
+    T fallback;
+    T& Get() { return live ? *live : fallback; }
+  };
+  static inline Slot<UiLevelFlow> levelFlow;
+  static inline Slot<UiRewardedAds> rewardedAds;
+  static inline Slot<UiDailyRewards> dailyRewards;
+  static inline Slot<UiBook> book;
+  static inline Slot<UiSettingsView> settingsView;
 };

@@ -19,7 +19,7 @@ void UISelfMoveEffect::Update() {
   }
   const float dt = engine::Time::DeltaTime();
   engine::Color c = Myself->GetColor();
-  if (UIControl::InGame_NextStepTips) {
+  if (UIControl::shared.InGame_NextStepTips) {
     button->SetInteractable(true);
     if (c.a < 1) {
       c.a += 5 * dt;

@@ -82,12 +82,12 @@ TEST(FingerPlay, TheNextStepTipsTappedTakeTheFingerToItsNextLayer) {
   ASSERT_TRUE(live.PaintCells(10));
   live.Lift();
   live.pointer.Step(0.35);  // the next recount
-  ASSERT_TRUE(UIControl::InGame_NextStepTips) << "the judge offers the next layer";
+  ASSERT_TRUE(UIControl::shared.InGame_NextStepTips) << "the judge offers the next layer";
   GameObject* tips = GameObject::Find("UI_Tips");
   ASSERT_TRUE(tips);
   engine::testing::TapScreen(live.pointer, engine::testing::ScreenCentreOf(*tips));
   EXPECT_EQ(GameManger::index, 2) << "the tips took the finger to its second layer";
-  EXPECT_FALSE(UIControl::InGame_NextStepTips);
+  EXPECT_FALSE(UIControl::shared.InGame_NextStepTips);
 }
 
 // The renderer keeps what stays still in play (the hand, the other fingers) drawn between frames;

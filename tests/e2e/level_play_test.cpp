@@ -70,16 +70,16 @@ class LevelPlay : public ::testing::Test {
 
   /// The logo, or the way back from play, and then the menu's entry: the start button acts.
   void WaitForTheMenu() {
-    ASSERT_TRUE(WaitFor([] { return UIControl::UIState == "MainMenu" && Data::isMenu == 1; }, 5))
-        << UIControl::UIState << "/" << UIControl::UIWanna;
+    ASSERT_TRUE(WaitFor([] { return UIControl::shared.UIState == UIControl::Screen::MainMenu && Data::isMenu == 1; }, 5))
+        << UIControl::shared.UIState << "/" << UIControl::shared.UIWanna;
   }
 
   /// The start button, and the menu's exit until play is on the screen.
   void TapStart() {
     engine::testing::TapScreen(live_.pointer,
                                engine::testing::ScreenCentreOf(*GameObject::Find("UIText_StartBtn")));
-    EXPECT_EQ(UIControl::UIWanna, "InGame") << "the start button took the tap";
-    ASSERT_TRUE(WaitFor([] { return UIControl::UIState == "InGame"; }, 2));
+    EXPECT_EQ(UIControl::shared.UIWanna, UIControl::Screen::InGame) << "the start button took the tap";
+    ASSERT_TRUE(WaitFor([] { return UIControl::shared.UIState == UIControl::Screen::InGame; }, 2));
   }
 
   /// The current finger clipped and painted, the touch lifted.
@@ -116,9 +116,9 @@ TEST_F(LevelPlay, LevelOneFromTheStartToTheFinish) {
   ASSERT_TRUE(live_.Clip(1));
   ASSERT_TRUE(live_.HurtUntilFailed());
   live_.Lift();
-  EXPECT_EQ(UIControl::UIState, "FailedGame");
+  EXPECT_EQ(UIControl::shared.UIState, UIControl::Screen::FailedGame);
   TapWhenIn("UI_TryAgainBtn", Ui().v3_TryAgainBtn_In, 3);
-  EXPECT_EQ(UIControl::UIState, "InGame");
+  EXPECT_EQ(UIControl::shared.UIState, UIControl::Screen::InGame);
   EXPECT_EQ(Data::HP, 3);
   EXPECT_EQ(static_cast<int>(live_.PiecesToCut().size()), Data::SHELLCOUNT) << "a whole shell set again";
   EXPECT_EQ(Data::SHELLCOUNT, LoadAndParseXML::GetKeyByKey(1, 2)->ShellCount);
@@ -130,7 +130,7 @@ TEST_F(LevelPlay, LevelOneFromTheStartToTheFinish) {
   ASSERT_TRUE(live_.Clip(1));
   live_.Lift();
   TapWhenIn("UI_HomeBtn", Ui().V3_HomeBtn_In, 1);
-  EXPECT_EQ(UIControl::UIWanna, "MainMenu") << "the home button took the tap";
+  EXPECT_EQ(UIControl::shared.UIWanna, UIControl::Screen::MainMenu) << "the home button took the tap";
   WaitForTheMenu();
   EXPECT_EQ(Data::FingerId, 3);
   EXPECT_TRUE(Painted(1) && Painted(2)) << "the finished fingers keep their paint in the menu";
@@ -152,8 +152,8 @@ TEST_F(LevelPlay, LevelOneFromTheStartToTheFinish) {
   const int likesBefore = Data::LikeNum;
   TapWhenIn("UI_ShotBtn", Ui().v3_ShotBtn_In, 5);
   const double shotAt = engine::Time::TimeSinceStart();
-  EXPECT_EQ(UIControl::UIState, "FinishGame");
-  const int award = UIControl::FinishGame_LikeWillGet;
+  EXPECT_EQ(UIControl::shared.UIState, UIControl::Screen::FinishGame);
+  const int award = UIControl::shared.FinishGame_LikeWillGet;
   EXPECT_GE(award, 150);
   EXPECT_LE(award, 199);
   live_.pointer.Step(3.1);
@@ -172,7 +172,7 @@ TEST_F(LevelPlay, LevelOneFromTheStartToTheFinish) {
 
   TapWhenIn("UI_NextLevelBtn", Ui().V3_NextLevelBtn_In, 6);
   EXPECT_GE(engine::Time::TimeSinceStart() - shotAt, 7.0) << "the next-level button waits out the finish";
-  EXPECT_EQ(UIControl::UIState, "InGame");
+  EXPECT_EQ(UIControl::shared.UIState, UIControl::Screen::InGame);
   live_.pointer.Step(2.05);
   EXPECT_EQ(Data::LEVEL, 2);
   EXPECT_EQ(Data::FingerId, 1);

@@ -66,7 +66,7 @@ TEST(SessionReplayTest, AReplayIntoAFreshFolderEndsInTheRecordedState) {
     live.world.Step(4.0);  // the logo, then the menu comes in and settles
     engine::testing::TapScreen(live.world, ScreenCentre(live.scene.ui.UIText_StartBtn.Get()));
     live.world.Step(2.0);  // the play screen, finger 1 brought in
-    ASSERT_EQ(UIControl::UIState, "InGame");
+    ASSERT_EQ(UIControl::shared.UIState, UIControl::Screen::InGame);
     ASSERT_TRUE(live.Clip(3));
     live.Lift();
     live.world.Step(0.5);
@@ -85,7 +85,7 @@ TEST(SessionReplayTest, AReplayIntoAFreshFolderEndsInTheRecordedState) {
     // Another seed and clock in the world it replays into: the session's own must win.
     LiveWorld live([&] { Session::StartReplay(*session); });
     while (Session::FramesRun() < session->frames) live.world.StepFrames(1);
-    EXPECT_EQ(UIControl::UIState, "InGame");
+    EXPECT_EQ(UIControl::shared.UIState, UIControl::Screen::InGame);
     replayed = Leave(live);
   }
   EXPECT_EQ(replayed.cutPieces, recorded.cutPieces);

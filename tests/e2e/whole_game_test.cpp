@@ -46,7 +46,7 @@ Played Play(
   });
   while (autoplay.Tick()) {
     live.pointer.StepFrame();
-    run.failedAFinger |= UIControl::UIState == "FailedGame";
+    run.failedAFinger |= UIControl::shared.UIState == UIControl::Screen::FailedGame;
   }
   run.failure = autoplay.Failure();
   std::error_code none;

@@ -45,7 +45,7 @@ class LiveWorld {
   /// Play starts as the start button starts it: the play screen, and the level loaded afresh
   /// with its first finger brought in.
   void StartLevel() {
-    UIControl::UIState = UIControl::UIWanna = "InGame";
+    UIControl::shared.UIState = UIControl::shared.UIWanna = UIControl::Screen::InGame;
     GameManger::Instance->LoadNextLevel(Data::LEVEL);
     world.Step(2.0);
   }

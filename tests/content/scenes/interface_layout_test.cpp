@@ -144,13 +144,13 @@ TEST_P(LayoutTest, TheStateMachineBringsEachScreenInAtItsPlacesMovedOnce) {
     }
   };
   world_.Step(1.6 + 1.6);  // the logo, then the menu's entry
-  ASSERT_EQ(UIControl::UIState, "MainMenu");
+  ASSERT_EQ(UIControl::shared.UIState, UIControl::Screen::MainMenu);
   landed({"UI_Setting", "UI_Title", "UI_Book", "UI_LikeNumBG", "UI_ColorBtn1", "UI_ColorBtn2", "UI_ColorBtn3",
           "UIText_StartBtn"});
   ASSERT_EQ(Data::isMenu, 1);
   control->Btn_StartGame();
   world_.Step(1.6 + 2.1);  // the menu's exit, then the play screen's entry
-  ASSERT_EQ(UIControl::UIState, "InGame");
+  ASSERT_EQ(UIControl::shared.UIState, UIControl::Screen::InGame);
   landed({"UI_Level", "UI_HomeBtn", "UI_ResetBtn"});
   control->CanBeShot();
   world_.Step(0.6);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "content/scenes/live_scene.h"
@@ -44,14 +45,23 @@ TEST(LiveInterfaceTest, TheStartButtonTappedAfterTheMenuCameInLeadsToPlayWithFin
   UIControl* ui = scene.ui.UIControl->GetComponent<UIControl>();
   ASSERT_NE(ui, nullptr);
   int starts = 0, menuAtStart = -1;
-  const std::function<void()> levelController = ui->LevelFlow.BackToPlay;
+  const std::shared_ptr<UiLevelFlow> levelController = UiSeams::LiveLevelFlow();
   ASSERT_TRUE(levelController) << "the scene connects the start button to the level controller";
-  ui->LevelFlow.BackToPlay = [&] {
-    ++starts;
-    menuAtStart = Data::isMenu;
-    levelController();
+  // Counts the start button's calls on the way to the scene's level controller.
+  struct Watched : UiLevelFlow {
+    Watched(std::shared_ptr<UiLevelFlow> live, int& starts, int& menuAtStart)
+        : live(std::move(live)), starts(starts), menuAtStart(menuAtStart) {}
+    void BackToPlay() override {
+      ++starts;
+      menuAtStart = Data::isMenu;
+      live->BackToPlay();
+    }
+    std::shared_ptr<UiLevelFlow> live;
+    int& starts;
+    int& menuAtStart;
   };
-  const auto pair = [] { return UIControl::UIState + "/" + UIControl::UIWanna; };
+  UiSeams::SetLevelFlow(std::make_shared<Watched>(levelController, starts, menuAtStart));
+  const auto pair = [] { return std::string(UIControl::ScreenName(UIControl::shared.UIState)) + "/" + std::string(UIControl::ScreenName(UIControl::shared.UIWanna)); };
 
   world.Step(0.5);
   EXPECT_EQ(UIControl::Instance.Get(), ui);
@@ -81,9 +91,9 @@ TEST(LiveInterfaceTest, TheStartButtonTappedAfterTheMenuCameInLeadsToPlayWithFin
   EXPECT_EQ(At(scene.ui.UI_Level.Get()), Vec2(ui->V3_Level_In.x, ui->V3_Level_In.y));
   EXPECT_EQ(At(scene.ui.UI_HomeBtn.Get()), Vec2(ui->V3_HomeBtn_In.x, ui->V3_HomeBtn_In.y));
   EXPECT_FLOAT_EQ(scene.ui.UI_BigBubble->GetColor().a, 1);
-  EXPECT_TRUE(UIControl::InGame_BubbleDisplay);
+  EXPECT_TRUE(UIControl::shared.InGame_BubbleDisplay);
   ASSERT_EQ(Data::FingerId, 1);
-  for (int f = 0; f < 5; ++f) EXPECT_EQ(scene.ui.UI_LevelTag[f]->Enabled(), f == 0) << "tag " << f + 1;
+  for (int f = 0; f < 5; ++f) EXPECT_EQ((*UIElements::LevelTagsOf(scene.ui)[f])->Enabled(), f == 0) << "tag " << f + 1;
   EXPECT_EQ(Data::isMenu, 0);
 }
 

@@ -29,7 +29,7 @@ TEST(LiveRewardsTest, ANewPlayerCollectsDayOneFromTheMenuAndDayTwoOnALaterDay) {
   RegisterContentKinds();
   LiveScene scene = BuildLiveScene();
   world.Step(3);
-  ASSERT_EQ(UIControl::UIState, "MainMenu");
+  ASSERT_EQ(UIControl::shared.UIState, UIControl::Screen::MainMenu);
   ASSERT_TRUE(scene.ui.UI_DailyModel->ActiveSelf()) << "the menu's entry opens the day-one panel";
   EXPECT_TRUE(scene.ui.UI_D_L[0]->Enabled());
   EXPECT_FALSE(scene.ui.UI_DRGetBtn->GetGameObject()->ActiveSelf());
@@ -69,7 +69,7 @@ TEST(LiveRewardsTest, ADragOnTheBookScrollsWithoutPressingACell) {
   RegisterContentKinds();
   LiveScene scene = BuildLiveScene();
   world.Step(3);
-  ASSERT_EQ(UIControl::UIState, "MainMenu");
+  ASSERT_EQ(UIControl::shared.UIState, UIControl::Screen::MainMenu);
   TapScreen(world, ScreenCentre(scene.ui.UI_BookBtn.Get()));
   world.Step(0.5);
   const auto& cells = scene.ui.BookScript->GetComponent<BookScript>()->PageCells(0);
@@ -84,7 +84,7 @@ TEST(LiveRewardsTest, ADragOnTheBookScrollsWithoutPressingACell) {
   world.Pointer().Release();
   world.Step(0.5);
   EXPECT_GT(scene.ui.content->AnchoredPosition().y - top, 300) << "the grid scrolled up";
-  EXPECT_EQ(UIControl::UIWanna, "MainMenu") << "no level started";
+  EXPECT_EQ(UIControl::shared.UIWanna, UIControl::Screen::MainMenu) << "no level started";
   EXPECT_EQ(Data::isFirstClick, 1);
 }
 

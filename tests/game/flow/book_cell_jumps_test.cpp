@@ -28,7 +28,7 @@ class BookCells : public flow_testing::FlowField {
 
 TEST_F(BookCells, ALevelCellOnTheNormalPageStartsItsLevel) {
   Prefs::SetInt("Level", 12);
-  UIControl::Collect_Select = 0;
+  UIControl::shared.Collect_Select = 0;
   Tap<LevelJump>("12");
   EXPECT_EQ(calls_->log, (std::vector<std::string>{"BookOut", "Btn_StartGame"}));
   EXPECT_EQ(Data::LEVEL, 12);
@@ -44,7 +44,7 @@ TEST_F(BookCells, ALevelCellOnTheNormalPageStartsItsLevel) {
 
 TEST_F(BookCells, ALevelCellOnAThemePagePlaysASpecialLevel) {
   Prefs::SetInt("Level", 20);
-  UIControl::Collect_Select = 2;
+  UIControl::shared.Collect_Select = 2;
   Tap<LevelJump>("47");
   EXPECT_EQ(Data::LEVEL, 47);
   EXPECT_TRUE(Data::isSpecialLevel);
@@ -61,7 +61,7 @@ TEST_F(BookCells, ALevelPickedWhileTheLastLoadsFingerIsComingPlaysFromFingerOne)
   Data::isSpecialLevel = true;
   manager_->NextLevel();
   world_.Step(0.5);
-  UIControl::Collect_Select = 1;
+  UIControl::shared.Collect_Select = 1;
   Tap<LevelJump>("47");
   world_.Step(2.1);
   EXPECT_EQ(Data::LEVEL, 47);
@@ -71,15 +71,15 @@ TEST_F(BookCells, ALevelPickedWhileTheLastLoadsFingerIsComingPlaysFromFingerOne)
 }
 
 TEST_F(BookCells, ThemeTitlesOpenTheirPageUnlessClosed) {
-  UIControl::Collect_Select = -1;
+  UIControl::shared.Collect_Select = -1;
   Tap<SpecialJump>("3");
-  EXPECT_EQ(UIControl::Collect_Select, 3) << "nothing stored: open";
+  EXPECT_EQ(UIControl::shared.Collect_Select, 3) << "nothing stored: open";
   EXPECT_EQ(calls_->log, std::vector<std::string>{"RefreshSwitch"});
 
   StoredSettings::Set(stored::kSpecialTheme[1], 0);
   calls_->log.clear();
   Tap<SpecialJump>("2");
-  EXPECT_EQ(UIControl::Collect_Select, 3) << "a closed theme's page does not open";
+  EXPECT_EQ(UIControl::shared.Collect_Select, 3) << "a closed theme's page does not open";
   EXPECT_EQ(calls_->log, std::vector<std::string>{"showRewardADs \"\" 7"}) << "its unlock is offered";
 }
 

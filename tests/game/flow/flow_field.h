@@ -200,7 +200,7 @@ class FlowField : public ::testing::Test {
 
   /// Brings finger 1 of `level` in, as the start button does, and waits for it.
   void Play(int level) {
-    UIControl::UIState = UIControl::UIWanna = "InGame";
+    UIControl::shared.UIState = UIControl::shared.UIWanna = UIControl::Screen::InGame;
     Data::LEVEL = level;
     manager_->LoadNextLevel(level);
     world_.Step(2.0);

@@ -24,13 +24,13 @@ TEST_F(ThePhoto, StagesTheHandTakesThePictureAndTypesTheCaption) {
   manager_->NailOil_B = bottle;
   Data::Setting_Sound(true);
   Play(7);
-  UIControl::FinishGame_LikeWillGet = 0;
+  UIControl::shared.FinishGame_LikeWillGet = 0;
   engine::Audio::ClearPlayed();
   calls_->log.clear();
 
   manager_->TakePitrue();
-  EXPECT_GE(UIControl::FinishGame_LikeWillGet, 200);
-  EXPECT_LE(UIControl::FinishGame_LikeWillGet, 298);
+  EXPECT_GE(UIControl::shared.FinishGame_LikeWillGet, 200);
+  EXPECT_LE(UIControl::shared.FinishGame_LikeWillGet, 298);
   ASSERT_EQ(engine::Audio::Played().size(), 1u) << "the camera's sound";
   EXPECT_TRUE(GameObject::FindGameObjectsWithTag("BigHand").empty()) << "the hand is out of the picture";
   EXPECT_TRUE(bottle->ActiveSelf()) << "the bottle of shape B is in it";

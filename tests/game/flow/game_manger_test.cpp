@@ -88,7 +88,7 @@ TEST_P(StepJudge, OneFrame) {
   GameManger::isDecal = c.isDecal;
   manager_->timer = c.timer;
   paint_->Count = c.count;
-  UIControl::InGame_NextStepTips = false;
+  UIControl::shared.InGame_NextStepTips = false;
   manager_->isNextStep = false;
   engine::Transform* tool = manager_->tool.Get();
   tool->SetPosition({100, 7, 100});
@@ -96,7 +96,7 @@ TEST_P(StepJudge, OneFrame) {
 
   EXPECT_EQ(calls_->log, c.calls);
   EXPECT_EQ(tool->Position().x, c.limited ? FingerToolFieldOf(c.finger).maxX : 100) << "the clamp ran";
-  EXPECT_EQ(UIControl::InGame_NextStepTips, c.tip);
+  EXPECT_EQ(UIControl::shared.InGame_NextStepTips, c.tip);
   EXPECT_EQ(manager_->isNextStep, c.nextStep);
   EXPECT_EQ(GameManger::isNeedDecal, !c.isDecal && !c.limited && c.calls.empty()) << "the decal step is due";
 }
@@ -125,14 +125,14 @@ TEST_F(GameMangerTest, TheStepAdvanceFinishesTheLayerAndLoadsTheNext) {
   Play(1);
   auto design = std::make_shared<engine::Texture2D>(4, 4);
   engine::Resources::Add<engine::Texture2D>("icon/0/L1_F1_T2", design);
-  EXPECT_EQ(UIControl::InGame_SumStep, 4) << "clipping, two layers and the decal";
+  EXPECT_EQ(UIControl::shared.InGame_SumStep, 4) << "clipping, two layers and the decal";
 
   manager_->LoadNextStype();
   EXPECT_EQ(GameManger::index, 1) << "nothing offered, nothing taken";
   Paint::Area[1][1] = 1;
   paint_->Count = 9;
   world_.StepFrames(1);
-  ASSERT_TRUE(UIControl::InGame_NextStepTips);
+  ASSERT_TRUE(UIControl::shared.InGame_NextStepTips);
   calls_->log.clear();
   manager_->LoadNextStype();
   EXPECT_EQ(GameManger::index, 2);
@@ -140,7 +140,7 @@ TEST_F(GameMangerTest, TheStepAdvanceFinishesTheLayerAndLoadsTheNext) {
   EXPECT_EQ(Paint::MarkedCells(), 0);
   EXPECT_EQ(paint_->Count, 0);
   EXPECT_TRUE(NailTip::isRun);
-  EXPECT_FALSE(UIControl::InGame_NextStepTips);
+  EXPECT_FALSE(UIControl::shared.InGame_NextStepTips);
   EXPECT_EQ(manager_->brushMat->GetTexture("_BGTex"), design);
   EXPECT_EQ(paint_->state, Data::NAILCLIPPERS) << "the tool reset";
 

@@ -45,7 +45,7 @@ class DecalTest : public flow_testing::FlowField {
     paint_->Count = Data::CHECKNUM;
     world_.StepFrames(1);
     ASSERT_TRUE(GameManger::isNeedDecal) << "the decal comes before the finish offer";
-    ASSERT_TRUE(UIControl::InGame_NextStepTips);
+    ASSERT_TRUE(UIControl::shared.InGame_NextStepTips);
     calls_->log.clear();
     manager_->LoadNextStype();
   }
@@ -60,7 +60,7 @@ TEST_F(DecalTest, TheTreasureTakesATapWhileFadingInAndOnlyOne) {
   EXPECT_TRUE(treasureImage_->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(Decal::isShow);
   EXPECT_FALSE(manager_->tool->GetGameObject()->ActiveSelf());
-  EXPECT_FALSE(UIControl::InGame_NextStepTips);
+  EXPECT_FALSE(UIControl::shared.InGame_NextStepTips);
   EXPECT_FALSE(GameManger::showStepTip);
   EXPECT_EQ(calls_->log, std::vector<std::string>{"NextStpe 3 2"}) << "the wheel to the decal step";
   world_.StepFrames(1);

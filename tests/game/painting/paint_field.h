@@ -52,7 +52,7 @@ class PaintField : public ::testing::Test {
   void SetUp() override {
     WritePlayFieldContent(world_.DataDir() / "content");
     Seams::SetUI(ui_);
-    UIControl::UIState = "InGame";
+    UIControl::shared.UIState = UIControl::Screen::InGame;
     camera_ = world_.Create("MainCamera");
     camera_->SetTag("MainCamera");
     camera_->GetTransform()->SetPosition({0, 10, 0});

@@ -53,7 +53,7 @@ TEST_F(PaintTest, ClippingEachPieceOnceUntilTheBrushComes) {
   EXPECT_TRUE(paint_->brush->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(paint_->clippers->GetGameObject()->ActiveSelf());
   EXPECT_EQ(paint_->brushMat->GetFloat("_Size"), 3.5f);
-  EXPECT_TRUE(UIControl::InGame_BubbleDisplay);
+  EXPECT_TRUE(UIControl::shared.InGame_BubbleDisplay);
   EXPECT_EQ(ui_->calls, std::vector<std::string>{"NextStpe 2 4"});
 }
 

@@ -63,7 +63,7 @@ class BookTest : public ::testing::Test {
       b.UIText_NormalBtnText = rect("NormalText", canvas)->GetGameObject()->AddComponent<engine::Text>();
       b.UIText_SpecialBtnText = rect("SpecialText", canvas)->GetGameObject()->AddComponent<engine::Text>();
     });
-    UIControl::UIState = UIControl::UIWanna = "MainMenu";
+    UIControl::shared.UIState = UIControl::shared.UIWanna = UIControl::Screen::MainMenu;
   }
 
   static GameObject* Cell(const char* name, engine::Transform* parent) {
@@ -81,7 +81,7 @@ class BookTest : public ::testing::Test {
 
   /// Shows `page` in the main menu and lets the book build it.
   const std::vector<engine::Ref<GameObject>>& Show(int page) {
-    UIControl::Collect_Select = page;
+    UIControl::shared.Collect_Select = page;
     world.StepFrames(1);
     return book->PageCells(page);
   }
@@ -192,20 +192,20 @@ TEST_F(BookTest, TheTabsSwapTheirLookAndChooseThePage) {
   world.StepFrames(1);
   EXPECT_TRUE(book->UI_NormalBtn_Light->Enabled()) << "the normal look at start";
   book->Btn_Special();
-  EXPECT_EQ(UIControl::Collect_Select, -1);
+  EXPECT_EQ(UIControl::shared.Collect_Select, -1);
   EXPECT_FALSE(book->UI_NormalBtn_Light->Enabled());
   EXPECT_TRUE(book->UI_SpecialBtn_Light->Enabled());
   EXPECT_EQ(book->UIText_SpecialBtnText->GetColor(), book->DarkColor);
   EXPECT_EQ(book->UIText_NormalBtnText->GetColor(), book->LightColor);
   book->Btn_Normal();
-  EXPECT_EQ(UIControl::Collect_Select, 0);
+  EXPECT_EQ(UIControl::shared.Collect_Select, 0);
   EXPECT_EQ(book->UIText_NormalBtnText->GetColor(), book->DarkColor);
   EXPECT_EQ(book->UIText_SpecialBtnText->GetColor(), book->LightColor);
 }
 
 TEST_F(BookTest, PagesRebuildOnlyInTheMainMenuOrWhenAskedAndReuseTheirCells) {
   const std::vector<engine::Ref<GameObject>> normal = Show(0);
-  UIControl::UIState = "InGame";
+  UIControl::shared.UIState = UIControl::Screen::InGame;
   Show(-1);
   EXPECT_EQ(book->Collect_Select_Temp, 0) << "no rebuild outside the main menu";
   EXPECT_TRUE(book->PageCells(-1).empty());
@@ -215,7 +215,7 @@ TEST_F(BookTest, PagesRebuildOnlyInTheMainMenuOrWhenAskedAndReuseTheirCells) {
   EXPECT_EQ(book->PageCells(-1).size(), 3u);
   EXPECT_FALSE(BookScript::RefreshSwitch);
 
-  UIControl::UIState = "MainMenu";
+  UIControl::shared.UIState = UIControl::Screen::MainMenu;
   const auto& again = Show(0);
   ASSERT_EQ(again.size(), normal.size());
   for (size_t i = 0; i < normal.size(); ++i) {

@@ -42,7 +42,7 @@ TEST_F(DataTest, StoredProgressIsLoadedBeforeAnyoneStarts) {
   class Reader : public engine::Behaviour {
    public:
     int skinAtStart = 0;
-    void Start() override { skinAtStart = UIControl::HandColor_Select; }
+    void Start() override { skinAtStart = UIControl::shared.HandColor_Select; }
   };
   auto* reader = world.Create("interface")->AddComponent<Reader>();
   CreateData();
@@ -70,7 +70,7 @@ TEST_F(DataTest, ImpossibleStoredProgressLoadsAsTheDefaults) {
   EXPECT_EQ(Data::LEVEL, 1);
   EXPECT_EQ(Data::LikeNum, 0);
   EXPECT_EQ(Data::HandSkinSelect, 1);
-  EXPECT_EQ(UIControl::HandColor_Select, 1);
+  EXPECT_EQ(UIControl::shared.HandColor_Select, 1);
   EXPECT_EQ(Data::DailyCount, 1);
   EXPECT_EQ(Data::SpecialTheme2, 0);
   EXPECT_EQ(Data::SpecialLevel1, 0);

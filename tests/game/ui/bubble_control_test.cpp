@@ -71,8 +71,8 @@ TEST_F(BubbleControlTest, SizeAndOpacityFallWithTheDistanceFromTheWheelsAngle) {
 
 TEST_F(BubbleControlTest, AFirstShowingFadesInAndLaterShowingsAppearAtOnce) {
   Turn(180);
-  UIControl::InGame_SumStep = 2;
-  UIControl::InGame_BubbleDisplay = true;
+  UIControl::shared.InGame_SumStep = 2;
+  UIControl::shared.InGame_BubbleDisplay = true;
   world.Step(0.5);
   EXPECT_NEAR(Alpha(0), 0.5f, 0.05f) << "fading in at one alpha per second";
   world.Step(0.6);
@@ -82,10 +82,10 @@ TEST_F(BubbleControlTest, AFirstShowingFadesInAndLaterShowingsAppearAtOnce) {
   EXPECT_EQ(Alpha(2), 0) << "past the finger's two steps";
   EXPECT_EQ(Alpha(3), 0);
 
-  UIControl::InGame_BubbleDisplay = false;
+  UIControl::shared.InGame_BubbleDisplay = false;
   world.Step(0.5);
   EXPECT_NEAR(Alpha(0), 0, 1e-5) << "hidden in half a second";
-  UIControl::InGame_BubbleDisplay = true;
+  UIControl::shared.InGame_BubbleDisplay = true;
   world.StepFrames(1);
   EXPECT_FLOAT_EQ(Alpha(0), 1) << "shown again at once";
   // From then on the opacity follows the wheel at once.
@@ -105,7 +105,7 @@ TEST_F(BubbleControlTest, ADecalStepShowsTheDiamondOnTheFingersLastBubble) {
        {Case{true, 3, true, false}, Case{true, 4, false, true}, Case{false, 4, false, false}}) {
     SCOPED_TRACE(std::to_string(c.steps) + (c.decal ? " steps with a decal" : " steps"));
     BubbleControl::isDea = c.decal;
-    UIControl::InGame_SumStep = c.steps;
+    UIControl::shared.InGame_SumStep = c.steps;
     bubbles[3]->SetSprite(control->_brush);
     world.StepFrames(1);
     EXPECT_EQ(bubbles[2]->GetSprite(), c.thirdDiamond ? control->_diamond : control->_brush);

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -29,6 +30,7 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vec2;
 using engine::Vec3;
+using Screen = UIControl::Screen;
 
 class UIControlTest : public ::testing::Test {
  protected:
@@ -89,8 +91,8 @@ class UIControlTest : public ::testing::Test {
       c.UI_PreImg = Element(canvas)->AddComponent<engine::RawImage>();
       for (auto field : {&UIControl::UI_Book, &UIControl::BookPanel, &UIControl::UI_SpecialBtnGroup})
         c.*field = RectTransform::Of(Element(canvas)->GetTransform());
-      c.LevelFlow.NextLevel = [this] { ++nextLevels; };
     });
+    UiSeams::SetLevelFlow(flow);
     world.StepFrames(1);
   }
 
@@ -99,9 +101,9 @@ class UIControlTest : public ::testing::Test {
   }
 
   /// Puts the interface on the pair (state, wanna) as a transition into it leaves it.
-  void Enter(const char* state, const char* wanna) {
-    UIControl::UIState = state;
-    UIControl::UIWanna = wanna;
+  void Enter(Screen state, Screen wanna) {
+    UIControl::shared.UIState = state;
+    UIControl::shared.UIWanna = wanna;
     ui->UITimer = 0;
     ui->AllActionNumReset();
   }
@@ -110,16 +112,23 @@ class UIControlTest : public ::testing::Test {
     return RectTransform::Of(c->GetGameObject()->GetTransform())->AnchoredPosition();
   }
   static Vec2 Xy(Vec3 v) { return {v.x, v.y}; }
-  std::string Pair() const { return UIControl::UIState + "/" + UIControl::UIWanna; }
+  std::string Pair() const { return std::string(UIControl::ScreenName(UIControl::shared.UIState)) + "/" + std::string(UIControl::ScreenName(UIControl::shared.UIWanna)); }
 
   engine::testing::TestWorld world;
   UIControl* ui = nullptr;
-  int nextLevels = 0;
+  /// Counts what the interface asks of the level controller.
+  struct CountingFlow : UiLevelFlow {
+    int nextLevels = 0, skips = 0;
+    void NextLevel() override { ++nextLevels; }
+    void Reward_JumpLevel() override { ++skips; }
+  };
+  std::shared_ptr<CountingFlow> flow = std::make_shared<CountingFlow>();
+  int& nextLevels = flow->nextLevels;
 };
 
 TEST_F(UIControlTest, TransitionsFollowTheStateTableAndIgnorePressesOutsideTheirState) {
   struct Case {
-    const char* from[2];
+    Screen from[2];
     std::function<void(UIControl&, engine::testing::TestWorld&)> act;
     const char* to;
   };
@@ -130,27 +139,27 @@ TEST_F(UIControlTest, TransitionsFollowTheStateTableAndIgnorePressesOutsideTheir
     return [seconds](UIControl&, engine::testing::TestWorld& w) { w.Step(seconds); };
   };
   const Case cases[] = {
-      {{"LogoPage", "MainMenu"}, wait(1.6), "MainMenu/MainMenu"},
-      {{"MainMenu", "MainMenu"}, press(&UIControl::Btn_StartGame), "MainMenu/InGame"},
-      {{"MainMenu", "InGame"}, wait(1.55), "InGame/InGame"},
-      {{"MainMenu", "InGame"}, press(&UIControl::Btn_BackHome), "MainMenu/InGame"},
-      {{"InGame", "InGame"}, press(&UIControl::Btn_BackHome), "InGame/MainMenu"},
-      {{"InGame", "MainMenu"}, wait(1.35), "MainMenu/MainMenu"},
-      {{"InGame", "MainMenu"}, press(&UIControl::Btn_BackHome), "InGame/MainMenu"},
-      {{"InGame", "InGame"}, press(&UIControl::LevelFailed), "FailedGame/InGame"},
-      {{"FailedGame", "InGame"}, press(&UIControl::Btn_TryAgain), "InGame/InGame"},
-      {{"InGame", "InGame"}, press(&UIControl::Btn_Shot), "FinishGame/InGame"},
-      {{"FinishGame", "InGame"}, press(&UIControl::Btn_Shot), "FinishGame/InGame"},
-      {{"FinishGame", "InGame"}, press(&UIControl::Btn_BackHome), "FinishGame/InGame"},
-      {{"FinishGame", "InGame"}, press(&UIControl::LevelFailed), "FinishGame/InGame"},
-      {{"FinishGame", "InGame"}, press(&UIControl::Btn_NextLevel), "InGame/InGame"},
-      {{"FinishGame", "InGame"}, press(&UIControl::BackToMenuInEnd), "MainMenu/MainMenu"},
-      {{"InGame", "InGame"}, press(&UIControl::Btn_TryAgain), "InGame/InGame"},
+      {{Screen::LogoPage, Screen::MainMenu}, wait(1.6), "MainMenu/MainMenu"},
+      {{Screen::MainMenu, Screen::MainMenu}, press(&UIControl::Btn_StartGame), "MainMenu/InGame"},
+      {{Screen::MainMenu, Screen::InGame}, wait(1.55), "InGame/InGame"},
+      {{Screen::MainMenu, Screen::InGame}, press(&UIControl::Btn_BackHome), "MainMenu/InGame"},
+      {{Screen::InGame, Screen::InGame}, press(&UIControl::Btn_BackHome), "InGame/MainMenu"},
+      {{Screen::InGame, Screen::MainMenu}, wait(1.35), "MainMenu/MainMenu"},
+      {{Screen::InGame, Screen::MainMenu}, press(&UIControl::Btn_BackHome), "InGame/MainMenu"},
+      {{Screen::InGame, Screen::InGame}, press(&UIControl::LevelFailed), "FailedGame/InGame"},
+      {{Screen::FailedGame, Screen::InGame}, press(&UIControl::Btn_TryAgain), "InGame/InGame"},
+      {{Screen::InGame, Screen::InGame}, press(&UIControl::Btn_Shot), "FinishGame/InGame"},
+      {{Screen::FinishGame, Screen::InGame}, press(&UIControl::Btn_Shot), "FinishGame/InGame"},
+      {{Screen::FinishGame, Screen::InGame}, press(&UIControl::Btn_BackHome), "FinishGame/InGame"},
+      {{Screen::FinishGame, Screen::InGame}, press(&UIControl::LevelFailed), "FinishGame/InGame"},
+      {{Screen::FinishGame, Screen::InGame}, press(&UIControl::Btn_NextLevel), "InGame/InGame"},
+      {{Screen::FinishGame, Screen::InGame}, press(&UIControl::BackToMenuInEnd), "MainMenu/MainMenu"},
+      {{Screen::InGame, Screen::InGame}, press(&UIControl::Btn_TryAgain), "InGame/InGame"},
   };
   Build();
   Data::isMenu = 1;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.from[0]) + "/" + c.from[1] + " -> " + c.to);
+    SCOPED_TRACE(testing::Message() << c.from[0] << "/" << c.from[1] << " -> " << c.to);
     Enter(c.from[0], c.from[1]);
     c.act(*ui, world);
     EXPECT_EQ(Pair(), c.to);
@@ -159,7 +168,7 @@ TEST_F(UIControlTest, TransitionsFollowTheStateTableAndIgnorePressesOutsideTheir
 
 TEST_F(UIControlTest, TheMenuEntryFiresEveryStepInOneLongFrameButAcceptsStartOnlyAfterItsTime) {
   Build();
-  Enter("MainMenu", "MainMenu");
+  Enter(Screen::MainMenu, Screen::MainMenu);
   world.GetWorld().Step(0.9f);
   EXPECT_EQ(ui->MainMenu_ActionNum, 7) << "all six steps in the one frame";
   EXPECT_EQ(Data::isMenu, 0);
@@ -173,7 +182,7 @@ TEST_F(UIControlTest, TheMenuEntryFiresEveryStepInOneLongFrameButAcceptsStartOnl
   EXPECT_EQ(Pair(), "MainMenu/InGame");
 
   // At the normal pace: not at 1.45 s, and once only.
-  Enter("MainMenu", "MainMenu");
+  Enter(Screen::MainMenu, Screen::MainMenu);
   Data::isMenu = 0;
   world.Step(1.45);
   EXPECT_EQ(Data::isMenu, 0);
@@ -205,11 +214,11 @@ TEST_F(UIControlTest, TheLikeCounterTruncatesThousandsAndGroupsFromAHundredThous
 TEST_F(UIControlTest, TheFinishCountsUpExactlyToItsTargetAndOffersTheNextLevelNotBeforeSevenSeconds) {
   Build();
   Data::LikeNum = 40;
-  UIControl::FinishGame_LikeWillGet = 120;
-  Enter("InGame", "InGame");
+  UIControl::shared.FinishGame_LikeWillGet = 120;
+  Enter(Screen::InGame, Screen::InGame);
   ui->Btn_Shot();
   std::vector<int> steps;
-  while (UIControl::FinishGame_ActionNum <= 4) {
+  while (UIControl::shared.FinishGame_ActionNum <= 4) {
     const int before = ui->FinishGame_LikeNumForLevelDisplay;
     world.StepFrames(1);
     if (ui->FinishGame_LikeNumForLevelDisplay != before)
@@ -225,10 +234,10 @@ TEST_F(UIControlTest, TheFinishCountsUpExactlyToItsTargetAndOffersTheNextLevelNo
 
   const Vec2 parked = Xy(ui->V3_NextLevelBtn_Out);
   while (ui->UITimer < 6.9f) world.StepFrames(1);
-  EXPECT_EQ(UIControl::FinishGame_ActionNum, 6);
+  EXPECT_EQ(UIControl::shared.FinishGame_ActionNum, 6);
   EXPECT_EQ(At(ui->UI_NextLevelBtn.Get()), parked);
   world.Step(0.2);
-  EXPECT_EQ(UIControl::FinishGame_ActionNum, 7);
+  EXPECT_EQ(UIControl::shared.FinishGame_ActionNum, 7);
   world.Step(0.6);
   EXPECT_EQ(At(ui->UI_NextLevelBtn.Get()), Xy(ui->V3_NextLevelBtn_In));
   EXPECT_EQ(nextLevels, 0) << "the plain path leaves the next level to the button";
@@ -236,13 +245,12 @@ TEST_F(UIControlTest, TheFinishCountsUpExactlyToItsTargetAndOffersTheNextLevelNo
 
 TEST_F(UIControlTest, TheDoubledRewardJumpsToStepEightCountsOnAndEndsInTheNextLevel) {
   Build();
-  UIControl::FinishGame_LikeWillGet = 150;
-  Enter("InGame", "InGame");
+  UIControl::shared.FinishGame_LikeWillGet = 150;
+  Enter(Screen::InGame, Screen::InGame);
   ui->Btn_Shot();
-  while (UIControl::FinishGame_ActionNum < 6) world.StepFrames(1);
+  while (UIControl::shared.FinishGame_ActionNum < 6) world.StepFrames(1);
   // What the reward applier does when the doubling advertisement pays out.
-  UIControl::FinishGame_LikeWillGet *= 2;
-  UIControl::FinishGame_ActionNum = 8;
+  UIControl::DoubleTheFinish();
   world.Step(0.6);
   EXPECT_EQ(At(ui->UI_NextLevelBtn.Get()), Xy(ui->V3_NextLevelBtn_Out)) << "sent out though it never came in";
   EXPECT_EQ(At(ui->UI_LikeNumX2Btn.Get()), Xy(ui->V3_LikeNumX2Btn_Out));
@@ -256,52 +264,77 @@ TEST_F(UIControlTest, TheDoubledRewardJumpsToStepEightCountsOnAndEndsInTheNextLe
 
 TEST_F(UIControlTest, RewardedButtonsAskWithTheirKindAndTheirOwnGrant) {
   Build();
-  int skips = 0;
-  ui->LevelFlow.Reward_JumpLevel = [&] { ++skips; };
-  struct Asked {
+  struct Asking : UiRewardedAds {
     int type = 0;
     std::string id;
     std::function<void()> grant;
-  } asked;
-  ui->RewardedAds.Request = [&](int type, const std::string& id, std::function<void()> grant) {
-    asked = {type, id, std::move(grant)};
+    void Request(int rewardType, const std::string& name, std::function<void()> then) override {
+      type = rewardType;
+      id = name;
+      grant = std::move(then);
+    }
   };
+  auto asked = std::make_shared<Asking>();
+  UiSeams::SetRewardedAds(asked);
 
   ui->Btn_JumpLevel();
-  EXPECT_EQ(asked.type, 4);
-  EXPECT_EQ(asked.id, "skiplevel");
-  EXPECT_EQ(skips, 0) << "nothing before the payout";
-  asked.grant();
-  EXPECT_EQ(skips, 1);
+  EXPECT_EQ(asked->type, 4);
+  EXPECT_EQ(asked->id, "skiplevel");
+  EXPECT_EQ(flow->skips, 0) << "nothing before the payout";
+  asked->grant();
+  EXPECT_EQ(flow->skips, 1);
 
   // The doubling pays even once the finish screen has been left: its next showing starts again.
-  Enter("MainMenu", "MainMenu");
-  UIControl::FinishGame_LikeWillGet = 700;
+  Enter(Screen::MainMenu, Screen::MainMenu);
+  UIControl::shared.FinishGame_LikeWillGet = 700;
   ui->Btn_NextLevelX2();
-  EXPECT_EQ(asked.type, 3);
-  EXPECT_EQ(asked.id, "double_settlement");
-  asked.grant();
-  EXPECT_EQ(UIControl::FinishGame_LikeWillGet, 1400);
-  EXPECT_EQ(UIControl::FinishGame_ActionNum, 8);
+  EXPECT_EQ(asked->type, 3);
+  EXPECT_EQ(asked->id, "double_settlement");
+  asked->grant();
+  EXPECT_EQ(UIControl::shared.FinishGame_LikeWillGet, 1400);
   EXPECT_EQ(Pair(), "MainMenu/MainMenu");
-  UIControl::FinishGame_LikeWillGet = INT_MAX - 1;
-  asked.grant();
-  EXPECT_EQ(UIControl::FinishGame_LikeWillGet, INT_MAX) << "held at the top";
+  UIControl::shared.FinishGame_LikeWillGet = INT_MAX - 1;
+  asked->grant();
+  EXPECT_EQ(UIControl::shared.FinishGame_LikeWillGet, INT_MAX) << "held at the top";
+}
+
+TEST_F(UIControlTest, TheFinishCannotBeJumpedIntoNorRunTwice) {
+  Build();
+  UIControl::shared.FinishGame_LikeWillGet = 200;
+  Data::LikeNum = 0;
+  Enter(Screen::InGame, Screen::InGame);
+  ui->Btn_Shot();
+  while (UIControl::shared.FinishGame_ActionNum < 4) world.StepFrames(1);
+  world.StepFrames(3);
+  const int counted = Data::LikeNum;
+  ASSERT_GT(counted, 0);
+  ASSERT_LT(counted, 200) << "left half-way through its count-up";
+  // Left and shot again before the next frame: the first finish stops where it stood and the
+  // second starts from its beginning; a write of the step from outside moves it nowhere.
+  ui->Btn_NextLevel();
+  ui->Btn_Shot();
+  UIControl::shared.FinishGame_ActionNum = 8;
+  world.Step(8);
+  EXPECT_EQ(Data::LikeNum, counted + 200) << "one count-up, from the start";
+  EXPECT_EQ(UIControl::shared.FinishGame_ActionNum, 7);
+  EXPECT_EQ(Pair(), "FinishGame/InGame") << "no doubled ending";
+  EXPECT_EQ(nextLevels, 0);
+  EXPECT_EQ(At(ui->UI_NextLevelBtn.Get()), Xy(ui->V3_NextLevelBtn_In));
 }
 
 TEST_F(UIControlTest, TheCountUpHoldsAtTheTopOfTheRangeAndAwardsNothingPastAReachedTarget) {
   Build();
   Data::LikeNum = INT_MAX - 10;
-  UIControl::FinishGame_LikeWillGet = 500;
-  Enter("InGame", "InGame");
+  UIControl::shared.FinishGame_LikeWillGet = 500;
+  Enter(Screen::InGame, Screen::InGame);
   ui->Btn_Shot();
   world.Step(6);
   EXPECT_EQ(Data::LikeNum, INT_MAX);
   EXPECT_EQ(ui->FinishGame_LikeNumForLevelDisplay, 500);
 
   Data::LikeNum = 7;
-  UIControl::FinishGame_LikeWillGet = -40;  // a target already met: nothing to count
-  Enter("InGame", "InGame");
+  UIControl::shared.FinishGame_LikeWillGet = -40;  // a target already met: nothing to count
+  Enter(Screen::InGame, Screen::InGame);
   ui->Btn_Shot();
   world.Step(6);
   EXPECT_EQ(Data::LikeNum, 7);
@@ -310,18 +343,17 @@ TEST_F(UIControlTest, TheCountUpHoldsAtTheTopOfTheRangeAndAwardsNothingPastAReac
 
 TEST_F(UIControlTest, NumberKeysActOnPlayOnlyWhilePlayIsShownAndLeaveTheFinishWhole) {
   Build();
-  int skips = 0;
-  ui->LevelFlow.Reward_JumpLevel = [&] { ++skips; };
+  const int& skips = flow->skips;
   auto tap = [&](engine::Key key) {
     engine::Input::KeyDown(key);
     world.StepFrames(1);
     engine::Input::KeyUp(key);
     world.StepFrames(1);
   };
-  UIControl::FinishGame_LikeWillGet = 400;
-  Enter("InGame", "InGame");
+  UIControl::shared.FinishGame_LikeWillGet = 400;
+  Enter(Screen::InGame, Screen::InGame);
   ui->Btn_Shot();
-  while (UIControl::FinishGame_ActionNum < 4) world.StepFrames(1);
+  while (UIControl::shared.FinishGame_ActionNum < 4) world.StepFrames(1);
   for (engine::Key key : {engine::Key::Alpha3, engine::Key::Alpha4, engine::Key::Alpha5, engine::Key::Alpha6})
     tap(key);
   world.Step(0.6);
@@ -333,7 +365,7 @@ TEST_F(UIControlTest, NumberKeysActOnPlayOnlyWhilePlayIsShownAndLeaveTheFinishWh
   EXPECT_EQ(ui->FinishGame_LikeNumForLevelDisplay, 400);
 
   // In play they act.
-  Enter("InGame", "InGame");
+  Enter(Screen::InGame, Screen::InGame);
   tap(engine::Key::Alpha3);
   tap(engine::Key::Alpha6);
   world.Step(0.6);
@@ -386,12 +418,12 @@ TEST_F(UIControlTest, TheFinishScreensHeavyPulsesFollowTheVibrationSetting) {
   Build();
   engine::Haptics::ClearPulses();
   Data::Setting_Vibration(false);
-  Enter("InGame", "InGame");
+  Enter(Screen::InGame, Screen::InGame);
   ui->Btn_Shot();
   world.Step(5);
   EXPECT_EQ(engine::Haptics::Count(engine::HapticImpact::Heavy), 0);
   Data::Setting_Vibration(true);
-  Enter("InGame", "InGame");
+  Enter(Screen::InGame, Screen::InGame);
   ui->Btn_Shot();
   world.Step(5);
   EXPECT_GE(engine::Haptics::Count(engine::HapticImpact::Heavy), 6)

@@ -17,7 +17,7 @@ TEST_F(UiEffectsTest, TheTipButtonRefusesPressesWhileTheTipIsOffEvenAsItFades) {
   auto* fader = tip->AddComponent<UISelfMoveEffect>();
   fader->Myself = image;
 
-  UIControl::InGame_NextStepTips = true;
+  UIControl::shared.InGame_NextStepTips = true;
   world.StepFrames(6);
   EXPECT_TRUE(button->Interactable());
   EXPECT_NEAR(image->GetColor().a, 0.5f, 1e-4);
@@ -27,7 +27,7 @@ TEST_F(UiEffectsTest, TheTipButtonRefusesPressesWhileTheTipIsOffEvenAsItFades) {
   world.StepFrames(3);
   EXPECT_EQ(image->GetColor().a, full) << "it stops gaining once opaque";
 
-  UIControl::InGame_NextStepTips = false;
+  UIControl::shared.InGame_NextStepTips = false;
   world.StepFrames(1);
   EXPECT_FALSE(button->Interactable());
   EXPECT_GT(image->GetColor().a, 0.5f) << "still visible while it fades";
