@@ -1,14 +1,17 @@
-// Sessions recorded once and kept (tests/data/sessions): both front ends from a fresh store, three
-// levels played by the bot with the day's reward collected, and a player's window session with
-// the reward doubled by an advertisement, the hand hurt until the level failed, and a retry.
+// Sessions recorded once and kept (tests/data/sessions), each front end from a fresh store: three
+// levels played by the bot with the day's reward collected ("live3", "second3"), and a player's
+// window sessions with the hand hurt until the level failed and a retry, the day's reward taken
+// as it is ("fail_*") or doubled by an advertisement closed by its button ("ad_*"; the second
+// generation's first press on the double comes before any advertisement is ready).
 // Whatever the code's shape, replaying one must leave the data folder the recording left, byte
 // for byte: the store, its last good copy, the event log and every photo.
 //
 // A recording names the build that made it and a replay refuses any other, so each is re-signed
 // for this build before it runs; everything else in it is as recorded. A session's `.expected`
 // lists, per file of the data folder it left, an FNV-1a 64 digest, the size and the path. When a
-// change is meant to alter what a session leaves, record it again (`nailgame --record`, the
-// commands are in the README) and write the new list.
+// change is meant to alter what a session leaves, record the session again (`nailgame --record
+// FILE --data-dir NEW ...`, headless with the bot or in a window) and list the folder it left;
+// the failure below shows the replay's list in the same form.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -80,7 +83,7 @@ TEST_P(RecordedSessionTest, ReplaysToTheDataFolderItsRecordingLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, RecordedSessionTest,
-                         ::testing::Values("live3", "second3", "fail_live", "fail_second"),
+                         ::testing::Values("live3", "second3", "fail_live", "fail_second", "ad_live", "ad_second"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
