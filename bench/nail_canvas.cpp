@@ -2,7 +2,9 @@
 // with its running count beside the stroke plus the whole-canvas recount, and one frame's compose
 // and upload (after a stroke with the brush touching, and while the hint pulses, on a design of a
 // few colours and on one whose every pixel has its own) beside the
-// whole-canvas compose and a 4 MiB memory copy, the size of the float canvas.
+// whole-canvas compose and a 4 MiB memory copy, the size of the float canvas. The canvas's own
+// stroke and compose, on plain arrays with no nail, world or texture around them, show what the
+// nail adds.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -13,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/texture2d.h"
+#include "game/frontend2/hand/nail_canvas.h"
 #include "game/frontend2/hand/nail_control.h"
 
 namespace {
@@ -57,7 +60,7 @@ void BM_Stroke_WholeRecount(benchmark::State& state) {
   Canvas c(false);
   for (auto _ : state) {
     c.nail->BrushTex(c.Spot());
-    benchmark::DoNotOptimize(static_cast<float>(c.nail->CalculatePainted()) / c.nail->_needPaintCount);
+    benchmark::DoNotOptimize(static_cast<float>(c.nail->CalculatePainted()) / c.nail->_canvas.NeedPaintCount());
   }
 }
 BENCHMARK(BM_Stroke_WholeRecount);
@@ -76,10 +79,8 @@ BENCHMARK(BM_Frame_TouchingStroke);
 
 void BM_Frame_HintPulse(benchmark::State& state) {
   Canvas c(true);
-  float tag = 0;
   for (auto _ : state) {
-    tag = tag > 0.9f ? 0.1f : tag + 0.016f;
-    c.nail->_changeTag = tag;  // the frame clock stands still here: move the pulse by hand
+    c.nail->_canvas.AdvancePulse(0.016f);  // the frame clock stands still here: move the pulse by hand
     c.nail->BlendTextureChange();
   }
 }
@@ -87,10 +88,8 @@ BENCHMARK(BM_Frame_HintPulse);
 
 void BM_Frame_HintPulseOwnColours(benchmark::State& state) {
   Canvas c(true, true);
-  float tag = 0;
   for (auto _ : state) {
-    tag = tag > 0.9f ? 0.1f : tag + 0.016f;
-    c.nail->_changeTag = tag;
+    c.nail->_canvas.AdvancePulse(0.016f);
     c.nail->BlendTextureChange();
   }
 }
@@ -101,6 +100,58 @@ void BM_Frame_WholeCanvas(benchmark::State& state) {
   for (auto _ : state) c.nail->BlendTextureChangeWhole();
 }
 BENCHMARK(BM_Frame_WholeCanvas);
+
+// The canvas alone: a layer of the same design under a full mask, strokes and composes into a
+// byte array of its own.
+struct PlainCanvas {
+  NailCanvas canvas;
+  std::vector<Color> layer, mask, foot;
+  std::vector<uint8_t> bytes;
+  std::mt19937 rng{3};
+  std::uniform_real_distribution<float> u{0.05f, 0.95f};
+
+  PlainCanvas()
+      : layer(kSize * kSize, Color{0.8f, 0.2f, 0.4f, 1}),
+        mask(kSize * kSize, Color::White()),
+        foot(kFootprint * kFootprint, Color::White()),
+        bytes(static_cast<size_t>(kSize) * kSize * 4) {
+    for (size_t i = 0; i < layer.size(); ++i)
+      if ((i / 37) % 3 == 1) layer[i] = Color{0.1f, 0.6f, 0.3f, 1};
+    canvas.Reset(kSize, std::vector<Color>(layer.size(), NailControl::_defaultColor));
+    canvas.BeginLayer(layer, mask, {foot, kFootprint});
+    canvas.Compose(bytes, false);
+  }
+  engine::Vec2 Spot() { return {u(rng), u(rng)}; }
+};
+
+void BM_Canvas_Stroke(benchmark::State& state) {
+  PlainCanvas c;
+  for (auto _ : state) {
+    c.canvas.Stroke(c.Spot());
+    benchmark::DoNotOptimize(c.canvas.Coverage());
+  }
+}
+BENCHMARK(BM_Canvas_Stroke);
+
+void BM_Canvas_ComposeAfterStroke(benchmark::State& state) {
+  PlainCanvas c;
+  for (auto _ : state) {
+    state.PauseTiming();
+    c.canvas.Stroke(c.Spot());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(c.canvas.Compose(c.bytes, false));
+  }
+}
+BENCHMARK(BM_Canvas_ComposeAfterStroke);
+
+void BM_Canvas_ComposeHintPulse(benchmark::State& state) {
+  PlainCanvas c;
+  for (auto _ : state) {
+    c.canvas.AdvancePulse(0.016f);
+    benchmark::DoNotOptimize(c.canvas.Compose(c.bytes, true));
+  }
+}
+BENCHMARK(BM_Canvas_ComposeHintPulse);
 
 void BM_Frame_Copy4MiB(benchmark::State& state) {
   std::vector<uint8_t> from(static_cast<size_t>(kSize) * kSize * sizeof(Color), 0x5a), to(from.size());
@@ -121,6 +172,9 @@ int main(int argc, char** argv) {
            {"BM_Frame_HintPulse", "BM_Frame_Copy4MiB", "frame while the hint pulses / 4 MiB copy"},
            {"BM_Frame_HintPulseOwnColours", "BM_Frame_Copy4MiB",
             "frame while the hint pulses, every pixel its own colour / 4 MiB copy"},
-           {"BM_Frame_WholeCanvas", "BM_Frame_Copy4MiB", "whole-canvas frame / 4 MiB copy"}});
+           {"BM_Frame_WholeCanvas", "BM_Frame_Copy4MiB", "whole-canvas frame / 4 MiB copy"},
+           {"BM_Stroke_RunningCount", "BM_Canvas_Stroke", "stroke: through the nail / the canvas alone"},
+           {"BM_Frame_HintPulse", "BM_Canvas_ComposeHintPulse",
+            "frame while the hint pulses: the nail with its upload / the canvas alone"}});
   return bench::RunWith(argc, argv, reporter);
 }

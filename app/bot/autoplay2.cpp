@@ -149,7 +149,7 @@ Script Autoplay2::ClosePanels() {
   int quiet = 0;
   const double start = Now();
   while (quiet < 10) {
-    if (Now() - start > kStepLimit) Stuck("the home screen clear of panels");
+    if (Overdue(start, Now())) Stuck("the home screen clear of panels");
     co_await LetGo();
     const Panel top = TopPanel();
     if (!top.view) {

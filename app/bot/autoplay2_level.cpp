@@ -135,7 +135,7 @@ Script Autoplay2::ClipShells(FingerControl& finger) {
   engine::Ref<FingerControl> held = &finger;
   const double start = Now();
   while (held && held->_nailShellDropCount < held->_nailControl->TotalShellCount) {
-    if (Now() - start > kStepLimit) Stuck("the shell pieces clipped");
+    if (Overdue(start, Now())) Stuck("the shell pieces clipped");
     if (Shown(FailView::Instance.Get())) {
       // The clippers touched the skin once too often: the retry puts the shell back.
       Script retry = Press([] { return FindInTree(FailView::Instance->GetTransform(), "RetryBtn"); },

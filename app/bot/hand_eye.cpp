@@ -72,7 +72,9 @@ Vec2 ScreenCentreOf(const GameObject& element) {
   return (corners[0] + corners[2]) * 0.5f;
 }
 
-std::optional<Vec2> Aim::Step(Vec3 target, Vec2 touch) {
+std::optional<Vec2> Aim::Step(Vec3 target, Vec2 touch) { return Step(ScreenOf(target), touch); }
+
+std::optional<Vec2> Aim::Step(Vec2 targetOnScreen, Vec2 touch) {
   // A gain far from any the tool shows (held by its limits, pushed with the finger) teaches
   // nothing; the last one that made sense stays.
   constexpr float kLowestGain = 0.25f, kHighestGain = 4.0f, kMeasurable = 2.0f;
@@ -81,7 +83,7 @@ std::optional<Vec2> Aim::Step(Vec3 target, Vec2 touch) {
     const float gain = glm::dot(point - last_->point, last_->move) / glm::dot(last_->move, last_->move);
     if (gain >= kLowestGain && gain <= kHighestGain) gain_ = gain;
   }
-  const Vec2 miss = ScreenOf(target) - point;
+  const Vec2 miss = targetOnScreen - point;
   if (std::hypot(miss.x, miss.y) < 0.5f) {
     last_.reset();
     return std::nullopt;

@@ -47,6 +47,8 @@ class Aim {
   /// The next position of the held touch at `touch` that brings the working point over
   /// `target`; none once it shows within half a pixel of it.
   std::optional<engine::Vec2> Step(engine::Vec3 target, engine::Vec2 touch);
+  /// The same for a target already on the screen, in pixels from the lower-left.
+  std::optional<engine::Vec2> Step(engine::Vec2 targetOnScreen, engine::Vec2 touch);
   /// The finger was put down afresh: the last step tells nothing about the next.
   void Reset() { last_.reset(); }
 

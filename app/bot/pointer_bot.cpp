@@ -58,7 +58,7 @@ void PointerBot::Stuck(const std::string& step) const { throw StuckError(Describ
 Script PointerBot::Until(std::function<bool()> done, std::string step, double limit) {
   const double start = Now();
   while (!done()) {
-    if (Now() - start > limit) Stuck(step);
+    if (Overdue(start, Now(), limit)) Stuck(step);
     co_await NextFrame{};
   }
 }
@@ -78,7 +78,7 @@ Script PointerBot::Press(std::function<GameObject*()> find, std::function<bool()
   int still = 0;
   double tappedAt = -1e9;
   while (!took()) {
-    if (Now() - start > kStepLimit) Stuck(step);
+    if (Overdue(start, Now())) Stuck(step);
     Look();
     GameObject* element = find();
     if (element && Pressable(*element)) {

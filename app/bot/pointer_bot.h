@@ -22,6 +22,9 @@ class PointerBot {
  public:
   /// Game seconds a single step may wait for the game before the bot gives up.
   static constexpr double kStepLimit = 120;
+  /// The give-up rule: a step begun at game time `start` is overdue at `now` once more than
+  /// `limit` seconds have passed (at exactly the limit it still has its chance).
+  static constexpr bool Overdue(double start, double now, double limit = kStepLimit) { return now - start > limit; }
 
   /// Plays through `pointer`, which must outlive the bot. A derived bot starts its top step
   /// (Begin) in its constructor.

@@ -3,11 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/render/texture2d.h"
+#include "game/frontend2/hand/nail_canvas.h"
 #include "game/frontend2/hand/time_watch.h"
 
 namespace {
 const engine::StaticReset kReset("PaintTextureHandle", [] { PaintTextureHandle::ResetClassState(); });
-constexpr float kNotNail = 0.01f;
 }  // namespace
 
 void PaintTextureHandle::ResetClassState() { Instance = nullptr; }
@@ -28,17 +28,19 @@ void PaintTextureHandle::Init() {
 }
 
 void PaintTextureHandle::MaskColor(std::span<engine::Color> colorArray, int type) const {
+  NailCanvas::CutToMask(colorArray, Mask(type, colorArray.size()));
+}
+
+std::span<const engine::Color> PaintTextureHandle::Mask(int type, size_t layerPixels) const {
   if (type < 0 || type >= static_cast<int>(_colorList.size()) || _colorList[type].empty()) {
     engine::Log::Error("Hand: no mask {}; the layer is painted unmasked", type);
-    return;
+    return {};
   }
   const std::vector<engine::Color>& mask = _colorList[type];
-  if (mask.size() > colorArray.size()) {
+  if (mask.size() > layerPixels) {
     engine::Log::Error("Hand: mask {} has {} pixels, the layer only {}; the layer is painted unmasked", type,
-                       mask.size(), colorArray.size());
-    return;
+                       mask.size(), layerPixels);
+    return {};
   }
-  for (size_t i = 0; i < mask.size(); ++i) {
-    if (mask[i].a < kNotNail) colorArray[i].a = 0;
-  }
+  return mask;
 }

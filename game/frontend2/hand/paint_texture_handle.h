@@ -29,6 +29,9 @@ class PaintTextureHandle : public engine::Behaviour {
   /// mask's first pixels are visited, so a mask larger than the array is refused (one error line,
   /// nothing changed), as is a mask that does not exist.
   void MaskColor(std::span<engine::Color> colorArray, int type) const;
+  /// Mask `type`'s pixels for a layer of `layerPixels` pixels; empty (after the same error line
+  /// MaskColor writes) when MaskColor would refuse it.
+  std::span<const engine::Color> Mask(int type, size_t layerPixels) const;
 
   void OnDestroy() override;
   static void ResetClassState();

@@ -22,7 +22,7 @@ std::shared_ptr<engine::Texture2D> Footprint(int size) {
   return t;
 }
 
-class NailCanvas : public ::testing::Test {
+class NailControlTest : public ::testing::Test {
  protected:
   NailControl* MakeNail(int size, float maskedShare = 0) {
     auto mask = std::make_shared<engine::Texture2D>(size, size);
@@ -43,9 +43,9 @@ class NailCanvas : public ::testing::Test {
   std::vector<Color> layer_;
 };
 
-TEST_F(NailCanvas, AStrokeAtTheCentrePaintsItsFootprintWindowOnly) {
+TEST_F(NailControlTest, AStrokeAtTheCentrePaintsItsFootprintWindowOnly) {
   NailControl* nail = MakeNail(512);
-  EXPECT_EQ(nail->_defaultColorArray[0], NailControl::_defaultColor);
+  EXPECT_EQ(nail->_canvas.Committed()[0], NailControl::_defaultColor);
   layer_.assign(512 * 512, Color{0.2f, 0.4f, 0.6f, 1});
   nail->StartPaint(layer_, Footprint(64), false);
   const float fraction = nail->BrushTex({0.5f, 0.5f});
@@ -53,29 +53,29 @@ TEST_F(NailCanvas, AStrokeAtTheCentrePaintsItsFootprintWindowOnly) {
   for (int y = 200; y < 312; ++y) {
     for (int x = 200; x < 312; ++x) {
       const bool inside = x >= 224 && x <= 287 && y >= 224 && y <= 287;
-      ASSERT_EQ(nail->_paintedIndex[x + y * 512] != 0, inside) << x << ", " << y;
+      ASSERT_EQ(nail->_canvas.Painted()[x + y * 512] != 0, inside) << x << ", " << y;
     }
   }
-  const Color painted = nail->_defaultColorArray[224 + 224 * 512];
+  const Color painted = nail->_canvas.Committed()[224 + 224 * 512];
   EXPECT_NEAR(painted.r, 0.2f, 1e-6f);
   EXPECT_NEAR(painted.b, 0.6f, 1e-6f);
   EXPECT_EQ(nail->BrushTex({0.5f, 0.5f}), fraction) << "a repeated stroke paints nothing new";
-  EXPECT_EQ(nail->PaintedCount(), nail->CalculatePainted());
+  EXPECT_EQ(nail->_canvas.PaintedCount(), nail->CalculatePainted());
 }
 
-TEST_F(NailCanvas, PixelsBelowOnePercentAlphaAreNeitherPaintedNorCounted) {
+TEST_F(NailControlTest, PixelsBelowOnePercentAlphaAreNeitherPaintedNorCounted) {
   NailControl* nail = MakeNail(64);
   layer_.assign(64 * 64, Color{1, 0, 0, 1});
   for (int i = 0; i < 64; ++i) layer_[i].a = 0.0099f;  // the bottom row
   for (int i = 64; i < 128; ++i) layer_[i].a = 0.01f;  // the next one
   nail->StartPaint(layer_, Footprint(128), false);
-  EXPECT_EQ(nail->_needPaintCount, 64 * 63);
+  EXPECT_EQ(nail->_canvas.NeedPaintCount(), 64 * 63);
   EXPECT_FLOAT_EQ(nail->BrushTex({0.5f, 0.5f}), 1.0f);
-  for (int i = 0; i < 64; ++i) EXPECT_EQ(nail->_paintedIndex[i], 0);
-  EXPECT_EQ(nail->_paintedIndex[64], 1);
+  for (int i = 0; i < 64; ++i) EXPECT_EQ(nail->_canvas.Painted()[i], 0);
+  EXPECT_EQ(nail->_canvas.Painted()[64], 1);
 }
 
-TEST_F(NailCanvas, AMaskTakingFivePercentTopsTheFractionOutNearNinetyFive) {
+TEST_F(NailControlTest, AMaskTakingFivePercentTopsTheFractionOutNearNinetyFive) {
   NailControl* nail = MakeNail(100, 0.05f);
   layer_.assign(100 * 100, Color{0, 1, 0, 1});
   nail->StartPaint(layer_, Footprint(128), false);
@@ -83,7 +83,7 @@ TEST_F(NailCanvas, AMaskTakingFivePercentTopsTheFractionOutNearNinetyFive) {
   EXPECT_EQ(layer_[0].a, 0) << "the finger's layer is masked in place";
 }
 
-TEST_F(NailCanvas, TheHintShowsOnlyWhileNoBrushTouches) {
+TEST_F(NailControlTest, TheHintShowsOnlyWhileNoBrushTouches) {
   NailControl* nail = MakeNail(32);
   layer_.assign(32 * 32, Color{1, 1, 1, 1});
   nail->StartPaint(layer_, Footprint(8), true);
@@ -91,13 +91,13 @@ TEST_F(NailCanvas, TheHintShowsOnlyWhileNoBrushTouches) {
     nail->BlendTextureChange();
     world_.StepFrames(1);
   }
-  EXPECT_NE(nail->_useColorArray[0], nail->_defaultColorArray[0]) << "the hint shows on the bare nail";
+  EXPECT_NE(nail->_canvas.Shown()[0], nail->_canvas.Committed()[0]) << "the hint shows on the bare nail";
   nail->SetShowBlend(false);
   nail->BlendTextureChange();
-  EXPECT_EQ(nail->_useColorArray[0], nail->_defaultColorArray[0]) << "a touching brush hides the hint";
+  EXPECT_EQ(nail->_canvas.Shown()[0], nail->_canvas.Committed()[0]) << "a touching brush hides the hint";
   nail->SetShowBlend(true);
   nail->BlendTextureChange();
-  EXPECT_NE(nail->_useColorArray[0], nail->_defaultColorArray[0]) << "lifting brings it back";
+  EXPECT_NE(nail->_canvas.Shown()[0], nail->_canvas.Committed()[0]) << "lifting brings it back";
 }
 
 // Random strokes and frames, with the hint coming and going: the running count and the partial
@@ -112,7 +112,7 @@ struct FastCase {
   bool ringFootprint;
 };
 
-class FastMatchesWhole : public NailCanvas, public ::testing::WithParamInterface<FastCase> {};
+class FastMatchesWhole : public NailControlTest, public ::testing::WithParamInterface<FastCase> {};
 
 TEST_P(FastMatchesWhole, StrokesAndFramesGiveTheReferencesNumbersAndBytes) {
   const FastCase& k = GetParam();
@@ -144,15 +144,15 @@ TEST_P(FastMatchesWhole, StrokesAndFramesGiveTheReferencesNumbersAndBytes) {
     for (int i = 0; i < 60; ++i) {
       const engine::Vec2 at{u(rng), u(rng)};
       ASSERT_EQ(fast->BrushTex(at), slow->BrushTex(at));
-      ASSERT_EQ(fast->PaintedCount(), fast->CalculatePainted());
-      ASSERT_EQ(fast->_paintedIndex, slow->_paintedIndex);
+      ASSERT_EQ(fast->_canvas.PaintedCount(), fast->CalculatePainted());
+      ASSERT_EQ(fast->_canvas.Painted(), slow->_canvas.Painted());
       const bool touch = i % 7 < 3;
       fast->SetShowBlend(!touch);
       slow->SetShowBlend(!touch);
       fast->BlendTextureChange();
       slow->BlendTextureChangeWhole();
-      ASSERT_EQ(fast->_defaultColorArray, slow->_defaultColorArray) << "frame " << i;
-      ASSERT_EQ(fast->_useColorArray, slow->_useColorArray) << "frame " << i;
+      ASSERT_EQ(fast->_canvas.Committed(), slow->_canvas.Committed()) << "frame " << i;
+      ASSERT_EQ(fast->_canvas.Shown(), slow->_canvas.Shown()) << "frame " << i;
       const auto fb = fast->_tex->Data(), sb = slow->_tex->Data();
       ASSERT_TRUE(std::equal(fb.begin(), fb.end(), sb.begin())) << "frame " << i;
       world_.StepFrames(1);
