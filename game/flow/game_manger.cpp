@@ -72,7 +72,7 @@ void GameManger::Awake() {
 void GameManger::Start() { StartCoroutine(StartUp()); }
 
 engine::Coroutine GameManger::StartUp() {
-  LoadNextLevel(Data::LEVEL);
+  LoadNextLevel(Data::shared.LEVEL);
   OnSoundSettingChanged(Data::Setting_Sound());
   brushMat = ObjectData::MaterialRegister(ObjectData::BRUSHMAT);
   bristle = ObjectData::MaterialRegister(ObjectData::BRISTLE);
@@ -85,9 +85,9 @@ engine::Coroutine GameManger::StartUp() {
   SetActive(NailOil_C, false);
   SetActive(NailOil_D, false);
   co_await engine::WaitForSeconds(kFirstReportDelay);
-  if (Data::LEVEL == 1 && StoredSettings::Get(stored::kLogLevel1) == 0) {
+  if (Data::shared.LEVEL == 1 && StoredSettings::Get(stored::kLogLevel1) == 0) {
     Seams::ADSDK().SubmitLatestLevel(1);
-    Seams::ADSDK().LogAchievedLevelEvent(LevelEventName(Data::LEVEL));
+    Seams::ADSDK().LogAchievedLevelEvent(LevelEventName(Data::shared.LEVEL));
     StoredSettings::Set(stored::kLogLevel1, 1);
   }
 }
@@ -100,7 +100,7 @@ void GameManger::Update() {
   }
   Seams::UI().ShowLevelNum(LevelBanner());
   if (!JudgeStep(engine::Time::DeltaTime())) return;
-  if (MoveLimit* limit = MoveLimit::Instance.Get()) limit->Limit(Data::FingerId);
+  if (MoveLimit* limit = MoveLimit::Instance.Get()) limit->Limit(Data::shared.FingerId);
   if (engine::Input::GetKeyDown(engine::Key::Z)) Reward_JumpLevel();
 }
 
@@ -121,7 +121,7 @@ bool GameManger::FinishOffer(bool thumb) {
 bool GameManger::JudgeStep(float dt) {
   const Paint* paint = Paint::Instance.Get();
   const float count = paint ? paint->Count : 0;
-  const int f = Data::FingerId;
+  const int f = Data::shared.FingerId;
   if (maxLayer == 1) {
     if (f == 5) {
       timer += dt;
@@ -180,13 +180,13 @@ void GameManger::LoadNextStype() {
     Paint::canCrave = false;
     return;
   }
-  ResetTool(Data::FingerId);
+  ResetTool(Data::shared.FingerId);
   index += 1;
   Paint::canCrave = true;
   Paint* paint = Paint::Instance.Get();
   if (paint) paint->ClearCount();
   UIControl::InGame_NextStepTips = false;
-  const Nail* row = RowOf(Data::LEVEL, Data::FingerId);
+  const Nail* row = RowOf(Data::shared.LEVEL, Data::shared.FingerId);
   if (!row || index > row->Layer) return;
   Seams::UI().NextStpe(index + 1, row->Layer);
   if (paint) {
@@ -198,10 +198,10 @@ void GameManger::LoadNextStype() {
 }
 
 void GameManger::LoadNextLevel(int level) {
-  if (!Data::isSpecialLevel) {
-    if (level >= StoredSettings::Get(stored::kLevel)) StoredSettings::Set(stored::kLevel, Data::LEVEL);
-    if (Data::LEVEL > MAXNormalLevel) {
-      Data::LEVEL = 1;
+  if (!Data::shared.isSpecialLevel) {
+    if (level >= StoredSettings::Get(stored::kLevel)) StoredSettings::Set(stored::kLevel, Data::shared.LEVEL);
+    if (Data::shared.LEVEL > MAXNormalLevel) {
+      Data::shared.LEVEL = 1;
       level = 1;
     }
   }
@@ -209,19 +209,19 @@ void GameManger::LoadNextLevel(int level) {
     for (int f = 1; f <= 5; ++f) RowOf(level, f);
     if (level != 1) {
       level = 1;
-      Data::LEVEL = 1;
+      Data::shared.LEVEL = 1;
     }
     if (!HasAllFingers(level)) {
       engine::Log::Error("GameManger: no playable level in the configuration; the game stays in the menu");
       return;
     }
   }
-  Data::HP = 3;
+  Data::shared.HP = 3;
   isLastCount = true;
   isShot = true;
   const Nail& row = *LoadAndParseXML::GetKeyByKey(level, 1);
-  Data::isMenu = 0;
-  if (Data::isFirstOpen == 0) {
+  Data::shared.isMenu = 0;
+  if (Data::shared.isFirstOpen == 0) {
     SetActive(BigHand, true);
     if (GameObject* old = GameObject::FindWithTag(Data::BIGHAND)) engine::DestroyImmediate(old);
     GameRoot::ClearRenderTxtrue();
@@ -236,14 +236,14 @@ void GameManger::LoadNextLevel(int level) {
   NailTip::outNailMat = ObjectData::MaterialRegister(ObjectData::OUTNAIL);
   NailTip::Clear();
   index = 1;
-  Data::FingerId = 0;
-  if (Data::isFirstOpen == 0) {
+  Data::shared.FingerId = 0;
+  if (Data::shared.isFirstOpen == 0) {
     AnimatorControll::Quick("Quick", true);
     AnimatorControll::SwitchState("Finger", 1);
-    LoadResouces(level, Data::FingerId + 1);
+    LoadResouces(level, Data::shared.FingerId + 1);
     NextFinger();
   }
-  Data::isFirstOpen = 0;
+  Data::shared.isFirstOpen = 0;
   if (engine::Image* mask = PreMaskImg.Get()) {
     mask->SetSprite(engine::Resources::Load<engine::Sprite>("Sprites/PreMaskImg/PreMaskImg" + row.Shape));
   }
@@ -261,7 +261,7 @@ void GameManger::LoadResouces(int level, int partId) {
   LoadTextrue(*row);
   if (engine::RawImage* preview = preImage.Get()) preview->SetTexture(Picture(row->Season, row->Icon));
   SetTexture(oilColorMat, "_MainTex", Picture(row->Season, row->OilColor));
-  Data::SHELLCOUNT = row->ShellCount;
+  Data::shared.SHELLCOUNT = row->ShellCount;
   if (Paint* paint = Paint::Instance.Get())
     paint->renderTexture = ObjectData::RenderTextrueRegister(row->FingerId);
 }
@@ -309,7 +309,7 @@ void GameManger::NextFinger() {
   // starts its own change to finger 1; the old one's end would then move the new level on to
   // finger 2 while finger 1 is being played.
   StopCoroutine(fingerChange_);
-  fingerChange_ = StartCoroutine(FingerSequence(Data::FingerId + 1));
+  fingerChange_ = StartCoroutine(FingerSequence(Data::shared.FingerId + 1));
   NailTip::Clear();
 }
 
@@ -320,7 +320,7 @@ engine::Coroutine GameManger::FingerSequence(int f) {
   isNeedDecal = false;
   showStepTip = true;
   if (Paint* paint = Paint::Instance.Get()) paint->ClearCount();
-  Data::HP = 3;
+  Data::shared.HP = 3;
   ClearObj::Clear();
   Seams::UI().SetHomeAndResetInteractable(false);
 
@@ -338,10 +338,10 @@ engine::Coroutine GameManger::FingerSequence(int f) {
   co_await engine::WaitForSeconds(kFingerChange);
 
   Seams::UI().SetHomeAndResetInteractable(true);
-  Data::FingerId += 1;
+  Data::shared.FingerId += 1;
   timer = 0;
-  LoadResouces(Data::LEVEL, Data::FingerId);
-  ResetTool(Data::FingerId);
+  LoadResouces(Data::shared.LEVEL, Data::shared.FingerId);
+  ResetTool(Data::shared.FingerId);
   isDecal = decalCount == 0;
 
   const std::string number = std::to_string(f);
@@ -367,27 +367,27 @@ void GameManger::PrepareShells(int f) {
   const auto& pieces = shells->GetTransform()->Children();
   for (size_t i = 0; i < pieces.size(); ++i) {
     pieces[i]->GetGameObject()->SetTag(Data::NAILSHELL);
-    if (static_cast<int>(i) >= Data::SHELLCOUNT) pieces[i]->GetGameObject()->SetActive(false);
+    if (static_cast<int>(i) >= Data::shared.SHELLCOUNT) pieces[i]->GetGameObject()->SetActive(false);
   }
 }
 
 void GameManger::NextLevel() {
-  if (!Data::isSpecialLevel) {
-    Data::LEVEL += 1;
-    LoadNextLevel(Data::LEVEL);
+  if (!Data::shared.isSpecialLevel) {
+    Data::shared.LEVEL += 1;
+    LoadNextLevel(Data::shared.LEVEL);
     ClearObj::Clear();
-    Seams::ADSDK().SubmitLatestLevel(Data::LEVEL);
-    Seams::ADSDK().LogAchievedLevelEvent(LevelEventName(Data::LEVEL));
+    Seams::ADSDK().SubmitLatestLevel(Data::shared.LEVEL);
+    Seams::ADSDK().LogAchievedLevelEvent(LevelEventName(Data::shared.LEVEL));
     return;
   }
   Seams::UI().BackToMenuInEnd();
-  Data::isSpecialLevel = false;
-  Data::LEVEL = StoredSettings::Get(stored::kLevel);
-  LoadNextLevel(Data::LEVEL);
+  Data::shared.isSpecialLevel = false;
+  Data::shared.LEVEL = StoredSettings::Get(stored::kLevel);
+  LoadNextLevel(Data::shared.LEVEL);
   SetActive(BigHand, true);
   BackToMenu();
   if (Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
-  Data::isFirstClick = 1;
+  Data::shared.isFirstClick = 1;
 }
 
 void GameManger::PauseBgm() {
@@ -423,7 +423,7 @@ bool GameManger::HasAllFingers(int level) {
 }
 
 std::string GameManger::LevelBanner() {
-  return Data::isSpecialLevel ? std::string("SPECIAL") : "LEVEL " + std::to_string(Data::LEVEL);
+  return Data::shared.isSpecialLevel ? std::string("SPECIAL") : "LEVEL " + std::to_string(Data::shared.LEVEL);
 }
 
 std::string GameManger::LevelEventName(int level) { return fmt::format("Level{:03d}", level); }

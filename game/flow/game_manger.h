@@ -60,7 +60,7 @@ class GameManger : public engine::Behaviour {
   float _gcTime = 0;
 
   void Awake() override;
-  /// Loads the hand of Data::LEVEL (no finger yet), applies the sound setting, fetches the
+  /// Loads the hand of Data::shared.LEVEL (no finger yet), applies the sound setting, fetches the
   /// materials and the tool, and 5 s later reports level 1 once per install.
   void Start() override;
   /// Memory sweep, level banner, step judge, tool clamp, the Z key.
@@ -69,7 +69,7 @@ class GameManger : public engine::Behaviour {
   /// Loads `level` (the stored "Level" and the wrap past the last normal level as the rules
   /// say). A level without rows goes to level 1 (logged once); without level 1 nothing loads.
   void LoadNextLevel(int level);
-  /// Starts the change to finger Data::FingerId + 1 (2 s of hand animation), in place of a change
+  /// Starts the change to finger Data::shared.FingerId + 1 (2 s of hand animation), in place of a change
   /// still under way.
   void NextFinger();
   /// Accepts the step the judge offered.
@@ -126,7 +126,7 @@ class GameManger : public engine::Behaviour {
   engine::Coroutine PhotoSequence();
   engine::Coroutine ResumeSequence();
   engine::Coroutine JumpLevelSequence();
-  /// Finger f's shell set: its pieces tagged to be cut, the first Data::SHELLCOUNT of them kept.
+  /// Finger f's shell set: its pieces tagged to be cut, the first Data::shared.SHELLCOUNT of them kept.
   static void PrepareShells(int f);
   /// The hint off at once, with the decal treasure hidden and untouchable.
   void HideDecalAndHint();

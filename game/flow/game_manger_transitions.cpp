@@ -70,7 +70,7 @@ void GameManger::BackToMenu() {
   index = 1;
   ClearObj::Clear();
   AnimatorControll::ComePlay("ComePlay", 0);
-  Data::HP = 3;
+  Data::shared.HP = 3;
   isNextFinger = true;
   HideDecalAndHint();
   ClearPaintCount();
@@ -93,11 +93,11 @@ void GameManger::BackToPlay() {
   isDecal = decalCount == 0;
   isNeedDecal = false;
   showStepTip = true;
-  if (Data::isMenu == 1) {
-    Data::isMenu = 0;
-    if (Data::isFirstClick == 1) {
-      LoadNextLevel(Data::LEVEL);
-      Data::isFirstClick = 0;
+  if (Data::shared.isMenu == 1) {
+    Data::shared.isMenu = 0;
+    if (Data::shared.isFirstClick == 1) {
+      LoadNextLevel(Data::shared.LEVEL);
+      Data::shared.isFirstClick = 0;
     } else {
       StartCoroutine(ResumeSequence());
     }
@@ -106,13 +106,13 @@ void GameManger::BackToPlay() {
 }
 
 engine::Coroutine GameManger::ResumeSequence() {
-  const int f = Data::FingerId;
+  const int f = Data::shared.FingerId;
   index = 1;
-  const Nail* row = RowOf(Data::LEVEL, f);
+  const Nail* row = RowOf(Data::shared.LEVEL, f);
   if (!row) co_return;
   const std::string shape = row->Shape;
   GameRoot::ClearTextrueByKey(f);
-  LoadResouces(Data::LEVEL, f);
+  LoadResouces(Data::shared.LEVEL, f);
 
   const std::string setName = "NailShell" + std::to_string(f);
   if (GameObject* old = GameObject::Find(setName)) engine::DestroyImmediate(old);
@@ -139,7 +139,7 @@ engine::Coroutine GameManger::ResumeSequence() {
 }
 
 void GameManger::RePlay() {
-  const int f = Data::FingerId;
+  const int f = Data::shared.FingerId;
   ResetTool(f);
   ClearPaintCount();
   index = 1;
@@ -155,16 +155,16 @@ void GameManger::RePlay() {
   Seams::UI().OffNextFinger();
   Seams::UI().OffShot();
   Seams::UI().PlaceShotBtnOut();
-  LoadResouces(Data::LEVEL, f);
+  LoadResouces(Data::shared.LEVEL, f);
   if (auto reset = ObjectData::MaterialRegister(ObjectData::RESETMAT)) {
     if (auto target = ObjectData::RenderTextrueRegister(f)) engine::Graphics::Blit(*reset, *target);
   }
   ClearObj::Clear();
   isNextFinger = true;
-  Data::HP = 3;
+  Data::shared.HP = 3;
 
   // Fresh parts for the finger: the clipped pieces, the hurt skin and the painted nail all go.
-  const Nail* row = RowOf(Data::LEVEL, f);
+  const Nail* row = RowOf(Data::shared.LEVEL, f);
   GameObject* fingerObject = f >= 1 && f <= 5 ? GameObject::Find(kFingerObjects[f - 1]) : nullptr;
   GameObject* hand = GameObject::FindWithTag(Data::BIGHAND);
   if (!row || !fingerObject || !hand) return;
@@ -189,7 +189,7 @@ engine::Coroutine GameManger::JumpLevelSequence() {
   SetToolShown(tool, false);
   AnimatorControll::Reset("ComeBack", true);
   index = 1;
-  Data::HP = 3;
+  Data::shared.HP = 3;
   isNextFinger = true;
   // The treasure of a skipped decal step must not stamp the next level's finger.
   HideDecalAndHint();
@@ -208,19 +208,19 @@ engine::Coroutine GameManger::JumpLevelSequence() {
 
   co_await engine::WaitForSeconds(kSkipDelay);
 
-  Data::FingerId = 1;
-  Data::LEVEL += 1;
+  Data::shared.FingerId = 1;
+  Data::shared.LEVEL += 1;
   // Finger 1 of the next level is prepared before the level load wraps the number, so the next
   // level must have rows; past the configuration's last level the skip starts again at level 1.
-  if (!HasAllFingers(Data::LEVEL)) {
+  if (!HasAllFingers(Data::shared.LEVEL)) {
     engine::Log::Warning("GameManger: the level configuration has no level {} to skip to; playing level 1",
-                         Data::LEVEL);
-    Data::LEVEL = 1;
-    Data::isSpecialLevel = false;
+                         Data::shared.LEVEL);
+    Data::shared.LEVEL = 1;
+    Data::shared.isSpecialLevel = false;
   }
   AnimatorControll::Reset("ComeBack", false);
-  LoadResouces(Data::LEVEL, 1);
+  LoadResouces(Data::shared.LEVEL, 1);
   SetToolShown(tool, true);
   ResetTool(1);
-  LoadNextLevel(Data::LEVEL);
+  LoadNextLevel(Data::shared.LEVEL);
 }

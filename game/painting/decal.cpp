@@ -64,7 +64,7 @@ void Decal::ShowTreasure() {
   HideHint();
   if (engine::Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
   UIControl::InGame_NextStepTips = false;
-  if (const Nail* row = LoadAndParseXML::GetKeyByKey(Data::LEVEL, Data::FingerId)) {
+  if (const Nail* row = LoadAndParseXML::GetKeyByKey(Data::shared.LEVEL, Data::shared.FingerId)) {
     Seams::UI().NextStpe(GameManger::index + 2, row->Layer + 1);
   }
   GameManger::showStepTip = false;
@@ -90,8 +90,8 @@ engine::Coroutine Decal::MarkDecalDone() {
 }
 
 void Decal::DecalTextrue() {
-  const Nail* row = LoadAndParseXML::GetKeyByKey(Data::LEVEL, Data::FingerId);
-  const auto target = ObjectData::RenderTextrueRegister(Data::FingerId);
+  const Nail* row = LoadAndParseXML::GetKeyByKey(Data::shared.LEVEL, Data::shared.FingerId);
+  const auto target = ObjectData::RenderTextrueRegister(Data::shared.FingerId);
   if (row && brushMat && target) {
     brushMat->SetTexture("_BGTex", engine::Resources::Load<engine::Texture2D>(
                                        "Icon/" + std::to_string(row->Season) + "/" + row->DecalTextrue1));

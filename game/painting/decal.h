@@ -35,7 +35,7 @@ class Decal : public engine::Behaviour {
   void ShowTreasure();
   /// The tap on the treasure: stamps the decal once; the group then ignores touches.
   void ClickTreasure();
-  /// Stamps finger Data::FingerId's decal picture of its row into its render target.
+  /// Stamps finger Data::shared.FingerId's decal picture of its row into its render target.
   void DecalTextrue();
 
   static void ResetClassState();

@@ -118,7 +118,7 @@ bool Paint::Touch() {
   const Vec2 pointer = engine::Input::MousePosition();
   const bool belowTop = pointer.y < static_cast<float>(engine::Screen::Height()) - kReleaseBand;
   if (belowTop) {
-    const float scale = Data::FingerId == 5 ? kThumbTouchScale : 1.0f;
+    const float scale = Data::shared.FingerId == 5 ? kThumbTouchScale : 1.0f;
     mousePoint->SetPosition(camera->ScreenToWorldPoint(pointer.x * scale, pointer.y * scale, m_vector.z));
   }
   if (clippers) {
@@ -156,10 +156,10 @@ bool Paint::Clip(const engine::RaycastHit& hit) {
     }
     GameObject* nailParent = GameObject::Find("NailParent");
     object->GetTransform()->SetParent(nailParent ? nailParent->GetTransform() : nullptr, true);
-    Data::SHELLCOUNT -= 1;
+    Data::shared.SHELLCOUNT -= 1;
     if (GameManger* manager = GameManger::Instance.Get()) manager->PlayOnceClip(manager->aduio_cut);
     Haptic::Medium();
-    if (Data::SHELLCOUNT < 1) {
+    if (Data::shared.SHELLCOUNT < 1) {
       UIControl::InGame_BubbleDisplay = true;
       C2B();
     }
@@ -175,14 +175,14 @@ bool Paint::Clip(const engine::RaycastHit& hit) {
   clipperTimer += dt;
   ApplyHandTint();
   if (m_timer < kHealthTick) return false;
-  Data::HP -= 1;
+  Data::shared.HP -= 1;
   Haptic::Heavy(3);
-  if (Data::HP < 1) {
+  if (Data::shared.HP < 1) {
     Seams::UI().LevelFailed();
     Haptic::Heavy(5);
   }
   m_timer = 0;
-  engine::Log::Info("{}", Data::HP);
+  engine::Log::Info("{}", Data::shared.HP);
   return false;
 }
 

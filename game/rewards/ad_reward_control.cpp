@@ -37,8 +37,8 @@ void Grant(int type) {
       return;
     case 2:
       if (!daily || !TakeOpenPanel(daily->UI_OfflineModel)) return;
-      Data::LikeNum = AddLikes(
-          Data::LikeNum, AddLikes(UIDailyControl::OfflineRewardCount, UIDailyControl::OfflineRewardCount));
+      Data::shared.LikeNum = AddLikes(
+          Data::shared.LikeNum, AddLikes(UIDailyControl::OfflineRewardCount, UIDailyControl::OfflineRewardCount));
       UIDailyControl::OfflineRewardCount = 0;
       daily->RewardTimeRefresh();
       return;
@@ -52,9 +52,9 @@ void Grant(int type) {
       if (GameManger* manager = GameManger::Instance.Get()) manager->Reward_JumpLevel();
       return;
     case 5:
-      Data::LikeNum = AddLikes(Data::LikeNum, ADRewardControl::kBookLikes);
+      Data::shared.LikeNum = AddLikes(Data::shared.LikeNum, ADRewardControl::kBookLikes);
       BookScript::RefreshSwitch = true;
-      StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
+      StoredSettings::Set(stored::kLikeNum, Data::shared.LikeNum);
       return;
     default:
       if (type >= kFirstThemeReward && type <= kLastThemeReward) {

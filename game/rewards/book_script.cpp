@@ -97,14 +97,14 @@ void BookScript::Btn_Special() {
 void BookScript::Btn_UnlockSpecial() {
   const int theme = Collect_Select_Temp;
   // The buy button shows only on a theme page with a level still to buy.
-  if (theme < 1 || theme > kThemeCount || Data::LikeNum < kThemeLevelPrice) return;
+  if (theme < 1 || theme > kThemeCount || Data::shared.LikeNum < kThemeLevelPrice) return;
   const StoredInt& key = stored::kSpecialLevel[theme - 1];
   const int bought = StoredSettings::Get(key);
   if (bought >= SeasonCount(theme) || bought >= key.max) return;
-  Data::LikeNum -= kThemeLevelPrice;
+  Data::shared.LikeNum -= kThemeLevelPrice;
   StoredSettings::Set(key, bought + 1);
   RefreshSwitch = true;
-  StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
+  StoredSettings::Set(stored::kLikeNum, Data::shared.LikeNum);
 }
 
 void BookScript::Btn_ADGetLike() { ADRewardControl::Request(5, "special_get500"); }

@@ -131,6 +131,6 @@ void UIControl::ColorBtn_Control() {
     hand->SetTexture("_MainTex", engine::Resources::Load<engine::Texture2D>(
                                      "Textrue/Skin" + std::to_string(HandColor_Select)));
   }
-  Data::HandSkinSelect = HandColor_Select;
+  Data::shared.HandSkinSelect = HandColor_Select;
   engine::Prefs::SetInt("HandSkinSelect", HandColor_Select);
 }

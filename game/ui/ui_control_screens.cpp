@@ -65,7 +65,7 @@ void UIControl::MainMenuEnter() {
   if (UITimer >= kMenuTime) {
     // Once per entry, after every step: from now on the start button acts.
     if (MainMenu_ActionNum == static_cast<int>(std::size(kMenuSteps)) + 1) {
-      Data::isMenu = 1;
+      Data::shared.isMenu = 1;
       ++MainMenu_ActionNum;
     }
     return;
@@ -145,7 +145,7 @@ namespace {
 void MoveResetButton(engine::Image* reset, Vec3 to, Ease ease) {
   if (!reset) return;
   engine::GameObject* object = reset->GetGameObject();
-  if (Data::isSpecialLevel) {
+  if (Data::shared.isSpecialLevel) {
     object->SetActive(false);
     return;
   }
@@ -239,7 +239,7 @@ bool UIControl::CountUp() {
   Vibrate(engine::HapticImpact::Heavy);
   // A fiftieth of what is left, and at least one: quick at first, landing exactly on the target.
   const int step = static_cast<int>(left / 50 + 1);
-  Data::LikeNum = AddLikes(Data::LikeNum, step);
+  Data::shared.LikeNum = AddLikes(Data::shared.LikeNum, step);
   FinishGame_LikeNumForLevelDisplay = AddLikes(FinishGame_LikeNumForLevelDisplay, step);
   return static_cast<int64_t>(FinishGame_LikeWillGet) - FinishGame_LikeNumForLevelDisplay <= 0;
 }
@@ -293,7 +293,7 @@ void UIControl::FinishGame() {
       if (CountUp()) ++FinishGame_ActionNum;
       break;
     case 5:
-      engine::Prefs::SetInt("LikeNum", Data::LikeNum);
+      engine::Prefs::SetInt("LikeNum", Data::shared.LikeNum);
       if (engine::Canvas* c = canvas.Get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
       Move(UI_LikeNumX2Btn.Get(), V3_LikeNumX2Btn_In, 0.5f, Ease::OutBack);
       ++FinishGame_ActionNum;
@@ -313,7 +313,7 @@ void UIControl::FinishGame() {
       ++FinishGame_ActionNum;
       break;
     case 10:
-      engine::Prefs::SetInt("LikeNum", Data::LikeNum);
+      engine::Prefs::SetInt("LikeNum", Data::shared.LikeNum);
       UITimer = 0;
       AllActionNumReset();
       UIState = UIWanna = "InGame";

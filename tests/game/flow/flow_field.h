@@ -170,7 +170,7 @@ class FlowField : public ::testing::Test {
     return xml + "</Root>";
   }
 
-  /// Builds the scene and runs its first frame: the hand of Data::LEVEL in place, no finger yet.
+  /// Builds the scene and runs its first frame: the hand of Data::shared.LEVEL in place, no finger yet.
   void Start() {
     LoadAndParseXML::LoadConfigText(Config());
     GameObject* camera = world_.Create("MainCamera");
@@ -201,7 +201,7 @@ class FlowField : public ::testing::Test {
   /// Brings finger 1 of `level` in, as the start button does, and waits for it.
   void Play(int level) {
     UIControl::UIState = UIControl::UIWanna = "InGame";
-    Data::LEVEL = level;
+    Data::shared.LEVEL = level;
     manager_->LoadNextLevel(level);
     world_.Step(2.0);
   }

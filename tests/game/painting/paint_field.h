@@ -82,7 +82,7 @@ class PaintField : public ::testing::Test {
     paint_->finger = finger_->GetTransform();
     world_.StepFrames(1);
     paint_->tool->GetGameObject()->SetActive(true);
-    Data::FingerId = 1;
+    Data::shared.FingerId = 1;
   }
 
   GameObject* Part(const std::string& name, std::shared_ptr<engine::Mesh> mesh, const std::string& tag,

@@ -31,23 +31,23 @@ TEST_F(PaintTest, ClippingEachPieceOnceUntilTheBrushComes) {
   GameObject* lower = Shell("ShellTip", -0.5f, 0.3f, 0.5f, 0.5f, 1);
   GameObject* upper = Shell("ShellTipTop", -0.5f, 0.3f, 0.5f, 0.5f, 2);
   GameObject* side = Shell("ShellSide", -0.5f, -0.5f, -0.3f, 0.3f, 1);
-  Data::SHELLCOUNT = 3;
+  Data::shared.SHELLCOUNT = 3;
   const int mediums = Haptics::Count(HapticImpact::Medium);
 
   pointer_.Press(OverNail(0.5f, 0.9f));
   pointer_.StepFrame();
   EXPECT_EQ(upper->GetTransform()->Parent(), GameObject::Find("NailParent")->GetTransform());
   EXPECT_NE(upper->GetComponent<engine::Rigidbody>(), nullptr) << "it falls";
-  EXPECT_EQ(Data::SHELLCOUNT, 2);
+  EXPECT_EQ(Data::shared.SHELLCOUNT, 2);
   pointer_.StepFrame();
   EXPECT_EQ(lower->GetTransform()->Parent()->GetGameObject()->Name(), "NailParent");
-  EXPECT_EQ(Data::SHELLCOUNT, 1);
+  EXPECT_EQ(Data::shared.SHELLCOUNT, 1);
   EXPECT_EQ(paint_->state, Data::NAILCLIPPERS);
   EXPECT_TRUE(ui_->calls.empty());
 
   pointer_.DragTo(OverNail(0.1f, 0.5f), 2 / 60.0);
   EXPECT_EQ(side->GetTransform()->Parent()->GetGameObject()->Name(), "NailParent");
-  EXPECT_EQ(Data::SHELLCOUNT, 0);
+  EXPECT_EQ(Data::shared.SHELLCOUNT, 0);
   EXPECT_EQ(Haptics::Count(HapticImpact::Medium) - mediums, 3);
   EXPECT_EQ(paint_->state, Data::BRUSH);
   EXPECT_TRUE(paint_->brush->GetGameObject()->ActiveSelf());
@@ -71,7 +71,7 @@ TEST_F(PaintTest, ClippersRestingOnTheSkinCostHealthEveryThirdOfASecond) {
       pointer_.MoveTo(skin);
       pointer_.StepFrame();
     }
-    EXPECT_EQ(Data::HP, step.hp) << "after " << engine::Time::FrameCount() << " frames";
+    EXPECT_EQ(Data::shared.HP, step.hp) << "after " << engine::Time::FrameCount() << " frames";
   }
   EXPECT_EQ(ui_->calls, std::vector<std::string>{"LevelFailed"}) << "the third loss fails the level";
   EXPECT_EQ(Haptics::Count(HapticImpact::Heavy) - heavies, 3 * 3 + 5);
@@ -79,10 +79,10 @@ TEST_F(PaintTest, ClippersRestingOnTheSkinCostHealthEveryThirdOfASecond) {
   EXPECT_NE(finger_->GetTransform()->Position(), Vec3(0, 0, 0)) << "pushed away, not sprung back";
 
   Data::Setting_Vibration(false);
-  Data::HP = 3;
+  Data::shared.HP = 3;
   const int before = Haptics::Count(HapticImpact::Heavy);
   pointer_.Step(0.4);
-  EXPECT_EQ(Data::HP, 2);
+  EXPECT_EQ(Data::shared.HP, 2);
   EXPECT_EQ(Haptics::Count(HapticImpact::Heavy), before) << "vibration off silences every pulse";
 }
 
@@ -100,7 +100,7 @@ TEST_F(PaintTest, ATouchAtTheTopEdgePutsTheToolDown) {
 
 TEST_F(PaintTest, TheThumbsTouchIsScaledAboutTheScreenOrigin) {
   for (int finger : {1, 5}) {
-    Data::FingerId = finger;
+    Data::shared.FingerId = finger;
     pointer_.Press({100, 200});
     pointer_.StepFrame();
     const Vec3 s = engine::Camera::Main()->WorldToScreenPoint(paint_->mousePoint->Position());
@@ -211,7 +211,7 @@ TEST_F(PaintBrushTest, BrushAllPaintsTheWholeNailAndClearsTheGrid) {
 }
 
 TEST_F(PaintBrushTest, MisusedPointerLeavesTheGridWhole) {
-  Data::SHELLCOUNT = 0;
+  Data::shared.SHELLCOUNT = 0;
   pointer_.Release();  // a release without a press
   pointer_.StepFrame();
   pointer_.Press({-300, -300});  // outside the screen

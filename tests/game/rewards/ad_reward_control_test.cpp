@@ -28,9 +28,9 @@ TEST_F(RewardTest, TwoPayoutsBeforeTheFrameGrantOneReward) {
   ADRewardControl::Request(5, "special_get500");
   ADSDK::RewardADsSuccess = true;
   ADSDK::RewardADsSuccess = true;
-  EXPECT_EQ(Data::LikeNum, 100) << "nothing before the frame";
+  EXPECT_EQ(Data::shared.LikeNum, 100) << "nothing before the frame";
   world.StepFrames(3);
-  EXPECT_EQ(Data::LikeNum, 600);
+  EXPECT_EQ(Data::shared.LikeNum, 600);
   EXPECT_EQ(Prefs::GetInt("LikeNum"), 600);
   EXPECT_TRUE(BookScript::RefreshSwitch);
   EXPECT_EQ(ADRewardControl::RewardType, 0);
@@ -47,14 +47,14 @@ TEST_F(RewardTest, ThemeRewardsOpenTheirThemeInTheStore) {
   PayOut(8);
   EXPECT_EQ(Prefs::GetInt("SpecialTheme1"), 1);
   EXPECT_EQ(Prefs::GetInt("SpecialTheme3"), 1);
-  EXPECT_EQ(Data::SpecialTheme2, 0) << "the blackboard's copy is left alone";
+  EXPECT_EQ(Data::shared.SpecialTheme2, 0) << "the blackboard's copy is left alone";
 }
 
 TEST_F(RewardTest, APayoutWithNothingPendingGrantsNothing) {
   for (int type : {0, 9, -1}) {
     PayOut(type);
     EXPECT_FALSE(ADSDK::RewardADsSuccess);
-    EXPECT_EQ(Data::LikeNum, 100);
+    EXPECT_EQ(Data::shared.LikeNum, 100);
   }
 }
 
@@ -73,12 +73,12 @@ TEST_F(RewardTest, ADoubledOfflineRewardPaysOnceWhileItsPanelIsOpen) {
   ASSERT_TRUE(OfflineOpen());
   PayOut(2);
   EXPECT_FALSE(OfflineOpen());
-  EXPECT_EQ(Data::LikeNum, 100 + 2 * 380);
+  EXPECT_EQ(Data::shared.LikeNum, 100 + 2 * 380);
   EXPECT_EQ(Prefs::GetString("LastOfflineRewardTime"), world.Clock().LocalNow().Format());
   PayOut(2);
   PayOut(1);
-  EXPECT_EQ(Data::LikeNum, 100 + 2 * 380) << "a closed panel has nothing left to double";
-  EXPECT_EQ(Data::DailyCount, 2);
+  EXPECT_EQ(Data::shared.LikeNum, 100 + 2 * 380) << "a closed panel has nothing left to double";
+  EXPECT_EQ(Data::shared.DailyCount, 2);
 }
 
 }  // namespace

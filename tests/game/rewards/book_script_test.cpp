@@ -124,19 +124,19 @@ TEST_F(BookTest, AnEmptyThemePageBuildsNoCell) {
 }
 
 TEST_F(BookTest, ThemeLevelsAreBoughtOneAtATimeForExactlyTheirPrice) {
-  Data::LikeNum = 2999;
+  Data::shared.LikeNum = 2999;
   auto cells = Show(1);
   ASSERT_EQ(cells.size(), 3u);
   EXPECT_EQ(Caption(cells[0]), "Halloween1");
   EXPECT_EQ(cells[0]->Name(), "8") << "global numbering: after the 7 normal levels";
   EXPECT_TRUE(book->UI_SpecialBtnGroup->ActiveSelf());
   book->Btn_UnlockSpecial();
-  EXPECT_EQ(Data::LikeNum, 2999);
+  EXPECT_EQ(Data::shared.LikeNum, 2999);
   EXPECT_EQ(StoredSettings::Get(stored::kSpecialLevel[0]), 0) << "one like short buys nothing";
 
-  Data::LikeNum = 3000;
+  Data::shared.LikeNum = 3000;
   book->Btn_UnlockSpecial();
-  EXPECT_EQ(Data::LikeNum, 0);
+  EXPECT_EQ(Data::shared.LikeNum, 0);
   EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 0);
   EXPECT_EQ(engine::Prefs::GetInt("SpecialLevel1"), 1);
   cells = Show(1);
@@ -144,14 +144,14 @@ TEST_F(BookTest, ThemeLevelsAreBoughtOneAtATimeForExactlyTheirPrice) {
   EXPECT_FALSE(Open(cells[1]));
   EXPECT_EQ(Caption(cells[1]), "Halloween2");
 
-  Data::LikeNum = 9000;
+  Data::shared.LikeNum = 9000;
   book->Btn_UnlockSpecial();
   world.StepFrames(1);
   book->Btn_UnlockSpecial();
   world.StepFrames(1);
   EXPECT_FALSE(book->UI_SpecialBtnGroup->ActiveSelf()) << "all three bought";
   book->Btn_UnlockSpecial();
-  EXPECT_EQ(Data::LikeNum, 3000) << "nothing left to buy";
+  EXPECT_EQ(Data::shared.LikeNum, 3000) << "nothing left to buy";
 }
 
 TEST_F(BookTest, TheThemeListShowsLockedThemesOnlyWhereZeroIsStored) {
