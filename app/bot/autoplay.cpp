@@ -35,7 +35,7 @@ std::string Autoplay::Describe(const std::string& step) const {
       "Bot: stuck at level {}{}, finger {}: \"{}\" did not happen within {:.0f} s of game time; the "
       "screen is {} (asked for {}), layer {} of {}, {} with {} cells painted, next-step tips {}",
       Data::shared.LEVEL, Data::shared.isSpecialLevel ? " (theme)" : "", Data::shared.FingerId, step, kStepLimit,
-      UIControl::UIState, UIControl::UIWanna, GameManger::index, manager ? manager->maxLayer : 0,
+      UIControl::UIState, UIControl::UIWanna, GameManger::shared.index, manager ? manager->maxLayer : 0,
       paint ? paint->state : "no tool", paint ? paint->Count : 0,
       UIControl::InGame_NextStepTips ? "offered" : "not offered");
 }

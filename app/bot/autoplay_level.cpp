@@ -64,7 +64,7 @@ GameObject* OfferedTips() {
 
 // The treasure, while it is out and takes touches.
 GameObject* OfferedTreasure() {
-  if (!Decal::isShow || GameManger::isDecal) return nullptr;
+  if (!Decal::shared.isShow || GameManger::shared.isDecal) return nullptr;
   return GameObject::Find("Treasure");
 }
 
@@ -174,7 +174,7 @@ Script Autoplay::PaintUntilOffered(bool thumb) {
     if (OfferedTreasure()) {
       {
         Script step = Press(
-            OfferedTreasure, [] { return GameManger::isDecal; }, "the treasure");
+            OfferedTreasure, [] { return GameManger::shared.isDecal; }, "the treasure");
         co_await step;
       }
       continue;
@@ -182,7 +182,7 @@ Script Autoplay::PaintUntilOffered(bool thumb) {
     if (OfferedTips()) {
       {
         Script step = Press(
-            OfferedTips, [] { return !UIControl::InGame_NextStepTips || Decal::isShow; },
+            OfferedTips, [] { return !UIControl::InGame_NextStepTips || Decal::shared.isShow; },
             "the next-step tips");
         co_await step;
       }

@@ -112,7 +112,7 @@ void OnLevelController() {
 // The book's rebuild on its next frame (a theme title opened its page).
 class BookRefresh : public BookCalls {
  public:
-  void RefreshSwitch() override { BookScript::RefreshSwitch = true; }
+  void RefreshSwitch() override { BookScript::shared.RefreshSwitch = true; }
 };
 
 void ShowLiveDailyReward() {
@@ -146,7 +146,7 @@ void LinkSubsystems(LiveScene& scene) {
     flow.TakePitrue = OnLevelController<&GameManger::TakePitrue>;
     control->RewardedAds.Request = ADRewardControl::Request;
     control->DailyRewards.ShowDailyReward = ShowLiveDailyReward;
-    control->Book.Refresh = [] { BookScript::RefreshSwitch = true; };
+    control->Book.Refresh = [] { BookScript::shared.RefreshSwitch = true; };
     control->RewardedAds.PayOut = [] { ADSDK::RewardADsSuccess = true; };
     engine::Ref<SetView> panel = scene.ui.UI_SettingBG->GetGameObject()->GetComponent<SetView>();
     control->settingView.Init = [panel] {

@@ -35,9 +35,6 @@ using engine::Transform;
 
 namespace {
 
-// Rows found missing, so that each is reported once.
-std::set<std::pair<int, int>> reportedRows;
-
 const engine::StaticReset kReset("GameManger", [] { GameManger::ResetClassState(); });
 
 constexpr float kSweepInterval = 120;
@@ -66,7 +63,7 @@ void Retag(const std::string& from, const std::string& to) {
 
 void GameManger::Awake() {
   Instance = this;
-  audioSource = GetComponent<engine::AudioSource>();
+  shared.audioSource = GetComponent<engine::AudioSource>();
 }
 
 void GameManger::Start() { StartCoroutine(StartUp()); }
@@ -79,7 +76,6 @@ engine::Coroutine GameManger::StartUp() {
   outNailMat = ObjectData::MaterialRegister(ObjectData::OUTNAIL);
   craveMat = ObjectData::MaterialRegister(ObjectData::CRAVEMat);
   oilColorMat = ObjectData::MaterialRegister(ObjectData::OILCOLORMat);
-  tool = ObjectData::GetObjectByName(ObjectData::TOOL);
   if (Paint* paint = Paint::Instance.Get()) contact = paint->contact;
   SetActive(NailOil_B, false);
   SetActive(NailOil_C, false);
@@ -105,7 +101,7 @@ void GameManger::Update() {
 }
 
 bool GameManger::FinishOffer(bool thumb) {
-  if (!isDecal) {
+  if (!shared.isDecal) {
     JudgeDecal();
     return false;
   }
@@ -126,7 +122,7 @@ bool GameManger::JudgeStep(float dt) {
     if (f == 5) {
       timer += dt;
       if (count >= Data::CHECKNUM && timer >= Data::ONELAYERTIMER && isShot) {
-        if (!isDecal) {
+        if (!shared.isDecal) {
           JudgeDecal();
           return false;
         }
@@ -141,20 +137,20 @@ bool GameManger::JudgeStep(float dt) {
     if (count >= Data::CHECKNUM && isNextFinger) return FinishOffer(false);
     return true;
   }
-  if (index == 1) {
+  if (shared.index == 1) {
     if (count >= Data::CHECKNUM) {
       UIControl::InGame_NextStepTips = true;
       isNextStep = true;
     }
     return true;
   }
-  if (index < 2) return true;
+  if (shared.index < 2) return true;
   timer += dt;
-  if (timer >= Data::NEXTSTEPTIMER && index < maxLayer) {
+  if (timer >= Data::NEXTSTEPTIMER && shared.index < maxLayer) {
     UIControl::InGame_NextStepTips = true;
     isNextStep = true;
   }
-  const bool lastLayerDone = timer >= Data::NEXTSTEPTIMER && index == maxLayer && count >= 2;
+  const bool lastLayerDone = timer >= Data::NEXTSTEPTIMER && shared.index == maxLayer && count >= 2;
   if (lastLayerDone && f != 5 && isNextFinger && !FinishOffer(false)) return false;
   if (lastLayerDone && f == 5 && isLastCount) {
     if (!FinishOffer(true)) return false;
@@ -164,9 +160,9 @@ bool GameManger::JudgeStep(float dt) {
 }
 
 void GameManger::JudgeDecal() {
-  isNeedDecal = true;
+  shared.isNeedDecal = true;
   isNextStep = true;
-  if (showStepTip) UIControl::InGame_NextStepTips = true;
+  if (shared.showStepTip) UIControl::InGame_NextStepTips = true;
 }
 
 void GameManger::LoadNextStype() {
@@ -174,26 +170,26 @@ void GameManger::LoadNextStype() {
   isNextStep = false;
   timer = 0;
   if (!UIControl::InGame_NextStepTips) return;
-  if (isNeedDecal) {
+  if (shared.isNeedDecal) {
     if (Decal* decal = Decal::Instance.Get()) decal->ShowTreasure();
-    isNeedDecal = false;
-    Paint::canCrave = false;
+    shared.isNeedDecal = false;
+    Paint::shared.canCrave = false;
     return;
   }
   ResetTool(Data::shared.FingerId);
-  index += 1;
-  Paint::canCrave = true;
+  shared.index += 1;
+  Paint::shared.canCrave = true;
   Paint* paint = Paint::Instance.Get();
   if (paint) paint->ClearCount();
   UIControl::InGame_NextStepTips = false;
   const Nail* row = RowOf(Data::shared.LEVEL, Data::shared.FingerId);
-  if (!row || index > row->Layer) return;
-  Seams::UI().NextStpe(index + 1, row->Layer);
+  if (!row || shared.index > row->Layer) return;
+  Seams::UI().NextStpe(shared.index + 1, row->Layer);
   if (paint) {
     paint->ClearCount();
     paint->BrushAll();
   }
-  NailTip::isRun = true;
+  NailTip::shared.isRun = true;
   LoadTextrue(*row);
 }
 
@@ -225,17 +221,17 @@ void GameManger::LoadNextLevel(int level) {
     SetActive(BigHand, true);
     if (GameObject* old = GameObject::FindWithTag(Data::BIGHAND)) engine::DestroyImmediate(old);
     GameRoot::ClearRenderTxtrue();
-    Paint::canBuling = true;
+    Paint::shared.canBuling = true;
   }
   ClearObj::Clear();
   BigHand = engine::Instantiate(ObjectData::GetHand(row.Shape));
   if (BigHand) BigHand->SetTag(Data::BIGHAND);
   GameObject* camera = GameObject::Find(ObjectData::MAINCAMERA);
-  AnimatorControll::cameraAnimator = camera ? camera->GetComponent<engine::Animator>() : nullptr;
-  AnimatorControll::fingerAnimator = BigHand ? BigHand->GetComponent<engine::Animator>() : nullptr;
-  NailTip::outNailMat = ObjectData::MaterialRegister(ObjectData::OUTNAIL);
+  AnimatorControll::shared.cameraAnimator = camera ? camera->GetComponent<engine::Animator>() : nullptr;
+  AnimatorControll::shared.fingerAnimator = BigHand ? BigHand->GetComponent<engine::Animator>() : nullptr;
+  NailTip::shared.outNailMat = ObjectData::MaterialRegister(ObjectData::OUTNAIL);
   NailTip::Clear();
-  index = 1;
+  shared.index = 1;
   Data::shared.FingerId = 0;
   if (Data::shared.isFirstOpen == 0) {
     AnimatorControll::Quick("Quick", true);
@@ -269,7 +265,7 @@ void GameManger::LoadResouces(int level, int partId) {
 void GameManger::LoadTextrue(const Nail& nail) {
   const std::string* design = nullptr;
   const std::string* colour = nullptr;
-  switch (index) {
+  switch (shared.index) {
     case 1:
       design = &nail.Texture1, colour = &nail.BgColor1;
       break;
@@ -285,7 +281,7 @@ void GameManger::LoadTextrue(const Nail& nail) {
   const auto designTexture = Picture(nail.Season, *design);
   SetTexture(brushMat, "_BGTex", designTexture);
   SetTexture(outNailMat, "_MainTex", designTexture);
-  SetTexture(index == 1 ? bristle : craveMat, "_MainTex", Picture(nail.Season, *colour));
+  SetTexture(shared.index == 1 ? bristle : craveMat, "_MainTex", Picture(nail.Season, *colour));
 }
 
 void GameManger::ResetTool(int fingerId) {
@@ -317,8 +313,8 @@ engine::Coroutine GameManger::FingerSequence(int f) {
   NailTip::Clear();
   if (engine::Image* c = contact.Get()) c->GetGameObject()->SetActive(false);
   isNextFinger = true;
-  isNeedDecal = false;
-  showStepTip = true;
+  shared.isNeedDecal = false;
+  shared.showStepTip = true;
   if (Paint* paint = Paint::Instance.Get()) paint->ClearCount();
   Data::shared.HP = 3;
   ClearObj::Clear();
@@ -329,7 +325,7 @@ engine::Coroutine GameManger::FingerSequence(int f) {
   }
   if (Transform* t = tool.Get()) t->SetLocalScale(kToolScaleBetweenFingers);
   AnimatorControll::SwitchState("Finger", static_cast<float>(f));
-  index = 1;
+  shared.index = 1;
   if (f != 1) AnimatorControll::Quick("Quick", false);
   if (Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
   UIControl::InGame_NextStepTips = false;
@@ -342,7 +338,7 @@ engine::Coroutine GameManger::FingerSequence(int f) {
   timer = 0;
   LoadResouces(Data::shared.LEVEL, Data::shared.FingerId);
   ResetTool(Data::shared.FingerId);
-  isDecal = decalCount == 0;
+  shared.isDecal = decalCount == 0;
 
   const std::string number = std::to_string(f);
   Retag(Data::HAND, "Player");
@@ -412,7 +408,7 @@ void GameManger::OnSoundSettingChanged(bool _ison) {
 
 void GameManger::PlayOnceClip(const std::shared_ptr<engine::AudioClip>& _clip) {
   if (!Data::Setting_Sound() || !_clip) return;
-  if (engine::AudioSource* source = audioSource.Get()) source->PlayOneShot(_clip);
+  if (engine::AudioSource* source = shared.audioSource.Get()) source->PlayOneShot(_clip);
 }
 
 bool GameManger::HasAllFingers(int level) {
@@ -430,7 +426,7 @@ std::string GameManger::LevelEventName(int level) { return fmt::format("Level{:0
 
 const Nail* GameManger::RowOf(int level, int finger) {
   const Nail* row = LoadAndParseXML::GetKeyByKey(level, finger);
-  if (!row && reportedRows.insert({level, finger}).second) {
+  if (!row && shared.reportedRows.insert({level, finger}).second) {
     engine::Log::Error(
         "GameManger: the level configuration has no row for level {} finger {}; playing level 1", level,
         finger);
@@ -439,11 +435,6 @@ const Nail* GameManger::RowOf(int level, int finger) {
 }
 
 void GameManger::ResetClassState() {
-  Instance = nullptr;
-  index = 1;
-  isNeedDecal = false;
-  isDecal = false;
-  showStepTip = true;
-  audioSource = nullptr;
-  reportedRows.clear();
+  Instance = {};
+  shared = {};
 }

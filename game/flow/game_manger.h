@@ -4,7 +4,9 @@
 // count and timers whether the step is done, advances the step when the player accepts, and moves
 // on to the next level. It also owns the music and the one-shot sounds.
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -20,16 +22,21 @@ class GameManger : public engine::Behaviour {
   static constexpr int MAXNormalLevel = kNormalLevels;
 
   static inline engine::Ref<GameManger> Instance;
-  /// Painting layer of the current finger: 1, 2, 3.
-  static inline int index = 1;
-  /// The next accepted step opens the decal step.
-  static inline bool isNeedDecal = false;
-  /// The current finger's decal is done, or it has none.
-  static inline bool isDecal = false;
-  /// The decal judge may raise the next-step tip.
-  static inline bool showStepTip = true;
-  /// This component's own source, for one-shots.
-  static inline engine::Ref<engine::AudioSource> audioSource;
+  struct Shared {
+    /// Painting layer of the current finger: 1, 2, 3.
+    int index = 1;
+    /// The next accepted step opens the decal step.
+    bool isNeedDecal = false;
+    /// The current finger's decal is done, or it has none.
+    bool isDecal = false;
+    /// The decal judge may raise the next-step tip.
+    bool showStepTip = true;
+    /// This component's own source, for one-shots.
+    engine::Ref<engine::AudioSource> audioSource;
+    /// Configuration rows found missing (level, finger), so that each is reported once.
+    std::set<std::pair<int, int>> reportedRows;
+  };
+  static Shared shared;
 
   // ---- set by the scene ----
   engine::Ref<engine::CanvasGroup> canvasGroup;  // the decal treasure
@@ -41,10 +48,10 @@ class GameManger : public engine::Behaviour {
   engine::Ref<engine::AudioSource> MusicPlayer;
   std::shared_ptr<engine::AudioClip> aduio_cut;  // per clipped shell piece
   std::shared_ptr<engine::AudioClip> audio_Shot;
+  engine::Ref<engine::Transform> tool;  // the tool rig's "Tool"
 
   // ---- fetched at start-up, or per level ----
   std::shared_ptr<engine::Material> brushMat, bristle, outNailMat, craveMat, oilColorMat;
-  engine::Ref<engine::Transform> tool;
   engine::Ref<engine::Image> contact;
   /// The current hand model (tag "BigHand").
   engine::Ref<engine::GameObject> BigHand;
@@ -61,7 +68,7 @@ class GameManger : public engine::Behaviour {
 
   void Awake() override;
   /// Loads the hand of Data::shared.LEVEL (no finger yet), applies the sound setting, fetches the
-  /// materials and the tool, and 5 s later reports level 1 once per install.
+  /// materials, and 5 s later reports level 1 once per install.
   void Start() override;
   /// Memory sweep, level banner, step judge, tool clamp, the Z key.
   void Update() override;
@@ -137,3 +144,5 @@ class GameManger : public engine::Behaviour {
   /// The row of (level, finger) or null; a missing row is logged once.
   static const Nail* RowOf(int level, int finger);
 };
+
+inline GameManger::Shared GameManger::shared;

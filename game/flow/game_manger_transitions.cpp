@@ -61,13 +61,13 @@ void GameManger::HideDecalAndHint() {
     group->SetBlocksRaycasts(false);
     group->SetAlpha(0);
   }
-  Decal::isShow = false;
-  NailTip::isRun = false;
-  if (NailTip::outNailMat) NailTip::outNailMat->SetColor("_Color", {1, 1, 1, 0});
+  Decal::shared.isShow = false;
+  NailTip::shared.isRun = false;
+  if (NailTip::shared.outNailMat) NailTip::shared.outNailMat->SetColor("_Color", {1, 1, 1, 0});
 }
 
 void GameManger::BackToMenu() {
-  index = 1;
+  shared.index = 1;
   ClearObj::Clear();
   AnimatorControll::ComePlay("ComePlay", 0);
   Data::shared.HP = 3;
@@ -77,8 +77,8 @@ void GameManger::BackToMenu() {
   Seams::UI().PlaceShotBtnOut();
   if (auto shell = ObjectData::MaterialRegister(ObjectData::NAILSHELL))
     shell->SetColor("_EmissionColor", {0, 0, 0, 1});
-  Paint::canBuling = false;
-  Paint::isFlash = true;
+  Paint::shared.canBuling = false;
+  Paint::shared.isFlash = true;
   AnimatorControll::Reset("ComeBack", true);
   EnableHandAnimator(BigHand);
   AnimatorControll::SwitchState("Finger", 0);
@@ -90,9 +90,9 @@ void GameManger::BackToMenu() {
 
 void GameManger::BackToPlay() {
   AnimatorControll::Reset("ComeBack", false);
-  isDecal = decalCount == 0;
-  isNeedDecal = false;
-  showStepTip = true;
+  shared.isDecal = decalCount == 0;
+  shared.isNeedDecal = false;
+  shared.showStepTip = true;
   if (Data::shared.isMenu == 1) {
     Data::shared.isMenu = 0;
     if (Data::shared.isFirstClick == 1) {
@@ -102,12 +102,12 @@ void GameManger::BackToPlay() {
       StartCoroutine(ResumeSequence());
     }
   }
-  Paint::canBuling = true;
+  Paint::shared.canBuling = true;
 }
 
 engine::Coroutine GameManger::ResumeSequence() {
   const int f = Data::shared.FingerId;
-  index = 1;
+  shared.index = 1;
   const Nail* row = RowOf(Data::shared.LEVEL, f);
   if (!row) co_return;
   const std::string shape = row->Shape;
@@ -142,13 +142,13 @@ void GameManger::RePlay() {
   const int f = Data::shared.FingerId;
   ResetTool(f);
   ClearPaintCount();
-  index = 1;
+  shared.index = 1;
   isShot = true;
   HideDecalAndHint();
-  isDecal = decalCount == 0;
-  isNeedDecal = false;
-  showStepTip = true;
-  Paint::isFlash = true;
+  shared.isDecal = decalCount == 0;
+  shared.isNeedDecal = false;
+  shared.showStepTip = true;
+  Paint::shared.isFlash = true;
   UIControl::InGame_NextStepTips = false;
   Seams::UI().SmallBubbleReset();
   UIControl::InGame_BubbleDisplay = false;
@@ -188,13 +188,13 @@ void GameManger::Reward_JumpLevel() { StartCoroutine(JumpLevelSequence()); }
 engine::Coroutine GameManger::JumpLevelSequence() {
   SetToolShown(tool, false);
   AnimatorControll::Reset("ComeBack", true);
-  index = 1;
+  shared.index = 1;
   Data::shared.HP = 3;
   isNextFinger = true;
   // The treasure of a skipped decal step must not stamp the next level's finger.
   HideDecalAndHint();
-  Paint::canBuling = false;
-  Paint::isFlash = true;
+  Paint::shared.canBuling = false;
+  Paint::shared.isFlash = true;
   ClearPaintCount();
   Seams::UI().PlaceShotBtnOut();
   UIControl::InGame_NextStepTips = false;

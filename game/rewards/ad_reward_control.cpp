@@ -38,8 +38,8 @@ void Grant(int type) {
     case 2:
       if (!daily || !TakeOpenPanel(daily->UI_OfflineModel)) return;
       Data::shared.LikeNum = AddLikes(
-          Data::shared.LikeNum, AddLikes(UIDailyControl::OfflineRewardCount, UIDailyControl::OfflineRewardCount));
-      UIDailyControl::OfflineRewardCount = 0;
+          Data::shared.LikeNum, AddLikes(UIDailyControl::shared.OfflineRewardCount, UIDailyControl::shared.OfflineRewardCount));
+      UIDailyControl::shared.OfflineRewardCount = 0;
       daily->RewardTimeRefresh();
       return;
     case 3:
@@ -53,13 +53,13 @@ void Grant(int type) {
       return;
     case 5:
       Data::shared.LikeNum = AddLikes(Data::shared.LikeNum, ADRewardControl::kBookLikes);
-      BookScript::RefreshSwitch = true;
+      BookScript::shared.RefreshSwitch = true;
       StoredSettings::Set(stored::kLikeNum, Data::shared.LikeNum);
       return;
     default:
       if (type >= kFirstThemeReward && type <= kLastThemeReward) {
         StoredSettings::Set(stored::kSpecialTheme[type - kFirstThemeReward], 1);
-        BookScript::RefreshSwitch = true;
+        BookScript::shared.RefreshSwitch = true;
       }
       return;
   }

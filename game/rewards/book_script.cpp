@@ -57,8 +57,8 @@ std::shared_ptr<engine::Texture2D> LevelPicture(int level) {
 }
 
 int SeasonCount(int season) {
-  return season >= 0 && season < static_cast<int>(LoadAndParseXML::count.size())
-             ? LoadAndParseXML::count[season]
+  return season >= 0 && season < static_cast<int>(LoadAndParseXML::shared.count.size())
+             ? LoadAndParseXML::shared.count[season]
              : 0;
 }
 
@@ -74,7 +74,7 @@ void BookScript::Start() {
 void BookScript::Update() {
   const bool pageChanged =
       Collect_Select_Temp != UIControl::Collect_Select && UIControl::UIState == "MainMenu";
-  if (pageChanged || RefreshSwitch) Rebuild();
+  if (pageChanged || shared.RefreshSwitch) Rebuild();
 }
 
 void BookScript::TabLook(bool normal) {
@@ -103,7 +103,7 @@ void BookScript::Btn_UnlockSpecial() {
   if (bought >= SeasonCount(theme) || bought >= key.max) return;
   Data::shared.LikeNum -= kThemeLevelPrice;
   StoredSettings::Set(key, bought + 1);
-  RefreshSwitch = true;
+  shared.RefreshSwitch = true;
   StoredSettings::Set(stored::kLikeNum, Data::shared.LikeNum);
 }
 
@@ -119,7 +119,7 @@ const std::vector<engine::Ref<GameObject>>& BookScript::PageCells(int page) cons
 
 void BookScript::Rebuild() {
   Collect_Select_Temp = UIControl::Collect_Select;
-  RefreshSwitch = false;
+  shared.RefreshSwitch = false;
   engine::Log::Info("Book: page {}", Collect_Select_Temp);
   BookBoxCreateCount = 1;
   if (Collect_Select_Temp == kNormalPage) {
@@ -236,4 +236,5 @@ void BookScript::FitContent(int cellCount, bool themeList) {
   content->SetOffsetMin({content->OffsetMin().x, bottom});
 }
 
-void BookScript::ResetClassState() { RefreshSwitch = false; }
+void BookScript::ResetClassState() { shared = {};
+}

@@ -129,9 +129,9 @@ void UIDailyControl::ShowOfflineReward() {
     RewardTimeRefresh();
     return;
   }
-  OfflineRewardCount = OfflineRewardOf(minutes);
-  engine::Log::Info("离线奖励:{}", OfflineRewardCount);
-  if (UIText_ORCanGet) UIText_ORCanGet->SetText(fmt::format("\u00d7 {}", OfflineRewardCount));
+  shared.OfflineRewardCount = OfflineRewardOf(minutes);
+  engine::Log::Info("离线奖励:{}", shared.OfflineRewardCount);
+  if (UIText_ORCanGet) UIText_ORCanGet->SetText(fmt::format("\u00d7 {}", shared.OfflineRewardCount));
   SetActive(UI_OfflineModel, true);
   Invoke("UI_ORGetBtn_DisPlay", kOfflineGetBtnDelay);
 }
@@ -157,8 +157,8 @@ void UIDailyControl::Btn_GetDailyRewardDouble() { ADRewardControl::Request(1, "d
 
 void UIDailyControl::Btn_GetOfflineRewark() {
   SetActive(UI_OfflineModel, false);
-  Data::shared.LikeNum = AddLikes(Data::shared.LikeNum, OfflineRewardCount);
-  OfflineRewardCount = 0;
+  Data::shared.LikeNum = AddLikes(Data::shared.LikeNum, shared.OfflineRewardCount);
+  shared.OfflineRewardCount = 0;
   RewardTimeRefresh();
 }
 
@@ -173,6 +173,6 @@ void UIDailyControl::UI_ORGetBtn_DisPlay() {
 }
 
 void UIDailyControl::ResetClassState() {
-  Intance = nullptr;
-  OfflineRewardCount = 0;
+  Intance = {};
+  shared = {};
 }

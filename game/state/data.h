@@ -87,6 +87,4 @@ class Data : public engine::Behaviour {
   static void ResetClassState();
 };
 
-// Defined after the class: a nested struct's member initialisers are usable only once the class is
-// complete.
 inline Data::Shared Data::shared;

@@ -86,7 +86,7 @@ TEST(FingerPlay, TheNextStepTipsTappedTakeTheFingerToItsNextLayer) {
   GameObject* tips = GameObject::Find("UI_Tips");
   ASSERT_TRUE(tips);
   engine::testing::TapScreen(live.pointer, engine::testing::ScreenCentreOf(*tips));
-  EXPECT_EQ(GameManger::index, 2) << "the tips took the finger to its second layer";
+  EXPECT_EQ(GameManger::shared.index, 2) << "the tips took the finger to its second layer";
   EXPECT_FALSE(UIControl::InGame_NextStepTips);
 }
 

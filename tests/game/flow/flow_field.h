@@ -195,6 +195,9 @@ class FlowField : public ::testing::Test {
     limit_ = holder->AddComponent<MoveLimit>();
     decal_ = world_.Create("Decal")->AddComponent<Decal>([this](Decal& d) { d.treasure = treasureImage_; });
     paint_ = holder->AddComponent<Paint>();
+    const ToolRig rig = ToolRig::Below(anchor->GetTransform());
+    manager_->tool = limit_->tool = decal_->tool = rig.tool;
+    paint_->SetRig(rig);
     world_.StepFrames(1);
   }
 

@@ -83,9 +83,9 @@ TEST_P(StepJudge, OneFrame) {
   Start();
   calls_->log.clear();
   manager_->maxLayer = c.maxLayer;
-  GameManger::index = c.index;
+  GameManger::shared.index = c.index;
   Data::shared.FingerId = c.finger;
-  GameManger::isDecal = c.isDecal;
+  GameManger::shared.isDecal = c.isDecal;
   manager_->timer = c.timer;
   paint_->Count = c.count;
   UIControl::InGame_NextStepTips = false;
@@ -98,7 +98,7 @@ TEST_P(StepJudge, OneFrame) {
   EXPECT_EQ(tool->Position().x, c.limited ? FingerToolFieldOf(c.finger).maxX : 100) << "the clamp ran";
   EXPECT_EQ(UIControl::InGame_NextStepTips, c.tip);
   EXPECT_EQ(manager_->isNextStep, c.nextStep);
-  EXPECT_EQ(GameManger::isNeedDecal, !c.isDecal && !c.limited && c.calls.empty()) << "the decal step is due";
+  EXPECT_EQ(GameManger::shared.isNeedDecal, !c.isDecal && !c.limited && c.calls.empty()) << "the decal step is due";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,18 +128,18 @@ TEST_F(GameMangerTest, TheStepAdvanceFinishesTheLayerAndLoadsTheNext) {
   EXPECT_EQ(UIControl::InGame_SumStep, 4) << "clipping, two layers and the decal";
 
   manager_->LoadNextStype();
-  EXPECT_EQ(GameManger::index, 1) << "nothing offered, nothing taken";
-  Paint::Area[1][1] = 1;
+  EXPECT_EQ(GameManger::shared.index, 1) << "nothing offered, nothing taken";
+  Paint::shared.Area[1][1] = 1;
   paint_->Count = 9;
   world_.StepFrames(1);
   ASSERT_TRUE(UIControl::InGame_NextStepTips);
   calls_->log.clear();
   manager_->LoadNextStype();
-  EXPECT_EQ(GameManger::index, 2);
+  EXPECT_EQ(GameManger::shared.index, 2);
   EXPECT_EQ(calls_->log, std::vector<std::string>{"NextStpe 3 2"});
   EXPECT_EQ(Paint::MarkedCells(), 0);
   EXPECT_EQ(paint_->Count, 0);
-  EXPECT_TRUE(NailTip::isRun);
+  EXPECT_TRUE(NailTip::shared.isRun);
   EXPECT_FALSE(UIControl::InGame_NextStepTips);
   EXPECT_EQ(manager_->brushMat->GetTexture("_BGTex"), design);
   EXPECT_EQ(paint_->state, Data::NAILCLIPPERS) << "the tool reset";
@@ -148,12 +148,12 @@ TEST_F(GameMangerTest, TheStepAdvanceFinishesTheLayerAndLoadsTheNext) {
   world_.Step(6.0);
   paint_->Count = 2;
   world_.StepFrames(1);
-  EXPECT_TRUE(GameManger::isNeedDecal);
+  EXPECT_TRUE(GameManger::shared.isNeedDecal);
   EXPECT_FALSE(calls_->Has("CanBeNextFinger"));
   manager_->LoadNextStype();
-  EXPECT_TRUE(Decal::isShow) << "the treasure shows";
-  EXPECT_FALSE(Paint::canCrave);
-  EXPECT_EQ(GameManger::index, 2);
+  EXPECT_TRUE(Decal::shared.isShow) << "the treasure shows";
+  EXPECT_FALSE(Paint::shared.canCrave);
+  EXPECT_EQ(GameManger::shared.index, 2);
 }
 
 struct LevelCase {

@@ -65,8 +65,8 @@ TEST_F(Transitions, MenuReturnKeepsTheFingerAndResumeStartsItAgainFromClipping) 
   EXPECT_TRUE(Painted(1) && Painted(2)) << "and every finger's paint";
   EXPECT_FALSE(manager_->tool->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(calls_->Has("Btn_NextFinger") && calls_->Has("PlaceShotBtnOut"));
-  EXPECT_FALSE(Paint::canBuling);
-  const engine::Animator* camera = AnimatorControll::cameraAnimator.Get();
+  EXPECT_FALSE(Paint::shared.canBuling);
+  const engine::Animator* camera = AnimatorControll::shared.cameraAnimator.Get();
   EXPECT_TRUE(camera->GetBool("ComeBack"));
   EXPECT_EQ(camera->GetFloat("Finger"), 0);
   EXPECT_TRUE(manager_->BigHand->GetComponent<engine::Animator>()->Enabled());
@@ -75,7 +75,7 @@ TEST_F(Transitions, MenuReturnKeepsTheFingerAndResumeStartsItAgainFromClipping) 
   Data::shared.isFirstClick = 0;
   manager_->BackToPlay();
   EXPECT_FALSE(camera->GetBool("ComeBack"));
-  EXPECT_EQ(AnimatorControll::fingerAnimator->GetInteger("ComePlay"), 2);
+  EXPECT_EQ(AnimatorControll::shared.fingerAnimator->GetInteger("ComePlay"), 2);
   EXPECT_FALSE(Painted(2)) << "the finger starts again unpainted";
   EXPECT_TRUE(Painted(1)) << "the finished finger keeps its paint";
   ExpectFreshShells();
@@ -121,13 +121,13 @@ TEST_F(Transitions, TheZKeySkipsToTheNextLevelAfterASecond) {
   world_.StepFrames(1);
   engine::Input::KeyUp(engine::Key::Z);
   EXPECT_FALSE(manager_->tool->GetGameObject()->ActiveSelf());
-  EXPECT_TRUE(AnimatorControll::cameraAnimator->GetBool("ComeBack"));
+  EXPECT_TRUE(AnimatorControll::shared.cameraAnimator->GetBool("ComeBack"));
   world_.Step(0.9);
   EXPECT_EQ(Data::shared.LEVEL, 3);
   world_.Step(0.1);
   EXPECT_EQ(Data::shared.LEVEL, 4);
   EXPECT_EQ(Data::shared.FingerId, 0) << "the level loads and its first finger comes in";
-  EXPECT_FALSE(AnimatorControll::cameraAnimator->GetBool("ComeBack"));
+  EXPECT_FALSE(AnimatorControll::shared.cameraAnimator->GetBool("ComeBack"));
   world_.Step(2.0);
   EXPECT_EQ(Data::shared.FingerId, 1);
   EXPECT_EQ(engine::Prefs::GetInt("Level", 1), 4);

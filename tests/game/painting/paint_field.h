@@ -78,6 +78,7 @@ class PaintField : public ::testing::Test {
     world_.Create("point", tool->GetTransform());
 
     paint_ = world_.Create("Paint")->AddComponent<Paint>();
+    paint_->SetRig(ToolRig::Below(anchor->GetTransform()));
     paint_->renderTexture = std::make_shared<engine::RenderTexture>(64, 64, engine::Color::White());
     paint_->finger = finger_->GetTransform();
     world_.StepFrames(1);

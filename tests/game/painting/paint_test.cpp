@@ -146,9 +146,9 @@ TEST_F(PaintBrushTest, TouchesMarkTheirCellOnEachAxis) {
   Hold();
   for (const auto& c : kCases) {
     pointer_.MoveTo(PointerFor(OverNail(c.u, c.v)));
-    Paint::Area = {};
+    Paint::shared.Area = {};
     pointer_.StepFrame();
-    EXPECT_EQ(Paint::Area[c.i][c.j], 1) << c.u << ", " << c.v;
+    EXPECT_EQ(Paint::shared.Area[c.i][c.j], 1) << c.u << ", " << c.v;
     EXPECT_EQ(Paint::MarkedCells(), 1) << c.u << ", " << c.v;
     EXPECT_NEAR(paint_->pixelUV.x, c.u, 1e-3f);
     EXPECT_NEAR(paint_->pixelUV.y, c.v, 1e-3f);
@@ -158,7 +158,7 @@ TEST_F(PaintBrushTest, TouchesMarkTheirCellOnEachAxis) {
 TEST_F(PaintBrushTest, CountFollowsTheTouchesAtTheNextRecount) {
   pointer_.Step(0.31);  // a recount just ran
   Hold();
-  Paint::Area = {};
+  Paint::shared.Area = {};
   for (int k = 0; k < 9; ++k) {
     pointer_.MoveTo(PointerFor(OverNail(0.02f + 0.2f * (k % 3), 0.02f + 0.2f * (k / 3))));
     pointer_.StepFrame();
@@ -220,7 +220,7 @@ TEST_F(PaintBrushTest, MisusedPointerLeavesTheGridWhole) {
   pointer_.DragTo({-10, 100000}, 0.2);
   pointer_.Release();
   pointer_.Step(0.4);
-  for (const auto& column : Paint::Area) {
+  for (const auto& column : Paint::shared.Area) {
     for (int cell : column) EXPECT_TRUE(cell == 0 || cell == 1);
   }
   EXPECT_EQ(paint_->Count, Paint::MarkedCells());
@@ -230,14 +230,14 @@ TEST_F(PaintBrushTest, TheHintStartsHalfASecondAfterAReleaseFromTheSecondLayer) 
   // The second layer first: a release on the first layer leaves its hint timer running, and the
   // hint would start at once when the second layer came.
   for (int layer : {2, 1}) {
-    GameManger::index = layer;
-    NailTip::isRun = false;
+    GameManger::shared.index = layer;
+    NailTip::shared.isRun = false;
     Dab(0.5f, 0.5f);
-    EXPECT_FALSE(Paint::isFlash) << "a touch clears it";
+    EXPECT_FALSE(Paint::shared.isFlash) << "a touch clears it";
     pointer_.Step(0.45);
-    EXPECT_FALSE(NailTip::isRun);
+    EXPECT_FALSE(NailTip::shared.isRun);
     pointer_.Step(0.1);
-    EXPECT_EQ(NailTip::isRun, layer == 2) << "layer " << layer;
+    EXPECT_EQ(NailTip::shared.isRun, layer == 2) << "layer " << layer;
   }
   EXPECT_EQ(paint_->state, Data::BRUSH);
   EXPECT_EQ(paint_->brushMat->GetFloat("_Size"), 5.5f) << "the carving brush from the second layer on";

@@ -32,7 +32,7 @@ TEST_F(RewardTest, TwoPayoutsBeforeTheFrameGrantOneReward) {
   world.StepFrames(3);
   EXPECT_EQ(Data::shared.LikeNum, 600);
   EXPECT_EQ(Prefs::GetInt("LikeNum"), 600);
-  EXPECT_TRUE(BookScript::RefreshSwitch);
+  EXPECT_TRUE(BookScript::shared.RefreshSwitch);
   EXPECT_EQ(ADRewardControl::RewardType, 0);
   EXPECT_FALSE(ADSDK::RewardADsSuccess);
 }

@@ -33,7 +33,7 @@ GameObject* Child(const engine::Ref<GameObject>& cell, const char* name) {
 class BookTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadAndParseXML::count = {7, 3, 0, 2, 1};
+    LoadAndParseXML::shared.count = {7, 3, 0, 2, 1};
     engine::RegisterTemplate("LevelView",
                              [](engine::Transform* parent) { return Cell("LevelView", parent); });
     engine::RegisterTemplate("SpecialView",
@@ -189,10 +189,10 @@ TEST_F(BookTest, PagesRebuildOnlyInTheMainMenuOrWhenAskedAndReuseTheirCells) {
   EXPECT_EQ(book->Collect_Select_Temp, 0) << "no rebuild outside the main menu";
   EXPECT_TRUE(book->PageCells(-1).empty());
   EXPECT_FALSE(normal[0]->ActiveSelf()) << "the old page's cells hide themselves";
-  BookScript::RefreshSwitch = true;
+  BookScript::shared.RefreshSwitch = true;
   world.StepFrames(1);
   EXPECT_EQ(book->PageCells(-1).size(), 3u);
-  EXPECT_FALSE(BookScript::RefreshSwitch);
+  EXPECT_FALSE(BookScript::shared.RefreshSwitch);
 
   UIControl::UIState = "MainMenu";
   const auto& again = Show(0);

@@ -56,7 +56,7 @@ TEST_F(DailyTest, OfflineOfferGrowsWithTheMinutesAwayUpToItsCap) {
       EXPECT_EQ(StoredStamp(), Now().Format()) << "refreshed at once";
       continue;
     }
-    EXPECT_EQ(UIDailyControl::OfflineRewardCount, r.offer);
+    EXPECT_EQ(UIDailyControl::shared.OfflineRewardCount, r.offer);
     EXPECT_EQ(daily->UIText_ORCanGet->GetText(), "\u00d7 " + std::to_string(r.offer));
     daily->Btn_GetOfflineRewark();
     EXPECT_EQ(Data::shared.LikeNum, r.offer);
@@ -74,7 +74,7 @@ TEST_F(DailyTest, MidnightStartsANewDayAndTheOfflineCheckFollows) {
   daily->Btn_GetDailyReward();
   EXPECT_EQ(Data::shared.LikeNum, 2000);
   EXPECT_TRUE(OfflineOpen());
-  EXPECT_EQ(UIDailyControl::OfflineRewardCount, 260);
+  EXPECT_EQ(UIDailyControl::shared.OfflineRewardCount, 260);
 }
 
 TEST_F(DailyTest, DayNineDoubledThenTheCalendarGoesRound) {
@@ -126,7 +126,7 @@ TEST_F(DailyTest, AClockSetBackEarnsNothingThenOrAfterARestart) {
   daily->ShowDailyReward();
   EXPECT_FALSE(DailyOpen());
   ASSERT_TRUE(OfflineOpen());
-  EXPECT_EQ(UIDailyControl::OfflineRewardCount, 4 * 35 - 20);
+  EXPECT_EQ(UIDailyControl::shared.OfflineRewardCount, 4 * 35 - 20);
 }
 
 // One run with the clock far ahead left its stamp there: it would hold back both rewards until
@@ -150,7 +150,7 @@ TEST_F(DailyTest, AStampMoreThanADayAheadIsReplacedByNowAndTheNextDayPays) {
     ASSERT_TRUE(DailyOpen());
     daily->Btn_GetDailyReward();
     ASSERT_TRUE(OfflineOpen()) << "a day away";
-    EXPECT_EQ(UIDailyControl::OfflineRewardCount, 2000);
+    EXPECT_EQ(UIDailyControl::shared.OfflineRewardCount, 2000);
     daily->GetGameObject()->GetTransform()->Root()->GetGameObject()->SetActive(false);
   }
 }
