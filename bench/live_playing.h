@@ -91,7 +91,7 @@ class LivePlaying {
     content::BuildLiveScene();
     // As a player gets there: the logo fades out, the menu comes in, the start button is tapped
     // and play comes in. Setting the screen state directly would leave the logo drawn over play.
-    StepUntil([] { return UIControl::shared.UIState == UIControl::Screen::MainMenu && Data::isMenu == 1; });
+    StepUntil([] { return UIControl::shared.UIState == UIControl::Screen::MainMenu && Data::shared.isMenu == 1; });
     Tap(engine::GameObject::Find("UIText_StartBtn"));
     StepUntil([] { return UIControl::shared.UIState == UIControl::Screen::InGame; });
     pointer_.Step(2.0);  // the play screen's entry

@@ -201,13 +201,13 @@ struct PlayScreen {
     world.Step(1 / 60.0f);
     UIControl::shared.UIState = UIControl::shared.UIWanna = UIControl::Screen::InGame;
     UIControl::shared.InGame_SumStep = 3;
-    Data::isMenu = 0;
+    Data::shared.isMenu = 0;
     for (int i = 0; i < 180; ++i) world.Step(1 / 60.0f);  // through the entry
   }
 
   void Frame() {
     ++frame;
-    Data::LikeNum = 100000 + frame;
+    Data::shared.LikeNum = 100000 + frame;
     if (frame % 30 == 0) ui->NextStpe(1 + (frame / 30) % 3, 2);
     world.Step(1 / 60.0f);
   }

@@ -34,8 +34,8 @@ std::string Autoplay::Describe(const std::string& step) const {
   return fmt::format(
       "Bot: stuck at level {}{}, finger {}: \"{}\" did not happen within {:.0f} s of game time; the "
       "screen is {} (asked for {}), layer {} of {}, {} with {} cells painted, next-step tips {}",
-      Data::LEVEL, Data::isSpecialLevel ? " (theme)" : "", Data::FingerId, step, kStepLimit,
-      UIControl::ScreenName(UIControl::shared.UIState), UIControl::ScreenName(UIControl::shared.UIWanna), GameManger::index, manager ? manager->maxLayer : 0,
+      Data::shared.LEVEL, Data::shared.isSpecialLevel ? " (theme)" : "", Data::shared.FingerId, step, kStepLimit,
+      UIControl::ScreenName(UIControl::shared.UIState), UIControl::ScreenName(UIControl::shared.UIWanna), GameManger::shared.index, manager ? manager->maxLayer : 0,
       paint ? paint->state : "no tool", paint ? paint->Count : 0,
       UIControl::shared.InGame_NextStepTips ? "offered" : "not offered");
 }

@@ -150,11 +150,11 @@ Script Autoplay::BuyAndOpen(int level) {
       co_await NextFrame{};
       continue;
     }
-    const int likes = Data::LikeNum;
+    const int likes = Data::shared.LikeNum;
     if (likes >= kLevelPrice) {
       {
         Script step = PressNamed(
-            "UnlockSpecialBtn", [likes] { return Data::LikeNum < likes; }, "the unlock button");
+            "UnlockSpecialBtn", [likes] { return Data::shared.LikeNum < likes; }, "the unlock button");
         co_await step;
       }
     } else {
@@ -166,7 +166,7 @@ Script Autoplay::BuyAndOpen(int level) {
       }
       co_await WatchAd();
       {
-        Script step = Until([likes] { return Data::LikeNum > likes; }, "the free likes granted");
+        Script step = Until([likes] { return Data::shared.LikeNum > likes; }, "the free likes granted");
         co_await step;
       }
     }

@@ -64,16 +64,16 @@ GameObject* OfferedTips() {
 
 // The treasure, while it is out and takes touches.
 GameObject* OfferedTreasure() {
-  if (!Decal::isShow || GameManger::isDecal) return nullptr;
+  if (!Decal::shared.isShow || GameManger::shared.isDecal) return nullptr;
   return GameObject::Find("Treasure");
 }
 
 }  // namespace
 
 Script Autoplay::PlayLevel() {
-  const int level = Data::LEVEL;
+  const int level = Data::shared.LEVEL;
   levelStart_ = Now();
-  likesAtStart_ = Data::LikeNum;
+  likesAtStart_ = Data::shared.LikeNum;
   for (int f = 1; f <= 5; ++f) {
     co_await WaitForFinger(f);
     // Where the bot stands, for whoever reads the log: a run killed or stuck is placed by it.
@@ -85,7 +85,7 @@ Script Autoplay::PlayLevel() {
         Script step = Press(
             [] { return StandingAt("UI_NextFingerBtn", Ui().v3_NextFingerBtn_In); },
             [f] {
-              return Data::FingerId != f || !GameObject::Find("UI_NextFingerBtn") ||
+              return Data::shared.FingerId != f || !GameObject::Find("UI_NextFingerBtn") ||
                      !GameObject::Find("UI_NextFingerBtn")->GetComponent<engine::Button>()->IsInteractable();
             },
             "the next-finger button");
@@ -101,14 +101,14 @@ Script Autoplay::PlayLevel() {
   }
   co_await Finish();
   ++played_;
-  if (report_) report_({level, Data::LikeNum - likesAtStart_, Now() - levelStart_});
+  if (report_) report_({level, Data::shared.LikeNum - likesAtStart_, Now() - levelStart_});
 }
 
 Script Autoplay::WaitForFinger(int finger) {
   {
     Script step = Until(
         [finger] {
-          return Data::FingerId == finger && UIControl::shared.UIState == UIControl::Screen::InGame &&
+          return Data::shared.FingerId == finger && UIControl::shared.UIState == UIControl::Screen::InGame &&
                  UIControl::shared.UIWanna == UIControl::Screen::InGame && ToolShown() && Clipping() && Ui().UI_HomeBtn &&
                  Ui().UI_HomeBtn->GetGameObject()->GetComponent<engine::Button>()->IsInteractable();
         },
@@ -174,7 +174,7 @@ Script Autoplay::PaintUntilOffered(bool thumb) {
     if (OfferedTreasure()) {
       {
         Script step = Press(
-            OfferedTreasure, [] { return GameManger::isDecal; }, "the treasure");
+            OfferedTreasure, [] { return GameManger::shared.isDecal; }, "the treasure");
         co_await step;
       }
       continue;
@@ -182,7 +182,7 @@ Script Autoplay::PaintUntilOffered(bool thumb) {
     if (OfferedTips()) {
       {
         Script step = Press(
-            OfferedTips, [] { return !UIControl::shared.InGame_NextStepTips || Decal::isShow; },
+            OfferedTips, [] { return !UIControl::shared.InGame_NextStepTips || Decal::shared.isShow; },
             "the next-step tips");
         co_await step;
       }

@@ -18,7 +18,7 @@ bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
 bool PanelOpen() { return Shown("GDPRView") || Shown("UI_DailyModel") || Shown("UI_OfflineModel"); }
 
 bool MenuReady() {
-  return UIControl::shared.UIState == UIControl::Screen::MainMenu && UIControl::shared.UIWanna == UIControl::Screen::MainMenu && Data::isMenu == 1 &&
+  return UIControl::shared.UIState == UIControl::Screen::MainMenu && UIControl::shared.UIWanna == UIControl::Screen::MainMenu && Data::shared.isMenu == 1 &&
          !PanelOpen();
 }
 

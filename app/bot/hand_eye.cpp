@@ -95,7 +95,7 @@ std::optional<Vec2> Aim::Step(Vec2 targetOnScreen, Vec2 touch) {
 
 std::vector<GameObject*> PiecesToCut() {
   std::vector<GameObject*> pieces;
-  GameObject* shells = GameObject::Find("NailShell" + std::to_string(Data::FingerId));
+  GameObject* shells = GameObject::Find("NailShell" + std::to_string(Data::shared.FingerId));
   if (!shells) return pieces;
   for (engine::Transform* t : shells->GetTransform()->Children()) {
     if (t->GetGameObject()->ActiveSelf()) pieces.push_back(t->GetGameObject());

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   AppsFlyerLogManager::Instance().Init();
   AppsFlyerLogManager::Instance().JudgeRetention();
   engine::World world;
-  Data::LastOfflineRewardTime = engine::Prefs::GetString(stored::kLastOfflineRewardTime.key);
+  Data::shared.LastOfflineRewardTime = engine::Prefs::GetString(stored::kLastOfflineRewardTime.key);
   auto* holder = engine::GameObject::Create("UIDailyControl");
   UIDailyControl* daily = holder->AddComponent<UIDailyControl>();
   (void)daily->GetOfflineDays();

@@ -19,6 +19,7 @@ LiveScene BuildLiveScene() {
 
   scene.camera = CreateMainCamera();
   scene.toolAnchor = CreateToolRig();
+  scene.toolRig = ToolRig::Below(scene.toolAnchor ? scene.toolAnchor->GetTransform() : nullptr);
   const auto photoSets = CreatePhotoSets();
   for (size_t i = 0; i < photoSets.size(); ++i) scene.photoSets[i] = photoSets[i];
   scene.nailParent = engine::GameObject::Create("NailParent");

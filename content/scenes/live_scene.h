@@ -5,6 +5,7 @@
 
 #include "content/scenes/interface_live.h"
 #include "engine/core/object.h"
+#include "game/painting/tool_rig.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +21,7 @@ struct LiveScene {
                                                 // movement limits and the decal step
   engine::Ref<engine::GameObject> camera;       // "MainCamera"
   engine::Ref<engine::GameObject> toolAnchor;   // "mousePosiont", holding "Tool"
+  ToolRig toolRig;                              // the parts below toolAnchor, for the wiring
   engine::Ref<engine::GameObject> nailParent;   // "NailParent": clipped shell pieces go under it
   // "NailOil_B", "NailOil_C", "NailOil_D": the photo's sets, hidden until the shot (so a search
   // by name, which sees only active objects, would not find them).

@@ -38,7 +38,7 @@ void WireState(LiveScene& scene);
 std::vector<Holding> StateHoldings();
 
 // The level controller with its sound sources, hand animation, clean-up. Wired before the
-// painting: the painting's start hides "Tool", which these look up by name at their own start.
+// painting, so that it judges the step before the painting works the touch.
 void WireFlow(LiveScene& scene);
 std::vector<Holding> FlowHoldings();
 

@@ -23,8 +23,7 @@ std::vector<Holding> FlowHoldings() {
 
 // On "GameManager": the level controller with its own one-shot source and the music source
 // beside it, then the hand animation, the clean-up and the flow's marker; the tool rig's marker
-// on "Tool". Added before the painting (see
-// WirePainting), so it starts, and judges each frame, first.
+// on "Tool". Added before the painting (see WirePainting), so it judges each frame first.
 void WireFlow(LiveScene& scene) {
   engine::GameObject* holder = scene.gameManager.Get();
   if (!holder) return;
@@ -46,13 +45,11 @@ void WireFlow(LiveScene& scene) {
   manager->NailOil_B = scene.photoSets[0];
   manager->NailOil_C = scene.photoSets[1];
   manager->NailOil_D = scene.photoSets[2];
+  manager->tool = scene.toolRig.tool;
   holder->AddComponent<AnimatorControll>();
   holder->AddComponent<ClearObj>();
   holder->AddComponent<GameControl>();
-  if (engine::GameObject* anchor = scene.toolAnchor.Get()) {
-    if (engine::Transform* tool = anchor->GetTransform()->Find("Tool"))
-      tool->GetGameObject()->AddComponent<ToolSwitch>();
-  }
+  if (engine::Transform* tool = scene.toolRig.tool.Get()) tool->GetGameObject()->AddComponent<ToolSwitch>();
 }
 
 }  // namespace content

@@ -112,7 +112,7 @@ void OnLevelController() {
 // The book's rebuild on its next frame (a theme title opened its page).
 class BookRefresh : public BookCalls {
  public:
-  void RefreshSwitch() override { BookScript::RefreshSwitch = true; }
+  void RefreshSwitch() override { BookScript::shared.RefreshSwitch = true; }
 };
 
 // The level controller's music, when it exists at the time of the call.
@@ -164,7 +164,7 @@ class DailyRewardCalls : public UiDailyRewards {
 
 class BookPageCalls : public UiBook {
  public:
-  void Refresh() override { BookScript::RefreshSwitch = true; }
+  void Refresh() override { BookScript::shared.RefreshSwitch = true; }
 };
 
 class SettingsPanelCalls : public UiSettingsView {

@@ -18,20 +18,21 @@ std::vector<Holding> PaintingHoldings() {
           Holds<Paint>("GameManager", "Paint"),    Holds<NailTip>("GameManager", "NailTip")};
 }
 
-// "GameRoot" wipes the paint targets at its start. The movement limits and the decal step look
-// "Tool" up by name at their start, so they are added before the painting, whose start hides it.
+// "GameRoot" wipes the paint targets at its start. The painting, the movement limits and the decal
+// step are handed the tool rig here, so the painting's start may hide "Tool" whenever it runs.
 // On "GameManager", after the level controller: each frame the painting works the touch after the
 // step was judged. The hint pulse follows the touch that may have stopped it.
 void WirePainting(LiveScene& scene) {
   scene.gameRoot->AddComponent<GameRoot>();
   engine::GameObject* holder = scene.gameManager.Get();
   if (!holder) return;
-  holder->AddComponent<MoveLimit>();
+  holder->AddComponent<MoveLimit>()->tool = scene.toolRig.tool;
   if (engine::GameObject* decalHolder = scene.ui.Decal.Get()) {
     const LiveInterface& ui = scene.ui;
-    engine::Ref<Decal> decal = decalHolder->AddComponent<Decal>([&ui](Decal& d) {
+    engine::Ref<Decal> decal = decalHolder->AddComponent<Decal>([&ui, &scene](Decal& d) {
       d.treasure = ui.treasure;
       d.EmojiHappy = ui.EmojiHappy;
+      d.tool = scene.toolRig.tool;
     });
     if (engine::Image* treasure = ui.treasure.Get()) {
       treasure->GetGameObject()->AddComponent<Treasure>();
@@ -44,6 +45,7 @@ void WirePainting(LiveScene& scene) {
   }
   Paint* paint = holder->AddComponent<Paint>();
   paint->contact = scene.ui.contact;
+  paint->SetRig(scene.toolRig);
   holder->AddComponent<NailTip>();
 }
 

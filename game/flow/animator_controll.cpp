@@ -9,8 +9,8 @@ const engine::StaticReset kReset("AnimatorControll", [] { AnimatorControll::Rese
 // The camera first, then the hand.
 template <class Set>
 void OnBoth(Set set) {
-  if (engine::Animator* a = AnimatorControll::cameraAnimator.Get()) set(*a);
-  if (engine::Animator* a = AnimatorControll::fingerAnimator.Get()) set(*a);
+  if (engine::Animator* a = AnimatorControll::shared.cameraAnimator.Get()) set(*a);
+  if (engine::Animator* a = AnimatorControll::shared.fingerAnimator.Get()) set(*a);
 }
 
 }  // namespace
@@ -30,6 +30,5 @@ void AnimatorControll::ComePlay(const std::string& paraments, int value) {
 }
 
 void AnimatorControll::ResetClassState() {
-  cameraAnimator = nullptr;
-  fingerAnimator = nullptr;
+  shared = {};
 }

@@ -8,10 +8,13 @@
 
 class AnimatorControll : public engine::Behaviour {
  public:
-  /// The animator of "MainCamera" and of the current hand model, set by every level load. A
-  /// missing one is skipped.
-  static inline engine::Ref<engine::Animator> cameraAnimator;
-  static inline engine::Ref<engine::Animator> fingerAnimator;
+  struct Shared {
+    /// The animator of "MainCamera" and of the current hand model, set by every level load. A
+    /// missing one is skipped.
+    engine::Ref<engine::Animator> cameraAnimator;
+    engine::Ref<engine::Animator> fingerAnimator;
+  };
+  static Shared shared;
 
   /// Float parameter `paraments` ("Finger": 0 the menu view, 1 to 5 a finger in front).
   static void SwitchState(const std::string& paraments, float value);
@@ -24,3 +27,5 @@ class AnimatorControll : public engine::Behaviour {
 
   static void ResetClassState();
 };
+
+inline AnimatorControll::Shared AnimatorControll::shared;

@@ -38,11 +38,11 @@ void LevelJump::JumpLevel() {
   Seams::UI().Btn_StartGame();
   const std::optional<int> level = BookCellNumber(GetGameObject()->Name());
   if (!level || *level == 0) return;
-  Data::isSpecialLevel = UIControl::shared.Collect_Select > 0;
-  Data::LEVEL = *level;
+  Data::shared.isSpecialLevel = UIControl::shared.Collect_Select > 0;
+  Data::shared.LEVEL = *level;
   AnimatorControll::Reset("ComeBack", false);
   if (GameManger* manager = GameManger::Instance.Get()) manager->LoadNextLevel(*level);
-  Data::isFirstClick = 0;
+  Data::shared.isFirstClick = 0;
 }
 
 void SpecialJump::JumpLevel() {

@@ -35,9 +35,6 @@ using engine::Transform;
 
 namespace {
 
-// Rows found missing, so that each is reported once.
-std::set<std::pair<int, int>> reportedRows;
-
 const engine::StaticReset kReset("GameManger", [] { GameManger::ResetClassState(); });
 
 constexpr float kSweepInterval = 120;
@@ -66,28 +63,27 @@ void Retag(const std::string& from, const std::string& to) {
 
 void GameManger::Awake() {
   Instance = this;
-  audioSource = GetComponent<engine::AudioSource>();
+  shared.audioSource = GetComponent<engine::AudioSource>();
 }
 
 void GameManger::Start() { StartCoroutine(StartUp()); }
 
 engine::Coroutine GameManger::StartUp() {
-  LoadNextLevel(Data::LEVEL);
+  LoadNextLevel(Data::shared.LEVEL);
   OnSoundSettingChanged(Data::Setting_Sound());
   brushMat = ObjectData::MaterialRegister(ObjectData::BRUSHMAT);
   bristle = ObjectData::MaterialRegister(ObjectData::BRISTLE);
   outNailMat = ObjectData::MaterialRegister(ObjectData::OUTNAIL);
   craveMat = ObjectData::MaterialRegister(ObjectData::CRAVEMat);
   oilColorMat = ObjectData::MaterialRegister(ObjectData::OILCOLORMat);
-  tool = ObjectData::GetObjectByName(ObjectData::TOOL);
   if (Paint* paint = Paint::Instance.Get()) contact = paint->contact;
   SetActive(NailOil_B, false);
   SetActive(NailOil_C, false);
   SetActive(NailOil_D, false);
   co_await engine::WaitForSeconds(kFirstReportDelay);
-  if (Data::LEVEL == 1 && StoredSettings::Get(stored::kLogLevel1) == 0) {
+  if (Data::shared.LEVEL == 1 && StoredSettings::Get(stored::kLogLevel1) == 0) {
     Seams::ADSDK().SubmitLatestLevel(1);
-    Seams::ADSDK().LogAchievedLevelEvent(LevelEventName(Data::LEVEL));
+    Seams::ADSDK().LogAchievedLevelEvent(LevelEventName(Data::shared.LEVEL));
     StoredSettings::Set(stored::kLogLevel1, 1);
   }
 }
@@ -100,12 +96,12 @@ void GameManger::Update() {
   }
   Seams::UI().ShowLevelNum(LevelBanner());
   if (!JudgeStep(engine::Time::DeltaTime())) return;
-  if (MoveLimit* limit = MoveLimit::Instance.Get()) limit->Limit(Data::FingerId);
+  if (MoveLimit* limit = MoveLimit::Instance.Get()) limit->Limit(Data::shared.FingerId);
   if (engine::Input::GetKeyDown(engine::Key::Z)) Reward_JumpLevel();
 }
 
 bool GameManger::FinishOffer(bool thumb) {
-  if (!isDecal) {
+  if (!shared.isDecal) {
     JudgeDecal();
     return false;
   }
@@ -121,12 +117,12 @@ bool GameManger::FinishOffer(bool thumb) {
 bool GameManger::JudgeStep(float dt) {
   const Paint* paint = Paint::Instance.Get();
   const float count = paint ? paint->Count : 0;
-  const int f = Data::FingerId;
+  const int f = Data::shared.FingerId;
   if (maxLayer == 1) {
     if (f == 5) {
       timer += dt;
       if (count >= Data::CHECKNUM && timer >= Data::ONELAYERTIMER && isShot) {
-        if (!isDecal) {
+        if (!shared.isDecal) {
           JudgeDecal();
           return false;
         }
@@ -141,20 +137,20 @@ bool GameManger::JudgeStep(float dt) {
     if (count >= Data::CHECKNUM && isNextFinger) return FinishOffer(false);
     return true;
   }
-  if (index == 1) {
+  if (shared.index == 1) {
     if (count >= Data::CHECKNUM) {
       UIControl::OfferNextStepTips(true);
       isNextStep = true;
     }
     return true;
   }
-  if (index < 2) return true;
+  if (shared.index < 2) return true;
   timer += dt;
-  if (timer >= Data::NEXTSTEPTIMER && index < maxLayer) {
+  if (timer >= Data::NEXTSTEPTIMER && shared.index < maxLayer) {
     UIControl::OfferNextStepTips(true);
     isNextStep = true;
   }
-  const bool lastLayerDone = timer >= Data::NEXTSTEPTIMER && index == maxLayer && count >= 2;
+  const bool lastLayerDone = timer >= Data::NEXTSTEPTIMER && shared.index == maxLayer && count >= 2;
   if (lastLayerDone && f != 5 && isNextFinger && !FinishOffer(false)) return false;
   if (lastLayerDone && f == 5 && isLastCount) {
     if (!FinishOffer(true)) return false;
@@ -164,9 +160,9 @@ bool GameManger::JudgeStep(float dt) {
 }
 
 void GameManger::JudgeDecal() {
-  isNeedDecal = true;
+  shared.isNeedDecal = true;
   isNextStep = true;
-  if (showStepTip) UIControl::OfferNextStepTips(true);
+  if (shared.showStepTip) UIControl::OfferNextStepTips(true);
 }
 
 void GameManger::LoadNextStype() {
@@ -174,34 +170,34 @@ void GameManger::LoadNextStype() {
   isNextStep = false;
   timer = 0;
   if (!UIControl::shared.InGame_NextStepTips) return;
-  if (isNeedDecal) {
+  if (shared.isNeedDecal) {
     if (Decal* decal = Decal::Instance.Get()) decal->ShowTreasure();
-    isNeedDecal = false;
-    Paint::canCrave = false;
+    shared.isNeedDecal = false;
+    Paint::shared.canCrave = false;
     return;
   }
-  ResetTool(Data::FingerId);
-  index += 1;
-  Paint::canCrave = true;
+  ResetTool(Data::shared.FingerId);
+  shared.index += 1;
+  Paint::shared.canCrave = true;
   Paint* paint = Paint::Instance.Get();
   if (paint) paint->ClearCount();
   UIControl::OfferNextStepTips(false);
-  const Nail* row = RowOf(Data::LEVEL, Data::FingerId);
-  if (!row || index > row->Layer) return;
-  Seams::UI().NextStpe(index + 1, row->Layer);
+  const Nail* row = RowOf(Data::shared.LEVEL, Data::shared.FingerId);
+  if (!row || shared.index > row->Layer) return;
+  Seams::UI().NextStpe(shared.index + 1, row->Layer);
   if (paint) {
     paint->ClearCount();
     paint->BrushAll();
   }
-  NailTip::isRun = true;
+  NailTip::shared.isRun = true;
   LoadTextrue(*row);
 }
 
 void GameManger::LoadNextLevel(int level) {
-  if (!Data::isSpecialLevel) {
-    if (level >= StoredSettings::Get(stored::kLevel)) StoredSettings::Set(stored::kLevel, Data::LEVEL);
-    if (Data::LEVEL > MAXNormalLevel) {
-      Data::LEVEL = 1;
+  if (!Data::shared.isSpecialLevel) {
+    if (level >= StoredSettings::Get(stored::kLevel)) StoredSettings::Set(stored::kLevel, Data::shared.LEVEL);
+    if (Data::shared.LEVEL > MAXNormalLevel) {
+      Data::shared.LEVEL = 1;
       level = 1;
     }
   }
@@ -209,41 +205,41 @@ void GameManger::LoadNextLevel(int level) {
     for (int f = 1; f <= 5; ++f) RowOf(level, f);
     if (level != 1) {
       level = 1;
-      Data::LEVEL = 1;
+      Data::shared.LEVEL = 1;
     }
     if (!HasAllFingers(level)) {
       engine::Log::Error("GameManger: no playable level in the configuration; the game stays in the menu");
       return;
     }
   }
-  Data::HP = 3;
+  Data::shared.HP = 3;
   isLastCount = true;
   isShot = true;
   const Nail& row = *LoadAndParseXML::GetKeyByKey(level, 1);
-  Data::isMenu = 0;
-  if (Data::isFirstOpen == 0) {
+  Data::shared.isMenu = 0;
+  if (Data::shared.isFirstOpen == 0) {
     SetActive(BigHand, true);
     if (GameObject* old = GameObject::FindWithTag(Data::BIGHAND)) engine::DestroyImmediate(old);
     GameRoot::ClearRenderTxtrue();
-    Paint::canBuling = true;
+    Paint::shared.canBuling = true;
   }
   ClearObj::Clear();
   BigHand = engine::Instantiate(ObjectData::GetHand(row.Shape));
   if (BigHand) BigHand->SetTag(Data::BIGHAND);
   GameObject* camera = GameObject::Find(ObjectData::MAINCAMERA);
-  AnimatorControll::cameraAnimator = camera ? camera->GetComponent<engine::Animator>() : nullptr;
-  AnimatorControll::fingerAnimator = BigHand ? BigHand->GetComponent<engine::Animator>() : nullptr;
-  NailTip::outNailMat = ObjectData::MaterialRegister(ObjectData::OUTNAIL);
+  AnimatorControll::shared.cameraAnimator = camera ? camera->GetComponent<engine::Animator>() : nullptr;
+  AnimatorControll::shared.fingerAnimator = BigHand ? BigHand->GetComponent<engine::Animator>() : nullptr;
+  NailTip::shared.outNailMat = ObjectData::MaterialRegister(ObjectData::OUTNAIL);
   NailTip::Clear();
-  index = 1;
-  Data::FingerId = 0;
-  if (Data::isFirstOpen == 0) {
+  shared.index = 1;
+  Data::shared.FingerId = 0;
+  if (Data::shared.isFirstOpen == 0) {
     AnimatorControll::Quick("Quick", true);
     AnimatorControll::SwitchState("Finger", 1);
-    LoadResouces(level, Data::FingerId + 1);
+    LoadResouces(level, Data::shared.FingerId + 1);
     NextFinger();
   }
-  Data::isFirstOpen = 0;
+  Data::shared.isFirstOpen = 0;
   if (engine::Image* mask = PreMaskImg.Get()) {
     mask->SetSprite(engine::Resources::Load<engine::Sprite>("Sprites/PreMaskImg/PreMaskImg" + row.Shape));
   }
@@ -261,7 +257,7 @@ void GameManger::LoadResouces(int level, int partId) {
   LoadTextrue(*row);
   if (engine::RawImage* preview = preImage.Get()) preview->SetTexture(Picture(row->Season, row->Icon));
   SetTexture(oilColorMat, "_MainTex", Picture(row->Season, row->OilColor));
-  Data::SHELLCOUNT = row->ShellCount;
+  Data::shared.SHELLCOUNT = row->ShellCount;
   if (Paint* paint = Paint::Instance.Get())
     paint->renderTexture = ObjectData::RenderTextrueRegister(row->FingerId);
 }
@@ -269,7 +265,7 @@ void GameManger::LoadResouces(int level, int partId) {
 void GameManger::LoadTextrue(const Nail& nail) {
   const std::string* design = nullptr;
   const std::string* colour = nullptr;
-  switch (index) {
+  switch (shared.index) {
     case 1:
       design = &nail.Texture1, colour = &nail.BgColor1;
       break;
@@ -285,7 +281,7 @@ void GameManger::LoadTextrue(const Nail& nail) {
   const auto designTexture = Picture(nail.Season, *design);
   SetTexture(brushMat, "_BGTex", designTexture);
   SetTexture(outNailMat, "_MainTex", designTexture);
-  SetTexture(index == 1 ? bristle : craveMat, "_MainTex", Picture(nail.Season, *colour));
+  SetTexture(shared.index == 1 ? bristle : craveMat, "_MainTex", Picture(nail.Season, *colour));
 }
 
 void GameManger::ResetTool(int fingerId) {
@@ -309,7 +305,7 @@ void GameManger::NextFinger() {
   // starts its own change to finger 1; the old one's end would then move the new level on to
   // finger 2 while finger 1 is being played.
   StopCoroutine(fingerChange_);
-  fingerChange_ = StartCoroutine(FingerSequence(Data::FingerId + 1));
+  fingerChange_ = StartCoroutine(FingerSequence(Data::shared.FingerId + 1));
   NailTip::Clear();
 }
 
@@ -317,10 +313,10 @@ engine::Coroutine GameManger::FingerSequence(int f) {
   NailTip::Clear();
   if (engine::Image* c = contact.Get()) c->GetGameObject()->SetActive(false);
   isNextFinger = true;
-  isNeedDecal = false;
-  showStepTip = true;
+  shared.isNeedDecal = false;
+  shared.showStepTip = true;
   if (Paint* paint = Paint::Instance.Get()) paint->ClearCount();
-  Data::HP = 3;
+  Data::shared.HP = 3;
   ClearObj::Clear();
   Seams::UI().SetHomeAndResetInteractable(false);
 
@@ -329,7 +325,7 @@ engine::Coroutine GameManger::FingerSequence(int f) {
   }
   if (Transform* t = tool.Get()) t->SetLocalScale(kToolScaleBetweenFingers);
   AnimatorControll::SwitchState("Finger", static_cast<float>(f));
-  index = 1;
+  shared.index = 1;
   if (f != 1) AnimatorControll::Quick("Quick", false);
   if (Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
   UIControl::OfferNextStepTips(false);
@@ -338,11 +334,11 @@ engine::Coroutine GameManger::FingerSequence(int f) {
   co_await engine::WaitForSeconds(kFingerChange);
 
   Seams::UI().SetHomeAndResetInteractable(true);
-  Data::FingerId += 1;
+  Data::shared.FingerId += 1;
   timer = 0;
-  LoadResouces(Data::LEVEL, Data::FingerId);
-  ResetTool(Data::FingerId);
-  isDecal = decalCount == 0;
+  LoadResouces(Data::shared.LEVEL, Data::shared.FingerId);
+  ResetTool(Data::shared.FingerId);
+  shared.isDecal = decalCount == 0;
 
   const std::string number = std::to_string(f);
   Retag(Data::HAND, "Player");
@@ -367,27 +363,27 @@ void GameManger::PrepareShells(int f) {
   const auto& pieces = shells->GetTransform()->Children();
   for (size_t i = 0; i < pieces.size(); ++i) {
     pieces[i]->GetGameObject()->SetTag(Data::NAILSHELL);
-    if (static_cast<int>(i) >= Data::SHELLCOUNT) pieces[i]->GetGameObject()->SetActive(false);
+    if (static_cast<int>(i) >= Data::shared.SHELLCOUNT) pieces[i]->GetGameObject()->SetActive(false);
   }
 }
 
 void GameManger::NextLevel() {
-  if (!Data::isSpecialLevel) {
-    Data::LEVEL += 1;
-    LoadNextLevel(Data::LEVEL);
+  if (!Data::shared.isSpecialLevel) {
+    Data::shared.LEVEL += 1;
+    LoadNextLevel(Data::shared.LEVEL);
     ClearObj::Clear();
-    Seams::ADSDK().SubmitLatestLevel(Data::LEVEL);
-    Seams::ADSDK().LogAchievedLevelEvent(LevelEventName(Data::LEVEL));
+    Seams::ADSDK().SubmitLatestLevel(Data::shared.LEVEL);
+    Seams::ADSDK().LogAchievedLevelEvent(LevelEventName(Data::shared.LEVEL));
     return;
   }
   Seams::UI().BackToMenuInEnd();
-  Data::isSpecialLevel = false;
-  Data::LEVEL = StoredSettings::Get(stored::kLevel);
-  LoadNextLevel(Data::LEVEL);
+  Data::shared.isSpecialLevel = false;
+  Data::shared.LEVEL = StoredSettings::Get(stored::kLevel);
+  LoadNextLevel(Data::shared.LEVEL);
   SetActive(BigHand, true);
   BackToMenu();
   if (Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
-  Data::isFirstClick = 1;
+  Data::shared.isFirstClick = 1;
 }
 
 void GameManger::PauseBgm() {
@@ -412,7 +408,7 @@ void GameManger::OnSoundSettingChanged(bool _ison) {
 
 void GameManger::PlayOnceClip(const std::shared_ptr<engine::AudioClip>& _clip) {
   if (!Data::Setting_Sound() || !_clip) return;
-  if (engine::AudioSource* source = audioSource.Get()) source->PlayOneShot(_clip);
+  if (engine::AudioSource* source = shared.audioSource.Get()) source->PlayOneShot(_clip);
 }
 
 bool GameManger::HasAllFingers(int level) {
@@ -423,14 +419,14 @@ bool GameManger::HasAllFingers(int level) {
 }
 
 std::string GameManger::LevelBanner() {
-  return Data::isSpecialLevel ? std::string("SPECIAL") : "LEVEL " + std::to_string(Data::LEVEL);
+  return Data::shared.isSpecialLevel ? std::string("SPECIAL") : "LEVEL " + std::to_string(Data::shared.LEVEL);
 }
 
 std::string GameManger::LevelEventName(int level) { return fmt::format("Level{:03d}", level); }
 
 const Nail* GameManger::RowOf(int level, int finger) {
   const Nail* row = LoadAndParseXML::GetKeyByKey(level, finger);
-  if (!row && reportedRows.insert({level, finger}).second) {
+  if (!row && shared.reportedRows.insert({level, finger}).second) {
     engine::Log::Error(
         "GameManger: the level configuration has no row for level {} finger {}; playing level 1", level,
         finger);
@@ -439,11 +435,6 @@ const Nail* GameManger::RowOf(int level, int finger) {
 }
 
 void GameManger::ResetClassState() {
-  Instance = nullptr;
-  index = 1;
-  isNeedDecal = false;
-  isDecal = false;
-  showStepTip = true;
-  audioSource = nullptr;
-  reportedRows.clear();
+  Instance = {};
+  shared = {};
 }

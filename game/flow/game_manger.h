@@ -4,7 +4,9 @@
 // count and timers whether the step is done, advances the step when the player accepts, and moves
 // on to the next level. It also owns the music and the one-shot sounds.
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -20,16 +22,21 @@ class GameManger : public engine::Behaviour {
   static constexpr int MAXNormalLevel = kNormalLevels;
 
   static inline engine::Ref<GameManger> Instance;
-  /// Painting layer of the current finger: 1, 2, 3.
-  static inline int index = 1;
-  /// The next accepted step opens the decal step.
-  static inline bool isNeedDecal = false;
-  /// The current finger's decal is done, or it has none.
-  static inline bool isDecal = false;
-  /// The decal judge may raise the next-step tip.
-  static inline bool showStepTip = true;
-  /// This component's own source, for one-shots.
-  static inline engine::Ref<engine::AudioSource> audioSource;
+  struct Shared {
+    /// Painting layer of the current finger: 1, 2, 3.
+    int index = 1;
+    /// The next accepted step opens the decal step.
+    bool isNeedDecal = false;
+    /// The current finger's decal is done, or it has none.
+    bool isDecal = false;
+    /// The decal judge may raise the next-step tip.
+    bool showStepTip = true;
+    /// This component's own source, for one-shots.
+    engine::Ref<engine::AudioSource> audioSource;
+    /// Configuration rows found missing (level, finger), so that each is reported once.
+    std::set<std::pair<int, int>> reportedRows;
+  };
+  static Shared shared;
 
   // ---- set by the scene ----
   engine::Ref<engine::CanvasGroup> canvasGroup;  // the decal treasure
@@ -41,10 +48,10 @@ class GameManger : public engine::Behaviour {
   engine::Ref<engine::AudioSource> MusicPlayer;
   std::shared_ptr<engine::AudioClip> aduio_cut;  // per clipped shell piece
   std::shared_ptr<engine::AudioClip> audio_Shot;
+  engine::Ref<engine::Transform> tool;  // the tool rig's "Tool"
 
   // ---- fetched at start-up, or per level ----
   std::shared_ptr<engine::Material> brushMat, bristle, outNailMat, craveMat, oilColorMat;
-  engine::Ref<engine::Transform> tool;
   engine::Ref<engine::Image> contact;
   /// The current hand model (tag "BigHand").
   engine::Ref<engine::GameObject> BigHand;
@@ -60,8 +67,8 @@ class GameManger : public engine::Behaviour {
   float _gcTime = 0;
 
   void Awake() override;
-  /// Loads the hand of Data::LEVEL (no finger yet), applies the sound setting, fetches the
-  /// materials and the tool, and 5 s later reports level 1 once per install.
+  /// Loads the hand of Data::shared.LEVEL (no finger yet), applies the sound setting, fetches the
+  /// materials, and 5 s later reports level 1 once per install.
   void Start() override;
   /// Memory sweep, level banner, step judge, tool clamp, the Z key.
   void Update() override;
@@ -69,7 +76,7 @@ class GameManger : public engine::Behaviour {
   /// Loads `level` (the stored "Level" and the wrap past the last normal level as the rules
   /// say). A level without rows goes to level 1 (logged once); without level 1 nothing loads.
   void LoadNextLevel(int level);
-  /// Starts the change to finger Data::FingerId + 1 (2 s of hand animation), in place of a change
+  /// Starts the change to finger Data::shared.FingerId + 1 (2 s of hand animation), in place of a change
   /// still under way.
   void NextFinger();
   /// Accepts the step the judge offered.
@@ -126,7 +133,7 @@ class GameManger : public engine::Behaviour {
   engine::Coroutine PhotoSequence();
   engine::Coroutine ResumeSequence();
   engine::Coroutine JumpLevelSequence();
-  /// Finger f's shell set: its pieces tagged to be cut, the first Data::SHELLCOUNT of them kept.
+  /// Finger f's shell set: its pieces tagged to be cut, the first Data::shared.SHELLCOUNT of them kept.
   static void PrepareShells(int f);
   /// The hint off at once, with the decal treasure hidden and untouchable.
   void HideDecalAndHint();
@@ -137,3 +144,5 @@ class GameManger : public engine::Behaviour {
   /// The row of (level, finger) or null; a missing row is logged once.
   static const Nail* RowOf(int level, int finger);
 };
+
+inline GameManger::Shared GameManger::shared;

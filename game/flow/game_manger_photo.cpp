@@ -28,11 +28,11 @@ void Show(const engine::Ref<engine::GameObject>& o, bool shown) {
 void GameManger::TakePitrue() { StartCoroutine(PhotoSequence()); }
 
 engine::Coroutine GameManger::PhotoSequence() {
-  UIControl::SetLikesToAward(Photo::LikesFor(Data::LEVEL, UIControl::shared.FinishGame_LikeWillGet));
+  UIControl::SetLikesToAward(Photo::LikesFor(Data::shared.LEVEL, UIControl::shared.FinishGame_LikeWillGet));
   PlayOnceClip(audio_Shot);
   Haptic::Heavy(kShotPulses);
   if (engine::GameObject* hand = engine::GameObject::FindWithTag(Data::BIGHAND)) hand->SetActive(false);
-  const Nail* first = LoadAndParseXML::GetKeyByKey(Data::LEVEL, 1);
+  const Nail* first = LoadAndParseXML::GetKeyByKey(Data::shared.LEVEL, 1);
   const std::string shape = first ? first->Shape : std::string();
   Show(NailOil_B, shape == "B");
   Show(NailOil_C, shape == "C");
@@ -46,7 +46,7 @@ engine::Coroutine GameManger::PhotoSequence() {
   co_await engine::WaitForEndOfFrame();
 
   const auto photo = Photo::Capture(engine::Screen::Width(), engine::Screen::Height());
-  Photo::SaveToGallery(*photo, Data::LEVEL, engine::Clock::Now());
+  Photo::SaveToGallery(*photo, Data::shared.LEVEL, engine::Clock::Now());
   if (engine::RawImage* display = rawImage.Get()) {
     display->GetGameObject()->SetActive(true);
     display->SetTexture(photo);
@@ -58,7 +58,7 @@ engine::Coroutine GameManger::PhotoSequence() {
 
   co_await engine::WaitForSeconds(kCaptionDelay);
 
-  const Nail* thumb = LoadAndParseXML::GetKeyByKey(Data::LEVEL, 5);
+  const Nail* thumb = LoadAndParseXML::GetKeyByKey(Data::shared.LEVEL, 5);
   engine::Text* caption = txt_Poster.Get();
   if (thumb && caption && !thumb->Poster.empty())
     engine::Tween::Type(caption, thumb->Poster, kCaptionTyping, true);

@@ -61,24 +61,24 @@ void GameManger::HideDecalAndHint() {
     group->SetBlocksRaycasts(false);
     group->SetAlpha(0);
   }
-  Decal::isShow = false;
-  NailTip::isRun = false;
-  if (NailTip::outNailMat) NailTip::outNailMat->SetColor("_Color", {1, 1, 1, 0});
+  Decal::shared.isShow = false;
+  NailTip::shared.isRun = false;
+  if (NailTip::shared.outNailMat) NailTip::shared.outNailMat->SetColor("_Color", {1, 1, 1, 0});
 }
 
 void GameManger::BackToMenu() {
-  index = 1;
+  shared.index = 1;
   ClearObj::Clear();
   AnimatorControll::ComePlay("ComePlay", 0);
-  Data::HP = 3;
+  Data::shared.HP = 3;
   isNextFinger = true;
   HideDecalAndHint();
   ClearPaintCount();
   Seams::UI().PlaceShotBtnOut();
   if (auto shell = ObjectData::MaterialRegister(ObjectData::NAILSHELL))
     shell->SetColor("_EmissionColor", {0, 0, 0, 1});
-  Paint::canBuling = false;
-  Paint::isFlash = true;
+  Paint::shared.canBuling = false;
+  Paint::shared.isFlash = true;
   AnimatorControll::Reset("ComeBack", true);
   EnableHandAnimator(BigHand);
   AnimatorControll::SwitchState("Finger", 0);
@@ -90,29 +90,29 @@ void GameManger::BackToMenu() {
 
 void GameManger::BackToPlay() {
   AnimatorControll::Reset("ComeBack", false);
-  isDecal = decalCount == 0;
-  isNeedDecal = false;
-  showStepTip = true;
-  if (Data::isMenu == 1) {
-    Data::isMenu = 0;
-    if (Data::isFirstClick == 1) {
-      LoadNextLevel(Data::LEVEL);
-      Data::isFirstClick = 0;
+  shared.isDecal = decalCount == 0;
+  shared.isNeedDecal = false;
+  shared.showStepTip = true;
+  if (Data::shared.isMenu == 1) {
+    Data::shared.isMenu = 0;
+    if (Data::shared.isFirstClick == 1) {
+      LoadNextLevel(Data::shared.LEVEL);
+      Data::shared.isFirstClick = 0;
     } else {
       StartCoroutine(ResumeSequence());
     }
   }
-  Paint::canBuling = true;
+  Paint::shared.canBuling = true;
 }
 
 engine::Coroutine GameManger::ResumeSequence() {
-  const int f = Data::FingerId;
-  index = 1;
-  const Nail* row = RowOf(Data::LEVEL, f);
+  const int f = Data::shared.FingerId;
+  shared.index = 1;
+  const Nail* row = RowOf(Data::shared.LEVEL, f);
   if (!row) co_return;
   const std::string shape = row->Shape;
   GameRoot::ClearTextrueByKey(f);
-  LoadResouces(Data::LEVEL, f);
+  LoadResouces(Data::shared.LEVEL, f);
 
   const std::string setName = "NailShell" + std::to_string(f);
   if (GameObject* old = GameObject::Find(setName)) engine::DestroyImmediate(old);
@@ -139,32 +139,32 @@ engine::Coroutine GameManger::ResumeSequence() {
 }
 
 void GameManger::RePlay() {
-  const int f = Data::FingerId;
+  const int f = Data::shared.FingerId;
   ResetTool(f);
   ClearPaintCount();
-  index = 1;
+  shared.index = 1;
   isShot = true;
   HideDecalAndHint();
-  isDecal = decalCount == 0;
-  isNeedDecal = false;
-  showStepTip = true;
-  Paint::isFlash = true;
+  shared.isDecal = decalCount == 0;
+  shared.isNeedDecal = false;
+  shared.showStepTip = true;
+  Paint::shared.isFlash = true;
   UIControl::OfferNextStepTips(false);
   Seams::UI().SmallBubbleReset();
   UIControl::ShowStepWheel(false);
   Seams::UI().OffNextFinger();
   Seams::UI().OffShot();
   Seams::UI().PlaceShotBtnOut();
-  LoadResouces(Data::LEVEL, f);
+  LoadResouces(Data::shared.LEVEL, f);
   if (auto reset = ObjectData::MaterialRegister(ObjectData::RESETMAT)) {
     if (auto target = ObjectData::RenderTextrueRegister(f)) engine::Graphics::Blit(*reset, *target);
   }
   ClearObj::Clear();
   isNextFinger = true;
-  Data::HP = 3;
+  Data::shared.HP = 3;
 
   // Fresh parts for the finger: the clipped pieces, the hurt skin and the painted nail all go.
-  const Nail* row = RowOf(Data::LEVEL, f);
+  const Nail* row = RowOf(Data::shared.LEVEL, f);
   GameObject* fingerObject = f >= 1 && f <= 5 ? GameObject::Find(kFingerObjects[f - 1]) : nullptr;
   GameObject* hand = GameObject::FindWithTag(Data::BIGHAND);
   if (!row || !fingerObject || !hand) return;
@@ -188,13 +188,13 @@ void GameManger::Reward_JumpLevel() { StartCoroutine(JumpLevelSequence()); }
 engine::Coroutine GameManger::JumpLevelSequence() {
   SetToolShown(tool, false);
   AnimatorControll::Reset("ComeBack", true);
-  index = 1;
-  Data::HP = 3;
+  shared.index = 1;
+  Data::shared.HP = 3;
   isNextFinger = true;
   // The treasure of a skipped decal step must not stamp the next level's finger.
   HideDecalAndHint();
-  Paint::canBuling = false;
-  Paint::isFlash = true;
+  Paint::shared.canBuling = false;
+  Paint::shared.isFlash = true;
   ClearPaintCount();
   Seams::UI().PlaceShotBtnOut();
   UIControl::OfferNextStepTips(false);
@@ -208,19 +208,19 @@ engine::Coroutine GameManger::JumpLevelSequence() {
 
   co_await engine::WaitForSeconds(kSkipDelay);
 
-  Data::FingerId = 1;
-  Data::LEVEL += 1;
+  Data::shared.FingerId = 1;
+  Data::shared.LEVEL += 1;
   // Finger 1 of the next level is prepared before the level load wraps the number, so the next
   // level must have rows; past the configuration's last level the skip starts again at level 1.
-  if (!HasAllFingers(Data::LEVEL)) {
+  if (!HasAllFingers(Data::shared.LEVEL)) {
     engine::Log::Warning("GameManger: the level configuration has no level {} to skip to; playing level 1",
-                         Data::LEVEL);
-    Data::LEVEL = 1;
-    Data::isSpecialLevel = false;
+                         Data::shared.LEVEL);
+    Data::shared.LEVEL = 1;
+    Data::shared.isSpecialLevel = false;
   }
   AnimatorControll::Reset("ComeBack", false);
-  LoadResouces(Data::LEVEL, 1);
+  LoadResouces(Data::shared.LEVEL, 1);
   SetToolShown(tool, true);
   ResetTool(1);
-  LoadNextLevel(Data::LEVEL);
+  LoadNextLevel(Data::shared.LEVEL);
 }

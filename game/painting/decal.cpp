@@ -31,31 +31,30 @@ std::shared_ptr<engine::Texture2D> NormalStamp() {
 }
 
 void HideHint() {
-  NailTip::isRun = false;
-  if (NailTip::outNailMat) NailTip::outNailMat->SetColor("_Color", {1, 1, 1, 0});
+  NailTip::shared.isRun = false;
+  if (NailTip::shared.outNailMat) NailTip::shared.outNailMat->SetColor("_Color", {1, 1, 1, 0});
 }
 
 }  // namespace
 
 void Decal::Start() {
-  brushMat = ObjectData::MaterialRegister(ObjectData::BRUSHMAT);
-  if (brushMat) {
-    brushMat->SetTexture("_BrushTex", NormalStamp());
-    brushMat->SetFloat("_Size", kNormalStampSize);
+  shared.brushMat = ObjectData::MaterialRegister(ObjectData::BRUSHMAT);
+  if (shared.brushMat) {
+    shared.brushMat->SetTexture("_BrushTex", NormalStamp());
+    shared.brushMat->SetFloat("_Size", kNormalStampSize);
   }
   Instance = this;
   if (engine::Image* t = treasure.Get()) {
     t->GetGameObject()->SetActive(false);
     canvasGroup = t->GetGameObject()->GetComponent<engine::CanvasGroup>();
   }
-  tool = ObjectData::GetObjectByName(ObjectData::TOOL);
 }
 
 void Decal::Update() {
   engine::CanvasGroup* group = canvasGroup.Get();
   if (!group) return;
   const float dt = engine::Time::DeltaTime();
-  group->SetAlpha(isShow ? engine::math::Lerp(group->Alpha(), 1, kFadeIn * dt)
+  group->SetAlpha(shared.isShow ? engine::math::Lerp(group->Alpha(), 1, kFadeIn * dt)
                          : engine::math::Lerp(group->Alpha(), 0, kFadeOut * dt));
 }
 
@@ -64,50 +63,49 @@ void Decal::ShowTreasure() {
   HideHint();
   if (engine::Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
   UIControl::OfferNextStepTips(false);
-  if (const Nail* row = LoadAndParseXML::GetKeyByKey(Data::LEVEL, Data::FingerId)) {
-    Seams::UI().NextStpe(GameManger::index + 2, row->Layer + 1);
+  if (const Nail* row = LoadAndParseXML::GetKeyByKey(Data::shared.LEVEL, Data::shared.FingerId)) {
+    Seams::UI().NextStpe(GameManger::shared.index + 2, row->Layer + 1);
   }
-  GameManger::showStepTip = false;
+  GameManger::shared.showStepTip = false;
   if (engine::CanvasGroup* group = canvasGroup.Get()) {
     group->SetAlpha(0);
     group->SetBlocksRaycasts(true);
   }
-  isShow = true;
+  shared.isShow = true;
 }
 
 void Decal::ClickTreasure() {
   DecalTextrue();
   HideHint();
-  GameManger::isNeedDecal = false;
+  GameManger::shared.isNeedDecal = false;
   StartCoroutine(MarkDecalDone());
-  Paint::canCrave = false;
+  Paint::shared.canCrave = false;
   if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
 }
 
 engine::Coroutine Decal::MarkDecalDone() {
   co_await engine::WaitForSeconds(kDoneDelay);
-  GameManger::isDecal = true;
+  GameManger::shared.isDecal = true;
 }
 
 void Decal::DecalTextrue() {
-  const Nail* row = LoadAndParseXML::GetKeyByKey(Data::LEVEL, Data::FingerId);
-  const auto target = ObjectData::RenderTextrueRegister(Data::FingerId);
-  if (row && brushMat && target) {
-    brushMat->SetTexture("_BGTex", engine::Resources::Load<engine::Texture2D>(
+  const Nail* row = LoadAndParseXML::GetKeyByKey(Data::shared.LEVEL, Data::shared.FingerId);
+  const auto target = ObjectData::RenderTextrueRegister(Data::shared.FingerId);
+  if (row && shared.brushMat && target) {
+    shared.brushMat->SetTexture("_BGTex", engine::Resources::Load<engine::Texture2D>(
                                        "Icon/" + std::to_string(row->Season) + "/" + row->DecalTextrue1));
-    brushMat->SetFloat("_Size", kDecalStampSize);
-    brushMat->SetVector("_UV", {0.5f, 0.5f, 0, 0});
-    engine::Graphics::Blit(*brushMat, *target);
-    brushMat->SetTexture("_BrushTex", NormalStamp());
+    shared.brushMat->SetFloat("_Size", kDecalStampSize);
+    shared.brushMat->SetVector("_UV", {0.5f, 0.5f, 0, 0});
+    engine::Graphics::Blit(*shared.brushMat, *target);
+    shared.brushMat->SetTexture("_BrushTex", NormalStamp());
   }
-  isShow = false;
+  shared.isShow = false;
   if (engine::GameObject* emoji = EmojiHappy.Get()) {
     if (auto* burst = emoji->GetComponent<engine::ParticleSystem>()) burst->Play();
   }
 }
 
 void Decal::ResetClassState() {
-  Instance = nullptr;
-  isShow = false;
-  brushMat = nullptr;
+  Instance = {};
+  shared = {};
 }

@@ -12,20 +12,22 @@
 class Decal : public engine::Behaviour {
  public:
   static inline engine::Ref<Decal> Instance;
-  /// The treasure is meant to show: its group fades towards alpha 1, else towards 0.
-  static inline bool isShow = false;
-  /// The shared material "Brush" the painting stamps with.
-  static inline std::shared_ptr<engine::Material> brushMat;
+  struct Shared {
+    /// The treasure is meant to show: its group fades towards alpha 1, else towards 0.
+    bool isShow = false;
+    /// The shared material "Brush" the painting stamps with.
+    std::shared_ptr<engine::Material> brushMat;
+  };
+  static Shared shared;
 
   // ---- set by the scene ----
   engine::Ref<engine::Image> treasure;
   engine::Ref<engine::GameObject> EmojiHappy;  // carries the particle burst
+  engine::Ref<engine::Transform> tool;          // the tool rig's "Tool", hidden by the decal step
   // ---- fetched at start ----
-  engine::Ref<engine::Transform> tool;
   engine::Ref<engine::CanvasGroup> canvasGroup;  // on the treasure's object
 
-  /// Prepares the brush's normal stamp, hides the treasure, finds "Tool" (so it must start before
-  /// the painting hides it) and the treasure's canvas group.
+  /// Prepares the brush's normal stamp, hides the treasure and finds the treasure's canvas group.
   void Start() override;
   /// The treasure's fade: in at 3 x, out at 2 x the frame time, as a lerp factor.
   void Update() override;
@@ -35,7 +37,7 @@ class Decal : public engine::Behaviour {
   void ShowTreasure();
   /// The tap on the treasure: stamps the decal once; the group then ignores touches.
   void ClickTreasure();
-  /// Stamps finger Data::FingerId's decal picture of its row into its render target.
+  /// Stamps finger Data::shared.FingerId's decal picture of its row into its render target.
   void DecalTextrue();
 
   static void ResetClassState();
@@ -43,3 +45,5 @@ class Decal : public engine::Behaviour {
  private:
   engine::Coroutine MarkDecalDone();
 };
+
+inline Decal::Shared Decal::shared;

@@ -12,8 +12,8 @@ const engine::StaticReset kReset("GameRoot", [] { GameRoot::ResetClassState(); }
 // A missing "Reset" material or render target is a fault of the build's content and is not
 // reported here; the wipe simply does not happen.
 void BlitReset(int times) {
-  if (!GameRoot::resetMat || !GameRoot::renderTexture) return;
-  for (int i = 0; i < times; ++i) engine::Graphics::Blit(*GameRoot::resetMat, *GameRoot::renderTexture);
+  if (!GameRoot::shared.resetMat || !GameRoot::shared.renderTexture) return;
+  for (int i = 0; i < times; ++i) engine::Graphics::Blit(*GameRoot::shared.resetMat, *GameRoot::shared.renderTexture);
 }
 
 }  // namespace
@@ -24,20 +24,19 @@ void GameRoot::Start() {
 }
 
 void GameRoot::ClearRenderTxtrue() {
-  resetMat = ObjectData::MaterialRegister(ObjectData::RESETMAT);
+  shared.resetMat = ObjectData::MaterialRegister(ObjectData::RESETMAT);
   for (int finger = 1; finger <= 5; ++finger) {
-    renderTexture = ObjectData::RenderTextrueRegister(finger);
+    shared.renderTexture = ObjectData::RenderTextrueRegister(finger);
     BlitReset(10);
   }
 }
 
 void GameRoot::ClearTextrueByKey(int fingerId) {
-  resetMat = ObjectData::MaterialRegister(ObjectData::RESETMAT);
-  renderTexture = ObjectData::RenderTextrueRegister(fingerId);
+  shared.resetMat = ObjectData::MaterialRegister(ObjectData::RESETMAT);
+  shared.renderTexture = ObjectData::RenderTextrueRegister(fingerId);
   BlitReset(11);
 }
 
 void GameRoot::ResetClassState() {
-  renderTexture = nullptr;
-  resetMat = nullptr;
+  shared = {};
 }

@@ -9,10 +9,13 @@
 
 class GameRoot : public engine::Behaviour {
  public:
-  /// The render target being wiped (a working reference).
-  static inline std::shared_ptr<engine::RenderTexture> renderTexture;
-  /// The material "Reset" (a working reference).
-  static inline std::shared_ptr<engine::Material> resetMat;
+  struct Shared {
+    /// The render target being wiped (a working reference).
+    std::shared_ptr<engine::RenderTexture> renderTexture;
+    /// The material "Reset" (a working reference).
+    std::shared_ptr<engine::Material> resetMat;
+  };
+  static Shared shared;
 
   /// Wipes all five targets, then aims for 60 frames per second.
   void Start() override;
@@ -24,3 +27,5 @@ class GameRoot : public engine::Behaviour {
 
   static void ResetClassState();
 };
+
+inline GameRoot::Shared GameRoot::shared;

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/core/statics.h"
-#include "game/state/object_data.h"
 
 namespace {
 
@@ -12,7 +11,6 @@ const engine::StaticReset kReset("MoveLimit", [] { MoveLimit::ResetClassState();
 }  // namespace
 
 void MoveLimit::Start() {
-  tool = ObjectData::GetObjectByName(ObjectData::TOOL);
   if (engine::Transform* t = tool.Get()) t->SetLocalScale(MiddleScale);
   Instance = this;
 }
@@ -51,4 +49,4 @@ std::optional<ToolStart> MoveLimit::ToolStartOf(int fingerId) {
   return ToolStart{field.start, field.scale};
 }
 
-void MoveLimit::ResetClassState() { Instance = nullptr; }
+void MoveLimit::ResetClassState() { Instance = {}; }

@@ -42,11 +42,10 @@ class MoveLimit : public engine::Behaviour {
   float Thumb_MinX = kFingerToolFields[4].minX, Thumb_MaxX = kFingerToolFields[4].maxX;
   float Thumb_MinZ = kFingerToolFields[4].minZ, Thumb_MaxZ = kFingerToolFields[4].maxZ;
 
-  /// The scene object "Tool".
+  /// The tool rig's "Tool" (set by the scene).
   engine::Ref<engine::Transform> tool;
 
-  /// Finds "Tool" and gives it the middle finger's scale. Must start before the painting, which
-  /// hides the tool (it is looked up among the active objects).
+  /// Gives the tool the middle finger's scale.
   void Start() override;
 
   /// Keeps the tool inside finger `fingerId`'s rectangle (1 to 5); any other number does nothing.

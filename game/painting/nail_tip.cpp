@@ -10,36 +10,34 @@ const engine::StaticReset kReset("NailTip", [] { NailTip::ResetClassState(); });
 
 void SetHint(engine::Color c) {
   // No "OutNail" material is a content fault; the pulse then changes nothing visible.
-  if (NailTip::outNailMat) NailTip::outNailMat->SetColor("_Color", c);
+  if (NailTip::shared.outNailMat) NailTip::shared.outNailMat->SetColor("_Color", c);
 }
 
-void ShowPhase() { SetHint({0.4f, 0.4f, 0.4f, Data::RATE * NailTip::tipTimer / Data::TIPTIMER}); }
+void ShowPhase() { SetHint({0.4f, 0.4f, 0.4f, Data::RATE * NailTip::shared.tipTimer / Data::TIPTIMER}); }
 
 }  // namespace
 
 void NailTip::Clear() {
   SetHint({1, 1, 1, 0});
-  isRun = false;
+  shared.isRun = false;
 }
 
 void NailTip::Update() {
   const float dt = engine::Time::DeltaTime();
-  if (isTiping && isRun) {
-    tipTimer += dt;
+  if (isTiping && shared.isRun) {
+    shared.tipTimer += dt;
     ShowPhase();
-    if (tipTimer >= Data::TIPTIMER) isTiping = false;
+    if (shared.tipTimer >= Data::TIPTIMER) isTiping = false;
   }
   // Also in the frame in which the rise just ended, so the colour left at the turn is one frame
   // below the peak.
-  if (!isTiping && isRun) {
-    tipTimer -= dt;
+  if (!isTiping && shared.isRun) {
+    shared.tipTimer -= dt;
     ShowPhase();
-    if (tipTimer <= 0) isTiping = true;
+    if (shared.tipTimer <= 0) isTiping = true;
   }
 }
 
 void NailTip::ResetClassState() {
-  isRun = false;
-  tipTimer = 0;
-  outNailMat = nullptr;
+  shared = {};
 }

@@ -9,12 +9,15 @@
 
 class NailTip : public engine::Behaviour {
  public:
-  /// The pulse runs.
-  static inline bool isRun = false;
-  /// Pulse phase, seconds, between 0 and about Data::TIPTIMER.
-  static inline float tipTimer = 0;
-  /// The material "OutNail"; set by the level controller at every level load.
-  static inline std::shared_ptr<engine::Material> outNailMat;
+  struct Shared {
+    /// The pulse runs.
+    bool isRun = false;
+    /// Pulse phase, seconds, between 0 and about Data::TIPTIMER.
+    float tipTimer = 0;
+    /// The material "OutNail"; set by the level controller at every level load.
+    std::shared_ptr<engine::Material> outNailMat;
+  };
+  static Shared shared;
 
   /// The pulse is rising (false: falling).
   bool isTiping = true;
@@ -26,3 +29,5 @@ class NailTip : public engine::Behaviour {
 
   static void ResetClassState();
 };
+
+inline NailTip::Shared NailTip::shared;

@@ -46,25 +46,26 @@ void Show(const engine::Ref<Transform>& t, bool shown) {
   if (Transform* x = t.Get()) x->GetGameObject()->SetActive(shown);
 }
 
-engine::Ref<Transform> Fetch(const std::string& name) { return ObjectData::GetObjectByName(name); }
-
 }  // namespace
 
 void Paint::Awake() {
   Instance = this;
-  Area = {};
+  shared.Area = {};
+}
+
+void Paint::SetRig(const ToolRig& rig) {
+  tool = rig.tool;
+  clippers = rig.clippers;
+  brush = rig.brush;
+  brushSmall = rig.brushSmall;
+  brushBig = rig.brushBig;
+  craveBig = rig.craveBig;
+  cravePaint = rig.cravePaint;
+  mousePoint = rig.mousePoint;
+  point = rig.point;
 }
 
 void Paint::Start() {
-  tool = Fetch(ObjectData::TOOL);
-  clippers = Fetch(ObjectData::CLIPPERS);
-  brush = Fetch(ObjectData::BRUSH);
-  brushSmall = Fetch(ObjectData::BRUSHSMALL);
-  brushBig = Fetch(ObjectData::BRUSHBIG);
-  craveBig = Fetch(ObjectData::CARVEBIG);
-  cravePaint = Fetch(ObjectData::CRAVEPAINTING);
-  mousePoint = Fetch(ObjectData::MOUSEPOSIONT);
-  point = Fetch(ObjectData::POINT);
   brushMat = ObjectData::MaterialRegister(ObjectData::BRUSHMAT);
   nailShellMat = ObjectData::MaterialRegister(ObjectData::NAILSHELL);
   handMat = ObjectData::MaterialRegister(ObjectData::HANDMAT);
@@ -80,7 +81,7 @@ void Paint::Update() {
       UIControl::shared.UIState == UIControl::Screen::InGame) {
     if (!Touch()) return;
   }
-  if (GameManger::index != 1 && canCrave) B2P();
+  if (GameManger::shared.index != 1 && shared.canCrave) B2P();
   if (Transform* f = finger.Get()) f->SetPosition(engine::math::Lerp(f->Position(), InitPosition, 2 * dt));
   timer += dt;
   if (timer > kRecount) {
@@ -99,13 +100,13 @@ void Paint::Update() {
   }
   if (isStartShow) {
     showTimer += dt;
-    if (showTimer > kHintDelay && !isFlash && GameManger::index != 1) {
-      NailTip::isRun = true;
-      isFlash = true;
+    if (showTimer > kHintDelay && !shared.isFlash && GameManger::shared.index != 1) {
+      NailTip::shared.isRun = true;
+      shared.isFlash = true;
       isStartShow = false;
       showTimer = 0;
-      NailTip::tipTimer = 0;
-      if (NailTip::outNailMat) NailTip::outNailMat->SetColor("_Color", {1, 1, 1, 0});
+      NailTip::shared.tipTimer = 0;
+      if (NailTip::shared.outNailMat) NailTip::shared.outNailMat->SetColor("_Color", {1, 1, 1, 0});
     }
   }
   ShellGlow(dt);
@@ -118,7 +119,7 @@ bool Paint::Touch() {
   const Vec2 pointer = engine::Input::MousePosition();
   const bool belowTop = pointer.y < static_cast<float>(engine::Screen::Height()) - kReleaseBand;
   if (belowTop) {
-    const float scale = Data::FingerId == 5 ? kThumbTouchScale : 1.0f;
+    const float scale = Data::shared.FingerId == 5 ? kThumbTouchScale : 1.0f;
     mousePoint->SetPosition(camera->ScreenToWorldPoint(pointer.x * scale, pointer.y * scale, m_vector.z));
   }
   if (clippers) {
@@ -156,10 +157,10 @@ bool Paint::Clip(const engine::RaycastHit& hit) {
     }
     GameObject* nailParent = GameObject::Find("NailParent");
     object->GetTransform()->SetParent(nailParent ? nailParent->GetTransform() : nullptr, true);
-    Data::SHELLCOUNT -= 1;
+    Data::shared.SHELLCOUNT -= 1;
     if (GameManger* manager = GameManger::Instance.Get()) manager->PlayOnceClip(manager->aduio_cut);
     Haptic::Medium();
-    if (Data::SHELLCOUNT < 1) {
+    if (Data::shared.SHELLCOUNT < 1) {
       UIControl::ShowStepWheel(true);
       C2B();
     }
@@ -175,14 +176,14 @@ bool Paint::Clip(const engine::RaycastHit& hit) {
   clipperTimer += dt;
   ApplyHandTint();
   if (m_timer < kHealthTick) return false;
-  Data::HP -= 1;
+  Data::shared.HP -= 1;
   Haptic::Heavy(3);
-  if (Data::HP < 1) {
+  if (Data::shared.HP < 1) {
     Seams::UI().LevelFailed();
     Haptic::Heavy(5);
   }
   m_timer = 0;
-  engine::Log::Info("{}", Data::HP);
+  engine::Log::Info("{}", Data::shared.HP);
   return false;
 }
 
@@ -190,14 +191,14 @@ void Paint::PaintAt(const engine::RaycastHit& hit) {
   Show(brushSmall, true);
   Show(brushBig, false);
   NailTip::Clear();
-  isFlash = false;
+  shared.isFlash = false;
   pixelUV = hit.textureCoord;
   if (brushMat && renderTexture) {
     brushMat->SetVector("_UV", {pixelUV.x, pixelUV.y, 0, 0});
     engine::Graphics::Blit(*brushMat, *renderTexture);
   }
   const int i = CellOf(pixelUV.x), j = CellOf(pixelUV.y);
-  if (i >= 0 && j >= 0) Area[i][j] = 1;
+  if (i >= 0 && j >= 0) shared.Area[i][j] = 1;
   if (Data::Setting_Vibration()) {
     const float dx = engine::Input::GetAxis("Mouse X"), dy = engine::Input::GetAxis("Mouse Y");
     const float s = std::sqrt(dx * dx + dy * dy);
@@ -217,7 +218,7 @@ int Paint::CellOf(float t) {
 
 int Paint::MarkedCells() {
   int marked = 0;
-  for (const auto& column : Area) {
+  for (const auto& column : shared.Area) {
     for (int cell : column) marked += cell == 1 ? 1 : 0;
   }
   return marked;
@@ -225,7 +226,7 @@ int Paint::MarkedCells() {
 
 void Paint::ClearCount() {
   Count = 0;
-  Area = {};
+  shared.Area = {};
 }
 
 void Paint::BrushAll() {
@@ -235,7 +236,7 @@ void Paint::BrushAll() {
     engine::Graphics::Blit(*brushMat, *renderTexture);
     brushMat->SetTexture("_BrushTex", engine::Resources::Load<engine::Texture2D>("Textrue/BrushTextrue"));
   }
-  Area = {};
+  shared.Area = {};
 }
 
 void Paint::C2B() {
@@ -293,7 +294,7 @@ void Paint::ApplyHandTint() {
 }
 
 void Paint::ShellGlow(float dt) {
-  if (!canBuling) return;
+  if (!shared.canBuling) return;
   if (isBuling) {
     bulingTimer += dt;
     SetEmission(Data::RATE * bulingTimer / Data::BULLINGTIME);
@@ -311,9 +312,6 @@ void Paint::SetEmission(float e) {
 }
 
 void Paint::ResetClassState() {
-  Instance = nullptr;
-  Area = {};
-  canBuling = false;
-  canCrave = true;
-  isFlash = false;
+  Instance = {};
+  shared = {};
 }

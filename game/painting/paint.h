@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/ui_fwd.h"
+#include "game/painting/tool_rig.h"
 
 class Paint : public engine::Behaviour {
  public:
@@ -22,15 +23,18 @@ class Paint : public engine::Behaviour {
   using Grid = std::array<std::array<int, kGridSide>, kGridSide>;
 
   static inline engine::Ref<Paint> Instance;
-  /// Coverage: Area[i][j] is 1 once the brush touched the nail where round(5u) = i and
-  /// round(5v) = j (halves to even) during the current step.
-  static inline Grid Area{};
-  /// The shell pieces glow.
-  static inline bool canBuling = false;
-  /// From the second layer on the carving brush is forced every frame.
-  static inline bool canCrave = true;
-  /// No outline hint is due.
-  static inline bool isFlash = false;
+  struct Shared {
+    /// Coverage: Area[i][j] is 1 once the brush touched the nail where round(5u) = i and
+    /// round(5v) = j (halves to even) during the current step.
+    Grid Area{};
+    /// The shell pieces glow.
+    bool canBuling = false;
+    /// From the second layer on the carving brush is forced every frame.
+    bool canCrave = true;
+    /// No outline hint is due.
+    bool isFlash = false;
+  };
+  static Shared shared;
 
   /// Marked cells, recounted every 0.3 s.
   float Count = 0;
@@ -43,6 +47,7 @@ class Paint : public engine::Behaviour {
   engine::Ref<engine::Image> contact;
 
   std::shared_ptr<engine::Material> brushMat, nailShellMat, handMat;
+  /// The tool rig's parts (set by the scene, SetRig).
   engine::Ref<engine::Transform> tool, clippers, brush, brushSmall, brushBig, craveBig, cravePaint,
       mousePoint, point;
   /// Data::NAILCLIPPERS or Data::BRUSH.
@@ -60,8 +65,9 @@ class Paint : public engine::Behaviour {
   engine::Vec2 pixelUV{0, 0};      // texture coordinate of the last brush touch
 
   void Awake() override;
-  /// Fetches the tool's objects and materials by name and hides the tool: it must start after
-  /// every other live part that looks "Tool" up by name.
+  /// Takes the tool rig's parts (the scene's wiring hands them over).
+  void SetRig(const ToolRig& rig);
+  /// Fetches the materials and hides the tool and the brush: the clippers come first.
   void Start() override;
   void Update() override;
 
@@ -97,3 +103,5 @@ class Paint : public engine::Behaviour {
   void ShellGlow(float dt);
   void SetEmission(float e);
 };
+
+inline Paint::Shared Paint::shared;

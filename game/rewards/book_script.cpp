@@ -58,8 +58,8 @@ std::shared_ptr<engine::Texture2D> LevelPicture(int level) {
 }
 
 int SeasonCount(int season) {
-  return season >= 0 && season < static_cast<int>(LoadAndParseXML::count.size())
-             ? LoadAndParseXML::count[season]
+  return season >= 0 && season < static_cast<int>(LoadAndParseXML::shared.count.size())
+             ? LoadAndParseXML::shared.count[season]
              : 0;
 }
 
@@ -75,7 +75,7 @@ void BookScript::Start() {
 void BookScript::Update() {
   const bool pageChanged =
       Collect_Select_Temp != UIControl::shared.Collect_Select && UIControl::shared.UIState == UIControl::Screen::MainMenu;
-  if (pageChanged || RefreshSwitch) Rebuild();
+  if (pageChanged || shared.RefreshSwitch) Rebuild();
 }
 
 void BookScript::TabLook(bool normal) {
@@ -98,21 +98,21 @@ void BookScript::Btn_Special() {
 void BookScript::Btn_UnlockSpecial() {
   const int theme = Collect_Select_Temp;
   // The buy button shows only on a theme page with a level still to buy.
-  if (theme < 1 || theme > kThemeCount || !currency::CanPay(Data::LikeNum, kThemeLevelPrice)) return;
+  if (theme < 1 || theme > kThemeCount || !currency::CanPay(Data::shared.LikeNum, kThemeLevelPrice)) return;
   const StoredInt& key = stored::kSpecialLevel[theme - 1];
   const int bought = StoredSettings::Get(key);
   if (bought >= SeasonCount(theme) || bought >= key.max) return;
-  Data::LikeNum = currency::Subtract(Data::LikeNum, kThemeLevelPrice);
+  Data::shared.LikeNum = currency::Subtract(Data::shared.LikeNum, kThemeLevelPrice);
   StoredSettings::Set(key, bought + 1);
-  RefreshSwitch = true;
-  StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
+  shared.RefreshSwitch = true;
+  StoredSettings::Set(stored::kLikeNum, Data::shared.LikeNum);
 }
 
 void BookScript::Btn_ADGetLike() {
   ADRewardControl::Request(5, "special_get500", [] {
-    Data::LikeNum = currency::Add(Data::LikeNum, ADRewardControl::kBookLikes);
-    RefreshSwitch = true;
-    StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
+    Data::shared.LikeNum = currency::Add(Data::shared.LikeNum, ADRewardControl::kBookLikes);
+    shared.RefreshSwitch = true;
+    StoredSettings::Set(stored::kLikeNum, Data::shared.LikeNum);
   });
 }
 
@@ -126,7 +126,7 @@ const std::vector<engine::Ref<GameObject>>& BookScript::PageCells(int page) cons
 
 void BookScript::Rebuild() {
   Collect_Select_Temp = UIControl::shared.Collect_Select;
-  RefreshSwitch = false;
+  shared.RefreshSwitch = false;
   engine::Log::Info("Book: page {}", Collect_Select_Temp);
   BookBoxCreateCount = 1;
   if (Collect_Select_Temp == kNormalPage) {
@@ -243,4 +243,5 @@ void BookScript::FitContent(int cellCount, bool themeList) {
   content->SetOffsetMin({content->OffsetMin().x, bottom});
 }
 
-void BookScript::ResetClassState() { RefreshSwitch = false; }
+void BookScript::ResetClassState() { shared = {};
+}

@@ -31,8 +31,11 @@ class BookScript : public engine::Behaviour {
   /// Likes a theme level costs.
   static constexpr int kThemeLevelPrice = 3000;
 
-  /// Rebuild the current page on the next frame, wherever the interface is.
-  static inline bool RefreshSwitch = false;
+  struct Shared {
+    /// Rebuild the current page on the next frame, wherever the interface is.
+    bool RefreshSwitch = false;
+  };
+  static Shared shared;
 
   Ref<engine::GameObject> UI_SpecialBtnGroup;
   Ref<engine::Image> UI_NormalBtn_Light, UI_SpecialBtn_Light;
@@ -89,3 +92,5 @@ class BookScript : public engine::Behaviour {
   std::vector<Ref<engine::GameObject>> _specialTitleList;
   std::map<int, std::vector<Ref<engine::GameObject>>> _specialCellDic;
 };
+
+inline BookScript::Shared BookScript::shared;

@@ -70,10 +70,10 @@ void UIDailyControl::Start() {
 }
 
 engine::DateTime UIDailyControl::Stamp() {
-  if (auto stamp = engine::DateTime::Parse(Data::LastOfflineRewardTime)) {
+  if (auto stamp = engine::DateTime::Parse(Data::shared.LastOfflineRewardTime)) {
     const engine::DateTime counted =
         reward_stamp::CountFrom(stored::kLastOfflineRewardTime, *stamp, engine::Clock::Now());
-    if (counted != *stamp) Data::LastOfflineRewardTime = counted.Format();
+    if (counted != *stamp) Data::shared.LastOfflineRewardTime = counted.Format();
     return counted;
   }
   // Only an edit from outside leaves such a stamp; counting it as now pays nothing for it, and the
@@ -102,7 +102,7 @@ int UIDailyControl::GetOfflineMinutes() {
 }
 
 void UIDailyControl::ShowDailyReward() {
-  if (GetOfflineDays() > 0 || Data::DailyCount == 1) {
+  if (GetOfflineDays() > 0 || Data::shared.DailyCount == 1) {
     SetActive(UI_DailyModel, true);
     DailyBoxControl();
     Invoke("UI_DRGetBtn_DisPlay", kDailyGetBtnDelay);
@@ -120,16 +120,16 @@ void UIDailyControl::DailyBoxReset() {
 
 void UIDailyControl::DailyBoxControl() {
   DailyBoxReset();
-  const int day = CalendarDay(Data::DailyCount);
+  const int day = CalendarDay(Data::shared.DailyCount);
   if (day == 0) return;
   for (int i = 0; i < day - 1; ++i) SetImage(UI_D_D[i], true);
   SetImage(UI_D_L[day - 1], true);
 }
 
 void UIDailyControl::getDailyReward(bool isDouble) {
-  const int plain = DailyRewardOf(Data::DailyCount);
-  Data::LikeNum = AddLikes(Data::LikeNum, isDouble ? currency::Doubled(plain) : plain);
-  if (Data::DailyCount < INT_MAX) ++Data::DailyCount;
+  const int plain = DailyRewardOf(Data::shared.DailyCount);
+  Data::shared.LikeNum = AddLikes(Data::shared.LikeNum, isDouble ? currency::Doubled(plain) : plain);
+  if (Data::shared.DailyCount < INT_MAX) ++Data::shared.DailyCount;
 }
 
 void UIDailyControl::ShowOfflineReward() {
@@ -138,9 +138,9 @@ void UIDailyControl::ShowOfflineReward() {
     RewardTimeRefresh();
     return;
   }
-  OfflineRewardCount = OfflineRewardOf(minutes);
-  engine::Log::Info("离线奖励:{}", OfflineRewardCount);
-  if (UIText_ORCanGet) UIText_ORCanGet->SetText(fmt::format("\u00d7 {}", OfflineRewardCount));
+  shared.OfflineRewardCount = OfflineRewardOf(minutes);
+  engine::Log::Info("离线奖励:{}", shared.OfflineRewardCount);
+  if (UIText_ORCanGet) UIText_ORCanGet->SetText(fmt::format("\u00d7 {}", shared.OfflineRewardCount));
   SetActive(UI_OfflineModel, true);
   Invoke("UI_ORGetBtn_DisPlay", kOfflineGetBtnDelay);
 }
@@ -149,10 +149,10 @@ void UIDailyControl::RewardTimeRefresh() {
   // Never backwards: a stamp moved back by a clock set back would pay the gap again once the
   // clock is put right.
   const engine::DateTime stamp = std::max(Stamp(), engine::Clock::Now());
-  Data::LastOfflineRewardTime = stamp.Format();
-  StoredSettings::Set(stored::kLastOfflineRewardTime, Data::LastOfflineRewardTime);
-  StoredSettings::Set(stored::kDailyCount, std::max(Data::DailyCount, stored::kDailyCount.min));
-  StoredSettings::Set(stored::kLikeNum, std::max(Data::LikeNum, stored::kLikeNum.min));
+  Data::shared.LastOfflineRewardTime = stamp.Format();
+  StoredSettings::Set(stored::kLastOfflineRewardTime, Data::shared.LastOfflineRewardTime);
+  StoredSettings::Set(stored::kDailyCount, std::max(Data::shared.DailyCount, stored::kDailyCount.min));
+  StoredSettings::Set(stored::kLikeNum, std::max(Data::shared.LikeNum, stored::kLikeNum.min));
   engine::Log::Info("时间存档更新");
 }
 
@@ -173,8 +173,8 @@ void UIDailyControl::Btn_GetDailyRewardDouble() {
 
 void UIDailyControl::Btn_GetOfflineRewark() {
   SetActive(UI_OfflineModel, false);
-  Data::LikeNum = AddLikes(Data::LikeNum, OfflineRewardCount);
-  OfflineRewardCount = 0;
+  Data::shared.LikeNum = AddLikes(Data::shared.LikeNum, shared.OfflineRewardCount);
+  shared.OfflineRewardCount = 0;
   RewardTimeRefresh();
 }
 
@@ -182,8 +182,8 @@ void UIDailyControl::Btn_GetOfflineRewarkDouble() {
   ADRewardControl::Request(2, "double_offline", [self = engine::Ref<UIDailyControl>(this)] {
     UIDailyControl* daily = self.Get();
     if (!daily || !TakeOpenPanel(daily->UI_OfflineModel)) return;
-    Data::LikeNum = AddLikes(Data::LikeNum, currency::Doubled(OfflineRewardCount));
-    OfflineRewardCount = 0;
+    Data::shared.LikeNum = AddLikes(Data::shared.LikeNum, currency::Doubled(shared.OfflineRewardCount));
+    shared.OfflineRewardCount = 0;
     daily->RewardTimeRefresh();
   });
 }
@@ -197,6 +197,6 @@ void UIDailyControl::UI_ORGetBtn_DisPlay() {
 }
 
 void UIDailyControl::ResetClassState() {
-  Intance = nullptr;
-  OfflineRewardCount = 0;
+  Intance = {};
+  shared = {};
 }

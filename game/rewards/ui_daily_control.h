@@ -35,8 +35,11 @@ class UIDailyControl : public engine::Behaviour {
 
   /// The one live daily control, set at creation.
   static inline Ref<UIDailyControl> Intance;
-  /// Likes the offline panel now showing offers.
-  static inline int OfflineRewardCount = 0;
+  struct Shared {
+    /// Likes the offline panel now showing offers.
+    int OfflineRewardCount = 0;
+  };
+  static Shared shared;
 
   Ref<engine::GameObject> UI_DailyModel, UI_OfflineModel;
   Ref<engine::Image> UI_DRGetBtn, UI_ORGetBtn;
@@ -84,3 +87,5 @@ class UIDailyControl : public engine::Behaviour {
   void DailyBoxReset();
   bool warnedStamp_ = false;
 };
+
+inline UIDailyControl::Shared UIDailyControl::shared;

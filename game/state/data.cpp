@@ -13,21 +13,21 @@ const engine::StaticReset kReset("Data", [] { Data::ResetClassState(); });
 
 void Data::Awake() {
   using S = StoredSettings;
-  LEVEL = S::Get(stored::kLevel);
-  SpecialLevel1 = S::Get(stored::kSpecialLevel[0]);
-  SpecialLevel2 = S::Get(stored::kSpecialLevel[1]);
-  SpecialLevel3 = S::Get(stored::kSpecialLevel[2]);
-  SpecialTheme1 = S::Get(stored::kSpecialTheme[0]);
-  SpecialTheme2 = S::Get(stored::kSpecialTheme[1]);
-  SpecialTheme3 = S::Get(stored::kSpecialTheme[2]);
-  LikeNum = S::Get(stored::kLikeNum);
-  HandSkinSelect = S::Get(stored::kHandSkinSelect);
-  DailyCount = S::Get(stored::kDailyCount);
+  shared.LEVEL = S::Get(stored::kLevel);
+  shared.SpecialLevel1 = S::Get(stored::kSpecialLevel[0]);
+  shared.SpecialLevel2 = S::Get(stored::kSpecialLevel[1]);
+  shared.SpecialLevel3 = S::Get(stored::kSpecialLevel[2]);
+  shared.SpecialTheme1 = S::Get(stored::kSpecialTheme[0]);
+  shared.SpecialTheme2 = S::Get(stored::kSpecialTheme[1]);
+  shared.SpecialTheme3 = S::Get(stored::kSpecialTheme[2]);
+  shared.LikeNum = S::Get(stored::kLikeNum);
+  shared.HandSkinSelect = S::Get(stored::kHandSkinSelect);
+  shared.DailyCount = S::Get(stored::kDailyCount);
   const std::string now = engine::Clock::Now().Format();
   if (!S::Has(stored::kLastOfflineRewardTime.key)) S::Set(stored::kLastOfflineRewardTime, now);
-  LastOfflineRewardTime = S::Get(stored::kLastOfflineRewardTime, now);
-  engine::Log::Info("时间存档读到：" + engine::LogExcerpt(LastOfflineRewardTime));
-  UIControl::SelectStoredSkin(HandSkinSelect);
+  shared.LastOfflineRewardTime = S::Get(stored::kLastOfflineRewardTime, now);
+  engine::Log::Info("时间存档读到：" + engine::LogExcerpt(shared.LastOfflineRewardTime));
+  UIControl::SelectStoredSkin(shared.HandSkinSelect);
 }
 
 bool Data::Setting_Sound() { return StoredSettings::Get(stored::kSettingSound) == 1; }
@@ -35,19 +35,4 @@ void Data::Setting_Sound(bool on) { StoredSettings::Set(stored::kSettingSound, o
 bool Data::Setting_Vibration() { return StoredSettings::Get(stored::kSettingVibration) == 1; }
 void Data::Setting_Vibration(bool on) { StoredSettings::Set(stored::kSettingVibration, on ? 1 : 0); }
 
-void Data::ResetClassState() {
-  LEVEL = 1;
-  LikeNum = 0;
-  HandSkinSelect = 1;
-  DailyCount = 1;
-  LastOfflineRewardTime.clear();
-  SpecialTheme1 = SpecialTheme2 = SpecialTheme3 = 0;
-  SpecialLevel1 = SpecialLevel2 = SpecialLevel3 = 0;
-  isSpecialLevel = false;
-  FingerId = 1;
-  HP = 3;
-  SHELLCOUNT = 0;
-  isFirstOpen = 1;
-  isMenu = 0;
-  isFirstClick = 1;
-}
+void Data::ResetClassState() { shared = {}; }

@@ -10,29 +10,39 @@
 
 class Data : public engine::Behaviour {
  public:
-  // ---- progress, loaded from the stored settings at creation ----
-  static inline int LEVEL = 1;
-  static inline int LikeNum = 0;
-  static inline int HandSkinSelect = 1;
-  static inline int DailyCount = 1;
-  /// "yyyy-MM-dd HH:mm:ss", loaded as stored (the offline reward parses it).
-  static inline std::string LastOfflineRewardTime;
-  static inline int SpecialTheme1 = 0;
-  static inline int SpecialTheme2 = 0;
-  static inline int SpecialTheme3 = 0;
-  static inline int SpecialLevel1 = 0;
-  static inline int SpecialLevel2 = 0;
-  static inline int SpecialLevel3 = 0;
+  struct Shared {
+    // ---- progress, loaded from the stored settings at creation ----
+    int LEVEL = 1;
+    int LikeNum = 0;
+    int HandSkinSelect = 1;
+    int DailyCount = 1;
+    /// "yyyy-MM-dd HH:mm:ss", loaded as stored (the offline reward parses it).
+    std::string LastOfflineRewardTime;
+    int SpecialTheme1 = 0;
+    int SpecialTheme2 = 0;
+    int SpecialTheme3 = 0;
+    int SpecialLevel1 = 0;
+    int SpecialLevel2 = 0;
+    int SpecialLevel3 = 0;
 
-  // ---- play state ----
-  static inline bool isSpecialLevel = false;
-  /// 1 little, 2 ring, 3 middle, 4 index, 5 thumb; 0 while a level loads.
-  static inline int FingerId = 1;
-  static inline int HP = 3;
-  static inline int SHELLCOUNT = 0;
-  static inline int isFirstOpen = 1;
-  static inline int isMenu = 0;
-  static inline int isFirstClick = 1;
+    // ---- play state ----
+    bool isSpecialLevel = false;
+    /// 1 little, 2 ring, 3 middle, 4 index, 5 thumb; 0 while a level loads.
+    int FingerId = 1;
+    int HP = 3;
+    int SHELLCOUNT = 0;
+    int isFirstOpen = 1;
+    int isMenu = 0;
+    int isFirstClick = 1;
+
+    // Declared by the original layout and read by nothing; kept so that the names stay reserved.
+    float TIPRATE = 0;
+    float LimitMax_Y = 0, LimitMin_Y = 0, LimitMin_X = 0, LimitMax_X = 0;
+    int LEVELPART = 0, MAXLEVEL = 0, Count = 0, NAILCOUNT = 0, COLLIDERCOUNT = 0;
+    engine::Vec3 IniPosition{}, ShowPostion{}, FingerInit{}, MousePoint{}, PicturePosition{},
+        HomePosition{}, ThumbFinger{}, IndexFinger{}, MiddleFinger{}, RingFinger{}, LitterFinger{};
+  };
+  static Shared shared;
 
   // ---- scene names: tags and painting states ----
   static inline const std::string NAILCLIPPERS = "NailClippers";
@@ -64,13 +74,6 @@ class Data : public engine::Behaviour {
   /// How far green and blue of the hand tint drop per DAMGETIMER of contact: 120/255.
   static constexpr float DAMAGERATE = 120.0f / 255.0f;
 
-  // Declared by the original layout and read by nothing; kept so that the names stay reserved.
-  static inline float TIPRATE = 0;
-  static inline float LimitMax_Y = 0, LimitMin_Y = 0, LimitMin_X = 0, LimitMax_X = 0;
-  static inline int LEVELPART = 0, MAXLEVEL = 0, Count = 0, NAILCOUNT = 0, COLLIDERCOUNT = 0;
-  static inline engine::Vec3 IniPosition{}, ShowPostion{}, FingerInit{}, MousePoint{}, PicturePosition{},
-      HomePosition{}, ThumbFinger{}, IndexFinger{}, MiddleFinger{}, RingFinger{}, LitterFinger{};
-
   // ---- settings, read from and written to the store on every access ----
   static bool Setting_Sound();
   static void Setting_Sound(bool on);
@@ -83,3 +86,5 @@ class Data : public engine::Behaviour {
 
   static void ResetClassState();
 };
+
+inline Data::Shared Data::shared;

@@ -145,38 +145,37 @@ const LoadAndParseXML::NailTable* LoadAndParseXML::LoadConfigText(std::string_vi
                          why);
       return nullptr;
     }
-    auto& fingers = nailDataDic[nail.Level];
+    auto& fingers = shared.nailDataDic[nail.Level];
     if (!fingers.emplace(nail.FingerId, nail).second) {
       engine::Log::Error("Config: {} row {} (byte {}): level {} finger {} is already present; loading stopped",
                          source, rowNumber, row.offset_debug(), nail.Level, nail.FingerId);
       return nullptr;
     }
   }
-  return &nailDataDic;
+  return &shared.nailDataDic;
 }
 
 const Nail* LoadAndParseXML::GetKeyByKey(int level, int fingerId) {
-  auto l = nailDataDic.find(level);
-  if (l == nailDataDic.end()) return nullptr;
+  auto l = shared.nailDataDic.find(level);
+  if (l == shared.nailDataDic.end()) return nullptr;
   auto f = l->second.find(fingerId);
   return f == l->second.end() ? nullptr : &f->second;
 }
 
 void LoadAndParseXML::SeasonCount() {
-  for (const auto& [level, fingers] : nailDataDic) {
+  for (const auto& [level, fingers] : shared.nailDataDic) {
     for (const auto& [finger, nail] : fingers) {
-      if (nail.Season < 0 || nail.Season >= static_cast<int>(count.size())) {
+      if (nail.Season < 0 || nail.Season >= static_cast<int>(shared.count.size())) {
         engine::Log::Warning("Config: level {} finger {} has season {} outside 0 to 4; not counted", level, finger,
                              nail.Season);
         continue;
       }
-      count[nail.Season]++;
+      shared.count[nail.Season]++;
     }
   }
-  for (int& c : count) c /= 5;
+  for (int& c : shared.count) c /= 5;
 }
 
 void LoadAndParseXML::ResetClassState() {
-  nailDataDic.clear();
-  count.fill(0);
+  shared = {};
 }

@@ -12,9 +12,12 @@ class LoadAndParseXML : public engine::Behaviour {
  public:
   using NailTable = std::map<int, std::map<int, Nail>>;
 
-  static inline NailTable nailDataDic;
-  /// Levels per season 0 to 4.
-  static inline std::array<int, 5> count{};
+  struct Shared {
+    NailTable nailDataDic;
+    /// Levels per season 0 to 4.
+    std::array<int, 5> count{};
+  };
+  static Shared shared;
 
   /// Loads the configuration and counts the seasons.
   void Awake() override;
@@ -31,3 +34,5 @@ class LoadAndParseXML : public engine::Behaviour {
 
   static void ResetClassState();
 };
+
+inline LoadAndParseXML::Shared LoadAndParseXML::shared;

@@ -41,7 +41,7 @@ void Fire(const PanelStep& row, UIControl& ui) {
     case Act::MoveRiding:
       if (!element) return;
       // Special levels cannot be replayed: their reset button stays away.
-      if (Data::isSpecialLevel) {
+      if (Data::shared.isSpecialLevel) {
         element->GetGameObject()->SetActive(false);
         return;
       }

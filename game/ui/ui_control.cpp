@@ -95,20 +95,20 @@ void UIControl::FunctionDebug() {
     if (Input::GetKeyDown(Key::Alpha6)) UiSeams::LevelFlow().Reward_JumpLevel();
   }
   if (Input::GetKeyDown(Key::Alpha7)) UiSeams::RewardedAds().PayOut();
-  if (Input::GetKeyDown(Key::Alpha8)) Data::LikeNum = AddLikes(Data::LikeNum, 10000);
+  if (Input::GetKeyDown(Key::Alpha8)) Data::shared.LikeNum = AddLikes(Data::shared.LikeNum, 10000);
 }
 
 void UIControl::LevelTagControl() {
   const std::array<engine::Image*, 5> tags = {UI_LevelTag1.Get(), UI_LevelTag2.Get(), UI_LevelTag3.Get(),
                                               UI_LevelTag4.Get(), UI_LevelTag5.Get()};
-  if (Data::FingerId < 1 || Data::FingerId > 5) return;
-  for (int f = 1; f <= 5; ++f) Enable(tags[f - 1], f == Data::FingerId);
+  if (Data::shared.FingerId < 1 || Data::shared.FingerId > 5) return;
+  for (int f = 1; f <= 5; ++f) Enable(tags[f - 1], f == Data::shared.FingerId);
 }
 
 void UIControl::ShowLikeCounts() {
   if (engine::Text* t = UIText_LikeNumForLevel.Get())
     t->SetText(std::to_string(FinishGame_LikeNumForLevelDisplay));
-  const std::string likes = LikeCountText(Data::LikeNum);
+  const std::string likes = LikeCountText(Data::shared.LikeNum);
   if (engine::Text* t = UIText_LikeNum.Get()) t->SetText(likes);
   if (engine::Text* t = UIText_BookLikeNum.Get()) t->SetText(likes);
 }
@@ -124,7 +124,7 @@ void UIControl::AllActionNumReset() {
 // ---- button handlers ----
 
 void UIControl::Btn_StartGame() {
-  if (shared.UIWanna != Screen::MainMenu || Data::isMenu != 1) return;
+  if (shared.UIWanna != Screen::MainMenu || Data::shared.isMenu != 1) return;
   Btn_OptionBack();
   shared.UIWanna = Screen::InGame;
   AllActionNumReset();

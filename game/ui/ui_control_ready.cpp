@@ -131,6 +131,6 @@ void UIControl::ColorBtn_Control() {
     hand->SetTexture("_MainTex", engine::Resources::Load<engine::Texture2D>(
                                      "Textrue/Skin" + std::to_string(shared.HandColor_Select)));
   }
-  Data::HandSkinSelect = shared.HandColor_Select;
+  Data::shared.HandSkinSelect = shared.HandColor_Select;
   engine::Prefs::SetInt("HandSkinSelect", shared.HandColor_Select);
 }

@@ -130,7 +130,7 @@ void UIControl::MainMenuEnter() {
   if (UITimer >= kMenuTime) {
     // Once per entry, after every step: from now on the start button acts.
     if (MainMenu_ActionNum == panel_steps::StepCount(kMenuEntry) + 1) {
-      Data::isMenu = 1;
+      Data::shared.isMenu = 1;
       ++MainMenu_ActionNum;
     }
     return;
@@ -203,7 +203,7 @@ bool UIControl::CountUp() {
   Vibrate(engine::HapticImpact::Heavy);
   // A fiftieth of what is left, and at least one: quick at first, landing exactly on the target.
   const int step = static_cast<int>(left / 50 + 1);
-  Data::LikeNum = AddLikes(Data::LikeNum, step);
+  Data::shared.LikeNum = AddLikes(Data::shared.LikeNum, step);
   FinishGame_LikeNumForLevelDisplay = AddLikes(FinishGame_LikeNumForLevelDisplay, step);
   return static_cast<int64_t>(shared.FinishGame_LikeWillGet) - FinishGame_LikeNumForLevelDisplay <= 0;
 }
@@ -300,7 +300,7 @@ engine::Coroutine UIControl::FinishGameSequence() {
   if (BeginFinishFrame()) goto doubled;
 
   // 5: the likes are stored and the doubling is offered.
-  StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
+  StoredSettings::Set(stored::kLikeNum, Data::shared.LikeNum);
   if (engine::Canvas* c = canvas.Get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
   Move(UI_LikeNumX2Btn.Get(), V3_LikeNumX2Btn_In, 0.5f, Ease::OutBack);
   shared.FinishGame_ActionNum = 6;
@@ -339,7 +339,7 @@ doubled:
   if (BeginFinishFrame()) goto doubled;
 
   // 10: stored, and on to the next level.
-  StoredSettings::Set(stored::kLikeNum, Data::LikeNum);
+  StoredSettings::Set(stored::kLikeNum, Data::shared.LikeNum);
   UITimer = 0;
   AllActionNumReset();
   shared.UIState = shared.UIWanna = Screen::InGame;

@@ -25,20 +25,20 @@ TEST(FingerPlay, LevelOneFingerOneFromClippingToTheNextFingerOffer) {
   auto offers = std::make_shared<Offers>();
   Seams::SetUI(offers);
   live.StartLevel();
-  ASSERT_EQ(Data::FingerId, 1);
+  ASSERT_EQ(Data::shared.FingerId, 1);
   ASSERT_EQ(Paint::Instance->state, Data::NAILCLIPPERS);
 
   // Clipping: each piece still on the nail, free edge first.
   const std::vector<GameObject*> pieces = live.PiecesToCut();
-  ASSERT_EQ(static_cast<int>(pieces.size()), Data::SHELLCOUNT);
+  ASSERT_EQ(static_cast<int>(pieces.size()), Data::shared.SHELLCOUNT);
   EXPECT_TRUE(live.Clip());
   for (GameObject* piece : pieces) {
     EXPECT_EQ(piece->GetTransform()->Parent()->GetGameObject()->Name(), "NailParent") << piece->Name();
   }
-  EXPECT_EQ(Data::SHELLCOUNT, 0);
+  EXPECT_EQ(Data::shared.SHELLCOUNT, 0);
   EXPECT_EQ(Paint::Instance->state, Data::BRUSH) << "the brush came with the last piece";
   EXPECT_EQ(offers->failed, 0);
-  EXPECT_EQ(Data::HP, 3) << "a careful hand never hurts";
+  EXPECT_EQ(Data::shared.HP, 3) << "a careful hand never hurts";
 
   // Painting: one touch in each of twelve cells of the coverage grid.
   EXPECT_TRUE(live.PaintCells(12));
@@ -54,7 +54,7 @@ TEST(FingerPlay, LevelOneFingerOneFromClippingToTheNextFingerOffer) {
   live.pointer.DragTo({200, 300}, 1.0);
   live.pointer.DragTo({900, 1900}, 1.1);
   live.Lift();
-  EXPECT_EQ(Data::FingerId, 2);
+  EXPECT_EQ(Data::shared.FingerId, 2);
   EXPECT_EQ(Paint::MarkedCells(), 0);
   EXPECT_EQ(Paint::Instance->state, Data::NAILCLIPPERS);
 }
@@ -77,7 +77,7 @@ TEST(FingerPlay, TheNextStepTipsTappedTakeTheFingerToItsNextLayer) {
   });
   ASSERT_GT(level, 0) << "some level has a finger of several layers";
   live.StartLevel();
-  ASSERT_EQ(Data::LEVEL, level);
+  ASSERT_EQ(Data::shared.LEVEL, level);
   ASSERT_TRUE(live.Clip());
   ASSERT_TRUE(live.PaintCells(10));
   live.Lift();
@@ -86,7 +86,7 @@ TEST(FingerPlay, TheNextStepTipsTappedTakeTheFingerToItsNextLayer) {
   GameObject* tips = GameObject::Find("UI_Tips");
   ASSERT_TRUE(tips);
   engine::testing::TapScreen(live.pointer, engine::testing::ScreenCentreOf(*tips));
-  EXPECT_EQ(GameManger::index, 2) << "the tips took the finger to its second layer";
+  EXPECT_EQ(GameManger::shared.index, 2) << "the tips took the finger to its second layer";
   EXPECT_FALSE(UIControl::shared.InGame_NextStepTips);
 }
 

@@ -70,7 +70,7 @@ class LevelPlay : public ::testing::Test {
 
   /// The logo, or the way back from play, and then the menu's entry: the start button acts.
   void WaitForTheMenu() {
-    ASSERT_TRUE(WaitFor([] { return UIControl::shared.UIState == UIControl::Screen::MainMenu && Data::isMenu == 1; }, 5))
+    ASSERT_TRUE(WaitFor([] { return UIControl::shared.UIState == UIControl::Screen::MainMenu && Data::shared.isMenu == 1; }, 5))
         << UIControl::shared.UIState << "/" << UIControl::shared.UIWanna;
   }
 
@@ -84,7 +84,7 @@ class LevelPlay : public ::testing::Test {
 
   /// The current finger clipped and painted, the touch lifted.
   void PlayFinger() {
-    ASSERT_TRUE(live_.Clip()) << "finger " << Data::FingerId;
+    ASSERT_TRUE(live_.Clip()) << "finger " << Data::shared.FingerId;
     ASSERT_EQ(Paint::Instance->state, Data::BRUSH);
     ASSERT_TRUE(live_.PaintCells(10));
     live_.Lift();
@@ -92,10 +92,10 @@ class LevelPlay : public ::testing::Test {
 
   /// The next-finger button once it has come in, and the 2 s the next finger takes to come in.
   void NextFinger() {
-    const int finger = Data::FingerId;
+    const int finger = Data::shared.FingerId;
     TapWhenIn("UI_NextFingerBtn", Ui().v3_NextFingerBtn_In, 5);
     live_.pointer.Step(2.05);
-    ASSERT_EQ(Data::FingerId, finger + 1);
+    ASSERT_EQ(Data::shared.FingerId, finger + 1);
   }
 
   LiveWorld live_;
@@ -106,8 +106,8 @@ TEST_F(LevelPlay, LevelOneFromTheStartToTheFinish) {
   WaitForTheMenu();
   TapStart();
   live_.pointer.Step(0.55);  // the first finger's 2 s, counted from the tap
-  ASSERT_EQ(Data::LEVEL, 1);
-  ASSERT_EQ(Data::FingerId, 1);
+  ASSERT_EQ(Data::shared.LEVEL, 1);
+  ASSERT_EQ(Data::shared.FingerId, 1);
 
   PlayFinger();
   NextFinger();
@@ -119,9 +119,9 @@ TEST_F(LevelPlay, LevelOneFromTheStartToTheFinish) {
   EXPECT_EQ(UIControl::shared.UIState, UIControl::Screen::FailedGame);
   TapWhenIn("UI_TryAgainBtn", Ui().v3_TryAgainBtn_In, 3);
   EXPECT_EQ(UIControl::shared.UIState, UIControl::Screen::InGame);
-  EXPECT_EQ(Data::HP, 3);
-  EXPECT_EQ(static_cast<int>(live_.PiecesToCut().size()), Data::SHELLCOUNT) << "a whole shell set again";
-  EXPECT_EQ(Data::SHELLCOUNT, LoadAndParseXML::GetKeyByKey(1, 2)->ShellCount);
+  EXPECT_EQ(Data::shared.HP, 3);
+  EXPECT_EQ(static_cast<int>(live_.PiecesToCut().size()), Data::shared.SHELLCOUNT) << "a whole shell set again";
+  EXPECT_EQ(Data::shared.SHELLCOUNT, LoadAndParseXML::GetKeyByKey(1, 2)->ShellCount);
   EXPECT_TRUE(Painted(1) && !Painted(2));
   PlayFinger();
   NextFinger();
@@ -132,10 +132,10 @@ TEST_F(LevelPlay, LevelOneFromTheStartToTheFinish) {
   TapWhenIn("UI_HomeBtn", Ui().V3_HomeBtn_In, 1);
   EXPECT_EQ(UIControl::shared.UIWanna, UIControl::Screen::MainMenu) << "the home button took the tap";
   WaitForTheMenu();
-  EXPECT_EQ(Data::FingerId, 3);
+  EXPECT_EQ(Data::shared.FingerId, 3);
   EXPECT_TRUE(Painted(1) && Painted(2)) << "the finished fingers keep their paint in the menu";
   TapStart();
-  EXPECT_EQ(Data::FingerId, 3);
+  EXPECT_EQ(Data::shared.FingerId, 3);
   EXPECT_EQ(static_cast<int>(live_.PiecesToCut().size()), LoadAndParseXML::GetKeyByKey(1, 3)->ShellCount)
       << "the resumed finger starts again from clipping";
   EXPECT_EQ(Paint::Instance->state, Data::NAILCLIPPERS);
@@ -144,12 +144,12 @@ TEST_F(LevelPlay, LevelOneFromTheStartToTheFinish) {
 
   PlayFinger();
   NextFinger();
-  ASSERT_EQ(Data::FingerId, 5);
+  ASSERT_EQ(Data::shared.FingerId, 5);
   PlayFinger();
   for (int f = 1; f <= 5; ++f) EXPECT_TRUE(Painted(f)) << "finger " << f;
 
   // The shot, and the finish screen's likes counted up onto the level's award.
-  const int likesBefore = Data::LikeNum;
+  const int likesBefore = Data::shared.LikeNum;
   TapWhenIn("UI_ShotBtn", Ui().v3_ShotBtn_In, 5);
   const double shotAt = engine::Time::TimeSinceStart();
   EXPECT_EQ(UIControl::shared.UIState, UIControl::Screen::FinishGame);
@@ -167,17 +167,17 @@ TEST_F(LevelPlay, LevelOneFromTheStartToTheFinish) {
   EXPECT_EQ(photos, 1) << "the gallery keeps the level's photo";
   EXPECT_EQ(Ui().FinishGame_LikeNumForLevelDisplay, award);
   EXPECT_EQ(live_.scene.ui.UIText_LikeNumForLevel->GetText(), std::to_string(award));
-  EXPECT_EQ(Data::LikeNum, likesBefore + award);
-  EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), Data::LikeNum) << "the likes are kept";
+  EXPECT_EQ(Data::shared.LikeNum, likesBefore + award);
+  EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), Data::shared.LikeNum) << "the likes are kept";
 
   TapWhenIn("UI_NextLevelBtn", Ui().V3_NextLevelBtn_In, 6);
   EXPECT_GE(engine::Time::TimeSinceStart() - shotAt, 7.0) << "the next-level button waits out the finish";
   EXPECT_EQ(UIControl::shared.UIState, UIControl::Screen::InGame);
   live_.pointer.Step(2.05);
-  EXPECT_EQ(Data::LEVEL, 2);
-  EXPECT_EQ(Data::FingerId, 1);
+  EXPECT_EQ(Data::shared.LEVEL, 2);
+  EXPECT_EQ(Data::shared.FingerId, 1);
   EXPECT_FALSE(Painted(1)) << "a fresh hand";
-  EXPECT_EQ(Data::LikeNum, likesBefore + award) << "the count-up awarded the likes once";
+  EXPECT_EQ(Data::shared.LikeNum, likesBefore + award) << "the count-up awarded the likes once";
 }
 
 }  // namespace

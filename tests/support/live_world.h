@@ -46,7 +46,7 @@ class LiveWorld {
   /// with its first finger brought in.
   void StartLevel() {
     UIControl::shared.UIState = UIControl::shared.UIWanna = UIControl::Screen::InGame;
-    GameManger::Instance->LoadNextLevel(Data::LEVEL);
+    GameManger::Instance->LoadNextLevel(Data::shared.LEVEL);
     world.Step(2.0);
   }
 
@@ -120,7 +120,7 @@ class LiveWorld {
       if (hit && hit->GetGameObject() == skin) bare = k;
     }
     if (bare == surface.size()) return false;
-    for (int frames = 0; Data::HP >= 1; ++frames) {
+    for (int frames = 0; Data::shared.HP >= 1; ++frames) {
       if (frames > maxFrames) return false;
       if (AimAt(SurfaceOf(*skin)[bare].position, 1)) pointer.StepFrame();
     }

@@ -58,7 +58,7 @@ void LevelFlow::StartLevel(int levelType, int levelIndex) {
     engine::Log::Warning("Level flow: level {} asked for while another is under way; ignored", levelIndex);
     return;
   }
-  PaintAssetBundleMananger* packages = PaintAssetBundleMananger::Instance;
+  PaintAssetBundleMananger* packages = PaintAssetBundleMananger::Instance.Get();
   if (!packages) {
     engine::Log::Error("Level flow: no level packages to open level {}", levelIndex);
     return;
@@ -75,7 +75,7 @@ void LevelFlow::StartLevel(int levelType, int levelIndex) {
 }
 
 bool LevelFlow::PackagePlayable() {
-  PaintAssetBundleMananger* packages = PaintAssetBundleMananger::Instance;
+  PaintAssetBundleMananger* packages = PaintAssetBundleMananger::Instance.Get();
   if (!packages) return false;
   auto it = packages->_dic.find(packages->_curAbName);
   if (it == packages->_dic.end() || !it->second) return false;
@@ -181,7 +181,7 @@ engine::Coroutine LevelFlow::PhotoThenResult() {
   ++finished_;
   if (ResultView* result = ResultView::Instance.Get()) {
     std::shared_ptr<engine::Texture2D> design;
-    if (PaintAssetBundleMananger* packages = PaintAssetBundleMananger::Instance) {
+    if (PaintAssetBundleMananger* packages = PaintAssetBundleMananger::Instance.Get()) {
       if (auto preview = packages->GetSprite("preview" + std::to_string(kFingerCount))) design = preview->Texture();
     }
     result->SetCompareImg(design, lastPhoto_, lastPhoto_);

@@ -11,10 +11,10 @@ namespace {
 const engine::StaticReset kReset("AssetBundleManager", [] { AssetBundleManager::ResetClassState(); });
 }  // namespace
 
-void AssetBundleManager::ResetClassState() { Instance = nullptr; }
+void AssetBundleManager::ResetClassState() { Instance = {}; }
 
 void AssetBundleManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance == this) Instance = {};
 }
 
 void AssetBundleManager::Init() {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object.h"
 #include "engine/resources/asset_package.h"
 #include "engine/resources/package_request.h"
 
@@ -22,7 +23,7 @@ class Sprite;
 class AssetBundleManager : public engine::Behaviour {
  public:
   /// Set by Init.
-  static inline AssetBundleManager* Instance = nullptr;
+  static inline engine::Ref<AssetBundleManager> Instance;
 
   /// Becomes Instance and starts LoadAllRes.
   void Init();

@@ -25,7 +25,7 @@ float LayerScore(float progress) { return std::clamp(progress / FingerControl::k
 }  // namespace
 
 int CurrentNailType() {
-  const PaintAssetBundleMananger* packages = PaintAssetBundleMananger::Instance;
+  const PaintAssetBundleMananger* packages = PaintAssetBundleMananger::Instance.Get();
   if (!packages) return 1;
   auto it = packages->_dic.find(packages->_curAbName);
   if (it == packages->_dic.end() || !it->second) return 1;
@@ -62,7 +62,7 @@ void FingerControl::ChangeNail() {
 void FingerControl::LoadPaintTexture() {
   _texList.clear();
   _texColorDic.clear();
-  const PaintAssetBundleMananger* packages = PaintAssetBundleMananger::Instance;
+  const PaintAssetBundleMananger* packages = PaintAssetBundleMananger::Instance.Get();
   for (int k = 1; k <= kMaxLayers && packages; ++k) {
     auto tex = packages->GetTexture2D("nail" + std::to_string(_index) + "_" + std::to_string(k));
     if (!tex) break;

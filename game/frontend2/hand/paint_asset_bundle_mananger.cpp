@@ -21,10 +21,10 @@ std::string_view Trim(std::string_view s) {
 }
 }  // namespace
 
-void PaintAssetBundleMananger::ResetClassState() { Instance = nullptr; }
+void PaintAssetBundleMananger::ResetClassState() { Instance = {}; }
 
 void PaintAssetBundleMananger::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance == this) Instance = {};
 }
 
 void PaintAssetBundleMananger::Init() { Instance = this; }

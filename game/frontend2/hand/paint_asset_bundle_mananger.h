@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object.h"
 #include "engine/resources/asset_package.h"
 #include "engine/resources/package_request.h"
 
@@ -22,7 +23,7 @@ class Texture2D;
 class PaintAssetBundleMananger : public engine::Behaviour {
  public:
   /// Set by Init.
-  static inline PaintAssetBundleMananger* Instance = nullptr;
+  static inline engine::Ref<PaintAssetBundleMananger> Instance;
 
   void Init();
   /// Makes the package of (type, level) current at once, and runs `callBack` when it is open: now,

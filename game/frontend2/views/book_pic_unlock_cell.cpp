@@ -43,7 +43,7 @@ void BookPicUnlockCell::RefreshView(int levelType, int levelIndex) {
   _levelType = levelType;
   _levelIndex = levelIndex;
   if (engine::Image* icon = IconImg.Get()) {
-    const AssetBundleManager* bundles = AssetBundleManager::Instance;
+    const AssetBundleManager* bundles = AssetBundleManager::Instance.Get();
     icon->SetSprite(bundles ? bundles->GetBookPicSprite(levelType, levelIndex) : nullptr);
   }
   const BookPicManager& book = BookPicManager::Instance();

@@ -56,7 +56,7 @@ void PlayView::ChangeProgress() {
   for (size_t i = 1; i <= ProgressObjArray.size(); ++i)
     views::SetShown(ProgressObjArray[i - 1], static_cast<int>(i) == _progressIndex);
   if (engine::Image* preview = PreviewImg.Get()) {
-    PaintAssetBundleMananger* level = PaintAssetBundleMananger::Instance;
+    PaintAssetBundleMananger* level = PaintAssetBundleMananger::Instance.Get();
     // No level package yet: an empty preview rather than the last level's.
     preview->SetSprite(level ? level->GetSprite("preview" + std::to_string(_progressIndex)) : nullptr);
   }

@@ -31,7 +31,7 @@ void UIManager::OnDestroy() {
 }
 
 engine::GameObject* UIManager::Instantiate(std::string_view nameStr) {
-  AssetBundleManager* bundles = AssetBundleManager::Instance;
+  AssetBundleManager* bundles = AssetBundleManager::Instance.Get();
   std::shared_ptr<engine::ObjectTemplate> tpl = bundles ? bundles->GetGameObject(nameStr) : nullptr;
   if (!tpl) {
     engine::Log::Error("Views: no view template \"{}\" in the object-template package", nameStr);

@@ -28,8 +28,8 @@ class LevelContentTest : public ::testing::Test {
     std::vector<std::pair<int, int>> levels;  // (level, season)
     int first = 0;
     for (int season = 0; season < 5; ++season) {
-      for (int k = 1; k <= LoadAndParseXML::count[season]; ++k) levels.emplace_back(first + k, season);
-      first += LoadAndParseXML::count[season];
+      for (int k = 1; k <= LoadAndParseXML::shared.count[season]; ++k) levels.emplace_back(first + k, season);
+      first += LoadAndParseXML::shared.count[season];
     }
     return levels;
   }
@@ -43,7 +43,7 @@ class LevelContentTest : public ::testing::Test {
 };
 
 TEST_F(LevelContentTest, SeasonsHoldTheNormalLevelsAndFourThemesOfSix) {
-  EXPECT_EQ(LoadAndParseXML::count, (std::array<int, 5>{44, 6, 6, 6, 6}));
+  EXPECT_EQ(LoadAndParseXML::shared.count, (std::array<int, 5>{44, 6, 6, 6, 6}));
 }
 
 TEST_F(LevelContentTest, EveryReachableFingerHasACompleteRowWithItsPictures) {

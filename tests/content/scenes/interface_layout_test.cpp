@@ -147,7 +147,7 @@ TEST_P(LayoutTest, TheStateMachineBringsEachScreenInAtItsPlacesMovedOnce) {
   ASSERT_EQ(UIControl::shared.UIState, UIControl::Screen::MainMenu);
   landed({"UI_Setting", "UI_Title", "UI_Book", "UI_LikeNumBG", "UI_ColorBtn1", "UI_ColorBtn2", "UI_ColorBtn3",
           "UIText_StartBtn"});
-  ASSERT_EQ(Data::isMenu, 1);
+  ASSERT_EQ(Data::shared.isMenu, 1);
   control->Btn_StartGame();
   world_.Step(1.6 + 2.1);  // the menu's exit, then the play screen's entry
   ASSERT_EQ(UIControl::shared.UIState, UIControl::Screen::InGame);

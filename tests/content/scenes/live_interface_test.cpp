@@ -53,7 +53,7 @@ TEST(LiveInterfaceTest, TheStartButtonTappedAfterTheMenuCameInLeadsToPlayWithFin
         : live(std::move(live)), starts(starts), menuAtStart(menuAtStart) {}
     void BackToPlay() override {
       ++starts;
-      menuAtStart = Data::isMenu;
+      menuAtStart = Data::shared.isMenu;
       live->BackToPlay();
     }
     std::shared_ptr<UiLevelFlow> live;
@@ -76,7 +76,7 @@ TEST(LiveInterfaceTest, TheStartButtonTappedAfterTheMenuCameInLeadsToPlayWithFin
   EXPECT_EQ(starts, 0) << "taps during the logo and the menu's entry start nothing";
 
   world.Step(1.6);
-  ASSERT_EQ(Data::isMenu, 1);
+  ASSERT_EQ(Data::shared.isMenu, 1);
   EXPECT_EQ(At(scene.ui.UI_Setting.Get()), Vec2(ui->V3_Setting_In.x, ui->V3_Setting_In.y));
   engine::testing::TapScreen(world, ScreenCentre(scene.ui.UIText_StartBtn.Get()));
   EXPECT_EQ(starts, 1);
@@ -92,9 +92,9 @@ TEST(LiveInterfaceTest, TheStartButtonTappedAfterTheMenuCameInLeadsToPlayWithFin
   EXPECT_EQ(At(scene.ui.UI_HomeBtn.Get()), Vec2(ui->V3_HomeBtn_In.x, ui->V3_HomeBtn_In.y));
   EXPECT_FLOAT_EQ(scene.ui.UI_BigBubble->GetColor().a, 1);
   EXPECT_TRUE(UIControl::shared.InGame_BubbleDisplay);
-  ASSERT_EQ(Data::FingerId, 1);
+  ASSERT_EQ(Data::shared.FingerId, 1);
   for (int f = 0; f < 5; ++f) EXPECT_EQ((*UIElements::LevelTagsOf(scene.ui)[f])->Enabled(), f == 0) << "tag " << f + 1;
-  EXPECT_EQ(Data::isMenu, 0);
+  EXPECT_EQ(Data::shared.isMenu, 0);
 }
 
 std::filesystem::path ShotFolder() {

@@ -39,7 +39,7 @@ TEST(LiveRewardsTest, ANewPlayerCollectsDayOneFromTheMenuAndDayTwoOnALaterDay) {
   TapScreen(world, ScreenCentre(scene.ui.UI_DRGetBtn.Get()));
   EXPECT_FALSE(scene.ui.UI_DailyModel->ActiveSelf());
   EXPECT_FALSE(scene.ui.UI_OfflineModel->ActiveSelf());
-  EXPECT_EQ(Data::LikeNum, 1000);
+  EXPECT_EQ(Data::shared.LikeNum, 1000);
   EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 1000);
   EXPECT_EQ(engine::Prefs::GetInt("DailyCount"), 2);
 
@@ -57,7 +57,7 @@ TEST(LiveRewardsTest, ANewPlayerCollectsDayOneFromTheMenuAndDayTwoOnALaterDay) {
   world.Step(3.5);
   TapScreen(world, ScreenCentre(scene.ui.UI_ORGetBtn.Get()));
   EXPECT_FALSE(scene.ui.UI_OfflineModel->ActiveSelf());
-  EXPECT_EQ(Data::LikeNum, 1000 + 1500 + 2000);
+  EXPECT_EQ(Data::shared.LikeNum, 1000 + 1500 + 2000);
   EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 4500);
   EXPECT_EQ(engine::Prefs::GetInt("DailyCount"), 3);
 }
@@ -85,7 +85,7 @@ TEST(LiveRewardsTest, ADragOnTheBookScrollsWithoutPressingACell) {
   world.Step(0.5);
   EXPECT_GT(scene.ui.content->AnchoredPosition().y - top, 300) << "the grid scrolled up";
   EXPECT_EQ(UIControl::shared.UIWanna, UIControl::Screen::MainMenu) << "no level started";
-  EXPECT_EQ(Data::isFirstClick, 1);
+  EXPECT_EQ(Data::shared.isFirstClick, 1);
 }
 
 }  // namespace

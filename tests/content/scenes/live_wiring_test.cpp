@@ -8,6 +8,9 @@
 #include "content/templates/models.h"
 #include "engine/core/game_object.h"
 #include "game/flow/game_manger.h"
+#include "game/painting/decal.h"
+#include "game/painting/move_limit.h"
+#include "game/painting/paint.h"
 #include "tests/support/test_world.h"
 
 namespace content {
@@ -46,6 +49,24 @@ TEST(LiveWiringTest, TheLevelControllerHoldsThePhotoSetsThoughTheyStartHidden) {
     EXPECT_EQ(set->Name(), std::string("NailOil_") + kHandShapes[i]);
     EXPECT_FALSE(set->ActiveSelf());
   }
+}
+
+// Every part that works the tool holds the rig's "Tool" once the painting's start has hidden it.
+TEST(LiveWiringTest, EveryToolUserHoldsTheRigsToolAfterThePaintingHidIt) {
+  engine::testing::TestWorld world;
+  RegisterContentKinds();
+  const LiveScene scene = BuildLiveScene();
+  world.StepFrames(1);
+  const engine::Transform* tool = scene.toolRig.tool.Get();
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->Parent(), scene.toolAnchor->GetTransform());
+  EXPECT_FALSE(tool->GetGameObject()->ActiveSelf());
+  ASSERT_TRUE(GameManger::Instance && MoveLimit::Instance && Decal::Instance && Paint::Instance);
+  EXPECT_EQ(GameManger::Instance->tool.Get(), tool);
+  EXPECT_EQ(MoveLimit::Instance->tool.Get(), tool);
+  EXPECT_EQ(Decal::Instance->tool.Get(), tool);
+  EXPECT_EQ(Paint::Instance->tool.Get(), tool);
+  EXPECT_EQ(Paint::Instance->mousePoint.Get(), scene.toolAnchor->GetTransform());
 }
 
 TEST(LiveWiringTest, HolderPathsFindTheFirstObjectOfEachNameAtAnyDepthInactiveOnesToo) {

@@ -24,8 +24,8 @@ TEST(AnimatorControllTest, EachParameterReachesTheCameraAndTheHand) {
   engine::Animator* hand = world.Create("Hand")->AddComponent<engine::Animator>();
   camera->SetController(controller);
   hand->SetController(controller);
-  AnimatorControll::cameraAnimator = camera;
-  AnimatorControll::fingerAnimator = hand;
+  AnimatorControll::shared.cameraAnimator = camera;
+  AnimatorControll::shared.fingerAnimator = hand;
 
   AnimatorControll::SwitchState("Finger", 3);
   AnimatorControll::Quick("Quick", true);

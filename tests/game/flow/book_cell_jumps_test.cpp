@@ -31,12 +31,12 @@ TEST_F(BookCells, ALevelCellOnTheNormalPageStartsItsLevel) {
   UIControl::shared.Collect_Select = 0;
   Tap<LevelJump>("12");
   EXPECT_EQ(calls_->log, (std::vector<std::string>{"BookOut", "Btn_StartGame"}));
-  EXPECT_EQ(Data::LEVEL, 12);
-  EXPECT_FALSE(Data::isSpecialLevel);
-  EXPECT_EQ(Data::isFirstClick, 0);
+  EXPECT_EQ(Data::shared.LEVEL, 12);
+  EXPECT_FALSE(Data::shared.isSpecialLevel);
+  EXPECT_EQ(Data::shared.isFirstClick, 0);
   EXPECT_EQ(Prefs::GetInt("Level", 1), 12);
   world_.Step(2.1);
-  EXPECT_EQ(Data::FingerId, 1) << "its first finger comes in";
+  EXPECT_EQ(Data::shared.FingerId, 1) << "its first finger comes in";
 
   Tap<LevelJump>("9");
   EXPECT_EQ(Prefs::GetInt("Level", 1), 12) << "an earlier level is not stored";
@@ -46,8 +46,8 @@ TEST_F(BookCells, ALevelCellOnAThemePagePlaysASpecialLevel) {
   Prefs::SetInt("Level", 20);
   UIControl::shared.Collect_Select = 2;
   Tap<LevelJump>("47");
-  EXPECT_EQ(Data::LEVEL, 47);
-  EXPECT_TRUE(Data::isSpecialLevel);
+  EXPECT_EQ(Data::shared.LEVEL, 47);
+  EXPECT_TRUE(Data::shared.isSpecialLevel);
   EXPECT_EQ(GameManger::LevelBanner(), "SPECIAL");
   EXPECT_EQ(Prefs::GetInt("Level", 1), 20) << "untouched";
 }
@@ -57,17 +57,17 @@ TEST_F(BookCells, ALevelCellOnAThemePagePlaysASpecialLevel) {
 // on to finger 2.
 TEST_F(BookCells, ALevelPickedWhileTheLastLoadsFingerIsComingPlaysFromFingerOne) {
   Prefs::SetInt("Level", 45);
-  Data::LEVEL = 46;
-  Data::isSpecialLevel = true;
+  Data::shared.LEVEL = 46;
+  Data::shared.isSpecialLevel = true;
   manager_->NextLevel();
   world_.Step(0.5);
   UIControl::shared.Collect_Select = 1;
   Tap<LevelJump>("47");
   world_.Step(2.1);
-  EXPECT_EQ(Data::LEVEL, 47);
-  EXPECT_EQ(Data::FingerId, 1);
+  EXPECT_EQ(Data::shared.LEVEL, 47);
+  EXPECT_EQ(Data::shared.FingerId, 1);
   world_.Step(4);
-  EXPECT_EQ(Data::FingerId, 1) << "only the next-finger button moves it on";
+  EXPECT_EQ(Data::shared.FingerId, 1) << "only the next-finger button moves it on";
 }
 
 TEST_F(BookCells, ThemeTitlesOpenTheirPageUnlessClosed) {
@@ -84,7 +84,7 @@ TEST_F(BookCells, ThemeTitlesOpenTheirPageUnlessClosed) {
 }
 
 TEST_F(BookCells, CellsNamedByNoNumberDoNothing) {
-  const int level = Data::LEVEL;
+  const int level = Data::shared.LEVEL;
   for (const char* name : {"12a", "", "-3", " 4", "99999999999"}) {
     engine::Log::Clear();
     Tap<LevelJump>(name);
@@ -95,8 +95,8 @@ TEST_F(BookCells, CellsNamedByNoNumberDoNothing) {
   Tap<SpecialJump>("9");
   EXPECT_TRUE(engine::Log::Contains("no theme 9", engine::LogLevel::Error));
   Tap<LevelJump>("0");
-  EXPECT_EQ(Data::LEVEL, level);
-  EXPECT_EQ(Data::FingerId, 0) << "nothing loaded";
+  EXPECT_EQ(Data::shared.LEVEL, level);
+  EXPECT_EQ(Data::shared.FingerId, 0) << "nothing loaded";
   EXPECT_FALSE(calls_->Has("RefreshSwitch") || calls_->Has("showRewardADs \"\" 14"));
 }
 

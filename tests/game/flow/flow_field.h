@@ -170,7 +170,7 @@ class FlowField : public ::testing::Test {
     return xml + "</Root>";
   }
 
-  /// Builds the scene and runs its first frame: the hand of Data::LEVEL in place, no finger yet.
+  /// Builds the scene and runs its first frame: the hand of Data::shared.LEVEL in place, no finger yet.
   void Start() {
     LoadAndParseXML::LoadConfigText(Config());
     GameObject* camera = world_.Create("MainCamera");
@@ -195,13 +195,16 @@ class FlowField : public ::testing::Test {
     limit_ = holder->AddComponent<MoveLimit>();
     decal_ = world_.Create("Decal")->AddComponent<Decal>([this](Decal& d) { d.treasure = treasureImage_; });
     paint_ = holder->AddComponent<Paint>();
+    const ToolRig rig = ToolRig::Below(anchor->GetTransform());
+    manager_->tool = limit_->tool = decal_->tool = rig.tool;
+    paint_->SetRig(rig);
     world_.StepFrames(1);
   }
 
   /// Brings finger 1 of `level` in, as the start button does, and waits for it.
   void Play(int level) {
     UIControl::shared.UIState = UIControl::shared.UIWanna = UIControl::Screen::InGame;
-    Data::LEVEL = level;
+    Data::shared.LEVEL = level;
     manager_->LoadNextLevel(level);
     world_.Step(2.0);
   }

@@ -22,18 +22,18 @@ class GameMangerTest : public FlowField {};
 TEST_F(GameMangerTest, StartUpPlacesOnlyTheHandAndAFingerComesInOnTheNextLoad) {
   Start();
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("BigHand").size(), 1u);
-  EXPECT_EQ(Data::FingerId, 0) << "no finger in play after start-up";
-  EXPECT_EQ(Data::isFirstOpen, 0);
+  EXPECT_EQ(Data::shared.FingerId, 0) << "no finger in play after start-up";
+  EXPECT_EQ(Data::shared.isFirstOpen, 0);
   ASSERT_TRUE(manager_->tool) << "found before the painting hid it";
   EXPECT_FALSE(manager_->tool->GetGameObject()->ActiveSelf());
 
   rows_[{1, 1}] = {1, 2, 0};
   Play(1);
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("BigHand").size(), 1u) << "the old hand went";
-  EXPECT_EQ(Data::FingerId, 1);
+  EXPECT_EQ(Data::shared.FingerId, 1);
   EXPECT_EQ(GameObject::Find("Nail1")->Tag(), "Nail");
   EXPECT_EQ(GameObject::Find("Hand1")->Tag(), "Hand");
-  EXPECT_EQ(Data::SHELLCOUNT, 3);
+  EXPECT_EQ(Data::shared.SHELLCOUNT, 3);
   const auto& pieces = GameObject::Find("NailShell1")->GetTransform()->Children();
   for (size_t k = 0; k < pieces.size(); ++k) {
     EXPECT_EQ(pieces[k]->GetGameObject()->Tag(), "NailShell");
@@ -55,10 +55,10 @@ TEST_F(GameMangerTest, FingersFollowOneAnotherAfterTwoSeconds) {
   for (int f = 2; f <= 5; ++f) {
     manager_->NextFinger();
     world_.Step(1.9);
-    EXPECT_EQ(Data::FingerId, f - 1) << "still changing";
+    EXPECT_EQ(Data::shared.FingerId, f - 1) << "still changing";
     EXPECT_FALSE(manager_->tool->GetGameObject()->ActiveSelf());
     world_.Step(0.2);
-    EXPECT_EQ(Data::FingerId, f);
+    EXPECT_EQ(Data::shared.FingerId, f);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Nail").size(), 1u);
     EXPECT_EQ(GameObject::FindWithTag("Nail")->Name(), "Nail" + std::to_string(f));
     EXPECT_EQ(GameObject::Find("Nail" + std::to_string(f - 1))->Tag(), "Player");
@@ -83,9 +83,9 @@ TEST_P(StepJudge, OneFrame) {
   Start();
   calls_->log.clear();
   manager_->maxLayer = c.maxLayer;
-  GameManger::index = c.index;
-  Data::FingerId = c.finger;
-  GameManger::isDecal = c.isDecal;
+  GameManger::shared.index = c.index;
+  Data::shared.FingerId = c.finger;
+  GameManger::shared.isDecal = c.isDecal;
   manager_->timer = c.timer;
   paint_->Count = c.count;
   UIControl::shared.InGame_NextStepTips = false;
@@ -98,7 +98,7 @@ TEST_P(StepJudge, OneFrame) {
   EXPECT_EQ(tool->Position().x, c.limited ? FingerToolFieldOf(c.finger).maxX : 100) << "the clamp ran";
   EXPECT_EQ(UIControl::shared.InGame_NextStepTips, c.tip);
   EXPECT_EQ(manager_->isNextStep, c.nextStep);
-  EXPECT_EQ(GameManger::isNeedDecal, !c.isDecal && !c.limited && c.calls.empty()) << "the decal step is due";
+  EXPECT_EQ(GameManger::shared.isNeedDecal, !c.isDecal && !c.limited && c.calls.empty()) << "the decal step is due";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,18 +128,18 @@ TEST_F(GameMangerTest, TheStepAdvanceFinishesTheLayerAndLoadsTheNext) {
   EXPECT_EQ(UIControl::shared.InGame_SumStep, 4) << "clipping, two layers and the decal";
 
   manager_->LoadNextStype();
-  EXPECT_EQ(GameManger::index, 1) << "nothing offered, nothing taken";
-  Paint::Area[1][1] = 1;
+  EXPECT_EQ(GameManger::shared.index, 1) << "nothing offered, nothing taken";
+  Paint::shared.Area[1][1] = 1;
   paint_->Count = 9;
   world_.StepFrames(1);
   ASSERT_TRUE(UIControl::shared.InGame_NextStepTips);
   calls_->log.clear();
   manager_->LoadNextStype();
-  EXPECT_EQ(GameManger::index, 2);
+  EXPECT_EQ(GameManger::shared.index, 2);
   EXPECT_EQ(calls_->log, std::vector<std::string>{"NextStpe 3 2"});
   EXPECT_EQ(Paint::MarkedCells(), 0);
   EXPECT_EQ(paint_->Count, 0);
-  EXPECT_TRUE(NailTip::isRun);
+  EXPECT_TRUE(NailTip::shared.isRun);
   EXPECT_FALSE(UIControl::shared.InGame_NextStepTips);
   EXPECT_EQ(manager_->brushMat->GetTexture("_BGTex"), design);
   EXPECT_EQ(paint_->state, Data::NAILCLIPPERS) << "the tool reset";
@@ -148,12 +148,12 @@ TEST_F(GameMangerTest, TheStepAdvanceFinishesTheLayerAndLoadsTheNext) {
   world_.Step(6.0);
   paint_->Count = 2;
   world_.StepFrames(1);
-  EXPECT_TRUE(GameManger::isNeedDecal);
+  EXPECT_TRUE(GameManger::shared.isNeedDecal);
   EXPECT_FALSE(calls_->Has("CanBeNextFinger"));
   manager_->LoadNextStype();
-  EXPECT_TRUE(Decal::isShow) << "the treasure shows";
-  EXPECT_FALSE(Paint::canCrave);
-  EXPECT_EQ(GameManger::index, 2);
+  EXPECT_TRUE(Decal::shared.isShow) << "the treasure shows";
+  EXPECT_FALSE(Paint::shared.canCrave);
+  EXPECT_EQ(GameManger::shared.index, 2);
 }
 
 struct LevelCase {
@@ -171,20 +171,20 @@ TEST_P(LevelNumbers, NextLevel) {
   levels_ = 50;
   Start();
   Prefs::SetInt("Level", c.stored);
-  Data::LEVEL = c.level;
-  Data::isSpecialLevel = c.special;
+  Data::shared.LEVEL = c.level;
+  Data::shared.isSpecialLevel = c.special;
   calls_->log.clear();
   manager_->NextLevel();
-  EXPECT_EQ(Data::LEVEL, c.levelAfter);
+  EXPECT_EQ(Data::shared.LEVEL, c.levelAfter);
   EXPECT_EQ(Prefs::GetInt("Level", 1), c.storedAfter);
-  EXPECT_FALSE(Data::isSpecialLevel);
+  EXPECT_FALSE(Data::shared.isSpecialLevel);
   if (*c.report) {
     EXPECT_TRUE(calls_->Has("SubmitLatestLevel " + std::to_string(c.levelAfter)));
     EXPECT_TRUE(calls_->Has(std::string("LogAchievedLevelEvent ") + c.report));
   } else {
     EXPECT_TRUE(calls_->Has("BackToMenuInEnd"));
     EXPECT_TRUE(calls_->Has("Btn_NextFinger")) << "and the menu return";
-    EXPECT_EQ(Data::isFirstClick, 1);
+    EXPECT_EQ(Data::shared.isFirstClick, 1);
   }
 }
 
@@ -201,11 +201,11 @@ TEST_F(GameMangerTest, SpecialLevelsAreNotStoredWhenLoaded) {
   levels_ = 50;
   Start();
   Prefs::SetInt("Level", 9);
-  Data::isSpecialLevel = true;
-  Data::LEVEL = 47;
+  Data::shared.isSpecialLevel = true;
+  Data::shared.LEVEL = 47;
   manager_->LoadNextLevel(47);
   EXPECT_EQ(Prefs::GetInt("Level", 1), 9);
-  EXPECT_EQ(Data::LEVEL, 47) << "no wrap for a special level";
+  EXPECT_EQ(Data::shared.LEVEL, 47) << "no wrap for a special level";
   EXPECT_EQ(GameManger::LevelBanner(), "SPECIAL");
 }
 
@@ -240,11 +240,11 @@ TEST_F(GameMangerTest, ALevelWithoutRowsPlaysLevelOneAndAnEmptyConfigurationStay
   Start();
   engine::Log::Clear();
   for (int attempt = 0; attempt < 2; ++attempt) {
-    Data::LEVEL = 30;
+    Data::shared.LEVEL = 30;
     manager_->LoadNextLevel(30);
-    EXPECT_EQ(Data::LEVEL, 1);
+    EXPECT_EQ(Data::shared.LEVEL, 1);
     world_.Step(2.0);
-    EXPECT_EQ(Data::FingerId, 1) << "level 1's first finger";
+    EXPECT_EQ(Data::shared.FingerId, 1) << "level 1's first finger";
   }
   int lines = 0;
   for (const auto& e : engine::Log::Entries()) lines += e.text.find("level 30 finger 1") != std::string::npos;
@@ -253,10 +253,10 @@ TEST_F(GameMangerTest, ALevelWithoutRowsPlaysLevelOneAndAnEmptyConfigurationStay
   LoadAndParseXML::ResetClassState();  // as a start with an empty configuration finds it
   LoadAndParseXML::LoadConfigText("");
   EXPECT_TRUE(engine::Log::Contains("关卡数据为空", engine::LogLevel::Error));
-  Data::FingerId = 0;
+  Data::shared.FingerId = 0;
   manager_->LoadNextLevel(1);
   world_.Step(2.5);
-  EXPECT_EQ(Data::FingerId, 0) << "nothing loaded";
+  EXPECT_EQ(Data::shared.FingerId, 0) << "nothing loaded";
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("BigHand").size(), 1u) << "the last hand stays";
 }
 

@@ -25,12 +25,12 @@ class Transitions : public flow_testing::FlowField {
     Play(1);
     manager_->NextFinger();
     world_.Step(2.1);
-    ASSERT_EQ(Data::FingerId, 2);
+    ASSERT_EQ(Data::shared.FingerId, 2);
     Target(1)->SetPixel(5, 5, kPainted);
     Target(2)->SetPixel(5, 5, kPainted);
     oldShells_ = GameObject::Find("NailShell2");
     oldShells_->GetTransform()->Children().front()->SetParent(GameObject::Find("NailParent")->GetTransform());
-    Data::SHELLCOUNT -= 1;
+    Data::shared.SHELLCOUNT -= 1;
   }
 
   static std::shared_ptr<engine::RenderTexture> Target(int f) { return ObjectData::RenderTextrueRegister(f); }
@@ -47,7 +47,7 @@ class Transitions : public flow_testing::FlowField {
       EXPECT_EQ(pieces[k]->GetGameObject()->Tag(), "NailShell");
       EXPECT_EQ(pieces[k]->GetGameObject()->ActiveSelf(), k < 3);
     }
-    EXPECT_EQ(Data::SHELLCOUNT, 3);
+    EXPECT_EQ(Data::shared.SHELLCOUNT, 3);
   }
 
   engine::Ref<GameObject> oldShells_;
@@ -57,25 +57,25 @@ TEST_F(Transitions, MenuReturnKeepsTheFingerAndResumeStartsItAgainFromClipping) 
   PlayIntoFingerTwo();
   manager_->BackToPlay();  // outside the menu: nothing loads
   world_.Step(1.5);
-  EXPECT_EQ(Data::FingerId, 2);
+  EXPECT_EQ(Data::shared.FingerId, 2);
   EXPECT_TRUE(oldShells_);
 
   manager_->BackToMenu();
-  EXPECT_EQ(Data::FingerId, 2) << "the finger is kept";
+  EXPECT_EQ(Data::shared.FingerId, 2) << "the finger is kept";
   EXPECT_TRUE(Painted(1) && Painted(2)) << "and every finger's paint";
   EXPECT_FALSE(manager_->tool->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(calls_->Has("Btn_NextFinger") && calls_->Has("PlaceShotBtnOut"));
-  EXPECT_FALSE(Paint::canBuling);
-  const engine::Animator* camera = AnimatorControll::cameraAnimator.Get();
+  EXPECT_FALSE(Paint::shared.canBuling);
+  const engine::Animator* camera = AnimatorControll::shared.cameraAnimator.Get();
   EXPECT_TRUE(camera->GetBool("ComeBack"));
   EXPECT_EQ(camera->GetFloat("Finger"), 0);
   EXPECT_TRUE(manager_->BigHand->GetComponent<engine::Animator>()->Enabled());
 
-  Data::isMenu = 1;  // as the menu's entry leaves it
-  Data::isFirstClick = 0;
+  Data::shared.isMenu = 1;  // as the menu's entry leaves it
+  Data::shared.isFirstClick = 0;
   manager_->BackToPlay();
   EXPECT_FALSE(camera->GetBool("ComeBack"));
-  EXPECT_EQ(AnimatorControll::fingerAnimator->GetInteger("ComePlay"), 2);
+  EXPECT_EQ(AnimatorControll::shared.fingerAnimator->GetInteger("ComePlay"), 2);
   EXPECT_FALSE(Painted(2)) << "the finger starts again unpainted";
   EXPECT_TRUE(Painted(1)) << "the finished finger keeps its paint";
   ExpectFreshShells();
@@ -86,18 +86,18 @@ TEST_F(Transitions, MenuReturnKeepsTheFingerAndResumeStartsItAgainFromClipping) 
   EXPECT_EQ(manager_->tool->Position(), FingerToolFieldOf(2).start);
   EXPECT_EQ(paint_->state, Data::NAILCLIPPERS);
   EXPECT_EQ(camera->GetInteger("ComePlay"), 0);
-  EXPECT_EQ(Data::FingerId, 2);
-  EXPECT_EQ(Data::isMenu, 0);
+  EXPECT_EQ(Data::shared.FingerId, 2);
+  EXPECT_EQ(Data::shared.isMenu, 0);
 }
 
 TEST_F(Transitions, ReplayAfterAFailureRestoresTheFingerAlone) {
   PlayIntoFingerTwo();
   GameObject* oldNail = GameObject::Find("Nail2");
   const engine::Ref<GameObject> oldNailRef = oldNail;
-  Data::HP = 0;
+  Data::shared.HP = 0;
   calls_->log.clear();
   manager_->RePlay();
-  EXPECT_EQ(Data::HP, 3);
+  EXPECT_EQ(Data::shared.HP, 3);
   EXPECT_FALSE(oldNailRef) << "the finger's parts were replaced";
   GameObject* nail = GameObject::Find("Nail2");
   ASSERT_TRUE(nail);
@@ -111,7 +111,7 @@ TEST_F(Transitions, ReplayAfterAFailureRestoresTheFingerAlone) {
   EXPECT_TRUE(Painted(1)) << "the other fingers keep theirs";
   EXPECT_EQ(manager_->tool->Position(), FingerToolFieldOf(2).start);
   EXPECT_TRUE(calls_->Has("OffNextFinger") && calls_->Has("OffShot"));
-  EXPECT_EQ(Data::FingerId, 2);
+  EXPECT_EQ(Data::shared.FingerId, 2);
 }
 
 TEST_F(Transitions, TheZKeySkipsToTheNextLevelAfterASecond) {
@@ -121,15 +121,15 @@ TEST_F(Transitions, TheZKeySkipsToTheNextLevelAfterASecond) {
   world_.StepFrames(1);
   engine::Input::KeyUp(engine::Key::Z);
   EXPECT_FALSE(manager_->tool->GetGameObject()->ActiveSelf());
-  EXPECT_TRUE(AnimatorControll::cameraAnimator->GetBool("ComeBack"));
+  EXPECT_TRUE(AnimatorControll::shared.cameraAnimator->GetBool("ComeBack"));
   world_.Step(0.9);
-  EXPECT_EQ(Data::LEVEL, 3);
+  EXPECT_EQ(Data::shared.LEVEL, 3);
   world_.Step(0.1);
-  EXPECT_EQ(Data::LEVEL, 4);
-  EXPECT_EQ(Data::FingerId, 0) << "the level loads and its first finger comes in";
-  EXPECT_FALSE(AnimatorControll::cameraAnimator->GetBool("ComeBack"));
+  EXPECT_EQ(Data::shared.LEVEL, 4);
+  EXPECT_EQ(Data::shared.FingerId, 0) << "the level loads and its first finger comes in";
+  EXPECT_FALSE(AnimatorControll::shared.cameraAnimator->GetBool("ComeBack"));
   world_.Step(2.0);
-  EXPECT_EQ(Data::FingerId, 1);
+  EXPECT_EQ(Data::shared.FingerId, 1);
   EXPECT_EQ(engine::Prefs::GetInt("Level", 1), 4);
 }
 
@@ -148,17 +148,17 @@ TEST_P(LevelSkip, GoesOnToTheNextLevel) {
   levels_ = c.levels;
   Start();
   engine::Prefs::SetInt("Level", c.from <= kNormalLevels ? c.from : 1);
-  Data::isSpecialLevel = c.special;
+  Data::shared.isSpecialLevel = c.special;
   Play(c.from);
   engine::Log::Clear();
   manager_->Reward_JumpLevel();
   world_.Step(1.0 + 2.1);
-  EXPECT_EQ(Data::LEVEL, c.levelAfter);
-  EXPECT_EQ(Data::FingerId, 1);
+  EXPECT_EQ(Data::shared.LEVEL, c.levelAfter);
+  EXPECT_EQ(Data::shared.FingerId, 1);
   EXPECT_EQ(engine::Prefs::GetInt("Level", 1), c.storedAfter);
   EXPECT_EQ(engine::Log::Contains("no level", engine::LogLevel::Warning), c.warned);
   EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0) << "no finger row was missed";
-  EXPECT_EQ(Data::isSpecialLevel, c.special && !c.warned);
+  EXPECT_EQ(Data::shared.isSpecialLevel, c.special && !c.warned);
 }
 
 INSTANTIATE_TEST_SUITE_P(

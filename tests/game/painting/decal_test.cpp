@@ -41,10 +41,10 @@ class DecalTest : public flow_testing::FlowField {
 
   /// The last layer qualifies; taking the tip opens the decal step.
   void OpenTheStep() {
-    for (int i = 0; i < Data::CHECKNUM; ++i) Paint::Area[i % 6][i / 6] = 1;
+    for (int i = 0; i < Data::CHECKNUM; ++i) Paint::shared.Area[i % 6][i / 6] = 1;
     paint_->Count = Data::CHECKNUM;
     world_.StepFrames(1);
-    ASSERT_TRUE(GameManger::isNeedDecal) << "the decal comes before the finish offer";
+    ASSERT_TRUE(GameManger::shared.isNeedDecal) << "the decal comes before the finish offer";
     ASSERT_TRUE(UIControl::shared.InGame_NextStepTips);
     calls_->log.clear();
     manager_->LoadNextStype();
@@ -58,10 +58,10 @@ class DecalTest : public flow_testing::FlowField {
 TEST_F(DecalTest, TheTreasureTakesATapWhileFadingInAndOnlyOne) {
   OpenTheStep();
   EXPECT_TRUE(treasureImage_->GetGameObject()->ActiveSelf());
-  EXPECT_TRUE(Decal::isShow);
+  EXPECT_TRUE(Decal::shared.isShow);
   EXPECT_FALSE(manager_->tool->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(UIControl::shared.InGame_NextStepTips);
-  EXPECT_FALSE(GameManger::showStepTip);
+  EXPECT_FALSE(GameManger::shared.showStepTip);
   EXPECT_EQ(calls_->log, std::vector<std::string>{"NextStpe 3 2"}) << "the wheel to the decal step";
   world_.StepFrames(1);
   EXPECT_GT(treasureGroup_->Alpha(), 0);
@@ -69,9 +69,9 @@ TEST_F(DecalTest, TheTreasureTakesATapWhileFadingInAndOnlyOne) {
 
   Tap();
   EXPECT_TRUE(NailIsRed()) << "stamped in one go";
-  EXPECT_FALSE(Decal::isShow);
-  EXPECT_FALSE(Paint::canCrave);
-  EXPECT_FALSE(NailTip::isRun);
+  EXPECT_FALSE(Decal::shared.isShow);
+  EXPECT_FALSE(Paint::shared.canCrave);
+  EXPECT_FALSE(NailTip::shared.isRun);
 
   target_->Clear();
   Tap();
@@ -84,10 +84,10 @@ TEST_F(DecalTest, TheFinishOfferFollowsTheShortWait) {
   OpenTheStep();
   world_.StepFrames(1);
   Tap();  // two frames: the press, then the release that clicks
-  EXPECT_FALSE(GameManger::isDecal);
+  EXPECT_FALSE(GameManger::shared.isDecal);
   EXPECT_FALSE(calls_->Has("CanBeNextFinger")) << "not before the wait is over";
   world_.Step(0.1);
-  EXPECT_TRUE(GameManger::isDecal);
+  EXPECT_TRUE(GameManger::shared.isDecal);
   world_.StepFrames(1);
   EXPECT_TRUE(calls_->Has("CanBeNextFinger")) << "in the first judged frame after";
 }

@@ -46,8 +46,8 @@ TEST_F(GameRootTest, StartWipesAllFiveTargetsAndAimsForSixtyFrames) {
     EXPECT_TRUE(ShowsUnpaintedNail(*ObjectData::RenderTextrueRegister(finger))) << finger;
   }
   EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
-  EXPECT_EQ(GameRoot::renderTexture, ObjectData::RenderTextrueRegister(5));
-  EXPECT_EQ(GameRoot::resetMat, ObjectData::MaterialRegister("Reset"));
+  EXPECT_EQ(GameRoot::shared.renderTexture, ObjectData::RenderTextrueRegister(5));
+  EXPECT_EQ(GameRoot::shared.resetMat, ObjectData::MaterialRegister("Reset"));
 }
 
 TEST_F(GameRootTest, ClearByKeyWipesOnlyThatFinger) {
@@ -64,8 +64,8 @@ TEST_F(GameRootTest, MissingContentWipesNothingAndDoesNotFail) {
   engine::Resources::SetRoot(world_.DataDir() / "empty");
   GameRoot::ClearRenderTxtrue();
   GameRoot::ClearTextrueByKey(2);
-  EXPECT_EQ(GameRoot::resetMat, nullptr);
-  EXPECT_EQ(GameRoot::renderTexture, nullptr);
+  EXPECT_EQ(GameRoot::shared.resetMat, nullptr);
+  EXPECT_EQ(GameRoot::shared.renderTexture, nullptr);
 }
 
 }  // namespace

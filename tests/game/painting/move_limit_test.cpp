@@ -22,6 +22,7 @@ TEST_P(MoveLimitClamp, KeepsTheToolOverItsFinger) {
   const ClampCase& c = GetParam();
   engine::GameObject* tool = world_.Create("Tool", world_.Create("mousePosiont")->GetTransform());
   auto* limit = world_.Create("GameManager")->AddComponent<MoveLimit>();
+  limit->tool = tool->GetTransform();
   world_.StepFrames(1);
   ASSERT_EQ(MoveLimit::Instance.Get(), limit);
   EXPECT_EQ(tool->GetTransform()->LocalScale(), MoveLimit::MiddleScale) << "the start's scale";
@@ -49,6 +50,7 @@ TEST(MoveLimitStart, EachFingerStartsInsideItsRectangle) {
   engine::testing::TestWorld world;
   engine::GameObject* tool = world.Create("Tool");
   auto* limit = world.Create("GameManager")->AddComponent<MoveLimit>();
+  limit->tool = tool->GetTransform();
   world.StepFrames(1);
   for (int f = 1; f <= 5; ++f) {
     const auto start = MoveLimit::ToolStartOf(f);

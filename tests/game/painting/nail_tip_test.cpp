@@ -18,12 +18,12 @@ class NailTipTest : public ::testing::Test {
  protected:
   void SetUp() override {
     painting_testing::WritePlayFieldContent(world_.DataDir() / "content");
-    NailTip::outNailMat = ObjectData::MaterialRegister(ObjectData::OUTNAIL);
-    ASSERT_TRUE(NailTip::outNailMat);
+    NailTip::shared.outNailMat = ObjectData::MaterialRegister(ObjectData::OUTNAIL);
+    ASSERT_TRUE(NailTip::shared.outNailMat);
     tip_ = world_.Create("NailTip")->AddComponent<NailTip>();
     world_.StepFrames(1);  // started, not running
   }
-  float Alpha() const { return NailTip::outNailMat->GetColor("_Color").a; }
+  float Alpha() const { return NailTip::shared.outNailMat->GetColor("_Color").a; }
   // One frame's change of the pulse: what a phase read between frames can be off by.
   static float Frame() { return Data::RATE * engine::Time::FixedDeltaTime() / Data::TIPTIMER; }
 
@@ -33,11 +33,11 @@ class NailTipTest : public ::testing::Test {
 
 TEST_F(NailTipTest, PulseRisesForOneSecondAndFallsForAnother) {
   EXPECT_EQ(Alpha(), 0.0f);
-  NailTip::tipTimer = 0;
-  NailTip::isRun = true;
+  NailTip::shared.tipTimer = 0;
+  NailTip::shared.isRun = true;
   world_.Step(0.5);
   EXPECT_NEAR(Alpha(), 40.0f / 255.0f, Frame());
-  EXPECT_EQ(NailTip::outNailMat->GetColor("_Color").r, 0.4f);
+  EXPECT_EQ(NailTip::shared.outNailMat->GetColor("_Color").r, 0.4f);
   float peak = 0;
   for (int i = 0; i < 40; ++i) {
     world_.StepFrames(1);
@@ -59,26 +59,26 @@ TEST_F(NailTipTest, PulseRisesForOneSecondAndFallsForAnother) {
 }
 
 TEST_F(NailTipTest, ClearMidPulseHidesAtOnceAndKeepsThePhase) {
-  NailTip::isRun = true;
+  NailTip::shared.isRun = true;
   world_.Step(0.5);
   ASSERT_GT(Alpha(), 0.1f);
-  const float phase = NailTip::tipTimer;
+  const float phase = NailTip::shared.tipTimer;
   NailTip::Clear();
-  EXPECT_EQ(NailTip::outNailMat->GetColor("_Color"), (Color{1, 1, 1, 0}));
-  EXPECT_FALSE(NailTip::isRun);
+  EXPECT_EQ(NailTip::shared.outNailMat->GetColor("_Color"), (Color{1, 1, 1, 0}));
+  EXPECT_FALSE(NailTip::shared.isRun);
   world_.Step(1.0);
   EXPECT_EQ(Alpha(), 0.0f);  // stays hidden while stopped
-  EXPECT_EQ(NailTip::tipTimer, phase);
-  NailTip::isRun = true;
+  EXPECT_EQ(NailTip::shared.tipTimer, phase);
+  NailTip::shared.isRun = true;
   world_.StepFrames(1);
   EXPECT_GT(Alpha(), 0.1f);  // resumes from the kept phase
 }
 
 TEST_F(NailTipTest, StoppedWithoutClearFreezesTheOverlay) {
-  NailTip::isRun = true;
+  NailTip::shared.isRun = true;
   world_.Step(0.3);
   const float frozen = Alpha();
-  NailTip::isRun = false;
+  NailTip::shared.isRun = false;
   world_.Step(1.0);
   EXPECT_EQ(Alpha(), frozen);
 }

@@ -78,11 +78,12 @@ class PaintField : public ::testing::Test {
     world_.Create("point", tool->GetTransform());
 
     paint_ = world_.Create("Paint")->AddComponent<Paint>();
+    paint_->SetRig(ToolRig::Below(anchor->GetTransform()));
     paint_->renderTexture = std::make_shared<engine::RenderTexture>(64, 64, engine::Color::White());
     paint_->finger = finger_->GetTransform();
     world_.StepFrames(1);
     paint_->tool->GetGameObject()->SetActive(true);
-    Data::FingerId = 1;
+    Data::shared.FingerId = 1;
   }
 
   GameObject* Part(const std::string& name, std::shared_ptr<engine::Mesh> mesh, const std::string& tag,

@@ -31,23 +31,23 @@ TEST_F(PaintTest, ClippingEachPieceOnceUntilTheBrushComes) {
   GameObject* lower = Shell("ShellTip", -0.5f, 0.3f, 0.5f, 0.5f, 1);
   GameObject* upper = Shell("ShellTipTop", -0.5f, 0.3f, 0.5f, 0.5f, 2);
   GameObject* side = Shell("ShellSide", -0.5f, -0.5f, -0.3f, 0.3f, 1);
-  Data::SHELLCOUNT = 3;
+  Data::shared.SHELLCOUNT = 3;
   const int mediums = Haptics::Count(HapticImpact::Medium);
 
   pointer_.Press(OverNail(0.5f, 0.9f));
   pointer_.StepFrame();
   EXPECT_EQ(upper->GetTransform()->Parent(), GameObject::Find("NailParent")->GetTransform());
   EXPECT_NE(upper->GetComponent<engine::Rigidbody>(), nullptr) << "it falls";
-  EXPECT_EQ(Data::SHELLCOUNT, 2);
+  EXPECT_EQ(Data::shared.SHELLCOUNT, 2);
   pointer_.StepFrame();
   EXPECT_EQ(lower->GetTransform()->Parent()->GetGameObject()->Name(), "NailParent");
-  EXPECT_EQ(Data::SHELLCOUNT, 1);
+  EXPECT_EQ(Data::shared.SHELLCOUNT, 1);
   EXPECT_EQ(paint_->state, Data::NAILCLIPPERS);
   EXPECT_TRUE(ui_->calls.empty());
 
   pointer_.DragTo(OverNail(0.1f, 0.5f), 2 / 60.0);
   EXPECT_EQ(side->GetTransform()->Parent()->GetGameObject()->Name(), "NailParent");
-  EXPECT_EQ(Data::SHELLCOUNT, 0);
+  EXPECT_EQ(Data::shared.SHELLCOUNT, 0);
   EXPECT_EQ(Haptics::Count(HapticImpact::Medium) - mediums, 3);
   EXPECT_EQ(paint_->state, Data::BRUSH);
   EXPECT_TRUE(paint_->brush->GetGameObject()->ActiveSelf());
@@ -71,7 +71,7 @@ TEST_F(PaintTest, ClippersRestingOnTheSkinCostHealthEveryThirdOfASecond) {
       pointer_.MoveTo(skin);
       pointer_.StepFrame();
     }
-    EXPECT_EQ(Data::HP, step.hp) << "after " << engine::Time::FrameCount() << " frames";
+    EXPECT_EQ(Data::shared.HP, step.hp) << "after " << engine::Time::FrameCount() << " frames";
   }
   EXPECT_EQ(ui_->calls, std::vector<std::string>{"LevelFailed"}) << "the third loss fails the level";
   EXPECT_EQ(Haptics::Count(HapticImpact::Heavy) - heavies, 3 * 3 + 5);
@@ -79,10 +79,10 @@ TEST_F(PaintTest, ClippersRestingOnTheSkinCostHealthEveryThirdOfASecond) {
   EXPECT_NE(finger_->GetTransform()->Position(), Vec3(0, 0, 0)) << "pushed away, not sprung back";
 
   Data::Setting_Vibration(false);
-  Data::HP = 3;
+  Data::shared.HP = 3;
   const int before = Haptics::Count(HapticImpact::Heavy);
   pointer_.Step(0.4);
-  EXPECT_EQ(Data::HP, 2);
+  EXPECT_EQ(Data::shared.HP, 2);
   EXPECT_EQ(Haptics::Count(HapticImpact::Heavy), before) << "vibration off silences every pulse";
 }
 
@@ -100,7 +100,7 @@ TEST_F(PaintTest, ATouchAtTheTopEdgePutsTheToolDown) {
 
 TEST_F(PaintTest, TheThumbsTouchIsScaledAboutTheScreenOrigin) {
   for (int finger : {1, 5}) {
-    Data::FingerId = finger;
+    Data::shared.FingerId = finger;
     pointer_.Press({100, 200});
     pointer_.StepFrame();
     const Vec3 s = engine::Camera::Main()->WorldToScreenPoint(paint_->mousePoint->Position());
@@ -146,9 +146,9 @@ TEST_F(PaintBrushTest, TouchesMarkTheirCellOnEachAxis) {
   Hold();
   for (const auto& c : kCases) {
     pointer_.MoveTo(PointerFor(OverNail(c.u, c.v)));
-    Paint::Area = {};
+    Paint::shared.Area = {};
     pointer_.StepFrame();
-    EXPECT_EQ(Paint::Area[c.i][c.j], 1) << c.u << ", " << c.v;
+    EXPECT_EQ(Paint::shared.Area[c.i][c.j], 1) << c.u << ", " << c.v;
     EXPECT_EQ(Paint::MarkedCells(), 1) << c.u << ", " << c.v;
     EXPECT_NEAR(paint_->pixelUV.x, c.u, 1e-3f);
     EXPECT_NEAR(paint_->pixelUV.y, c.v, 1e-3f);
@@ -158,7 +158,7 @@ TEST_F(PaintBrushTest, TouchesMarkTheirCellOnEachAxis) {
 TEST_F(PaintBrushTest, CountFollowsTheTouchesAtTheNextRecount) {
   pointer_.Step(0.31);  // a recount just ran
   Hold();
-  Paint::Area = {};
+  Paint::shared.Area = {};
   for (int k = 0; k < 9; ++k) {
     pointer_.MoveTo(PointerFor(OverNail(0.02f + 0.2f * (k % 3), 0.02f + 0.2f * (k / 3))));
     pointer_.StepFrame();
@@ -211,7 +211,7 @@ TEST_F(PaintBrushTest, BrushAllPaintsTheWholeNailAndClearsTheGrid) {
 }
 
 TEST_F(PaintBrushTest, MisusedPointerLeavesTheGridWhole) {
-  Data::SHELLCOUNT = 0;
+  Data::shared.SHELLCOUNT = 0;
   pointer_.Release();  // a release without a press
   pointer_.StepFrame();
   pointer_.Press({-300, -300});  // outside the screen
@@ -220,7 +220,7 @@ TEST_F(PaintBrushTest, MisusedPointerLeavesTheGridWhole) {
   pointer_.DragTo({-10, 100000}, 0.2);
   pointer_.Release();
   pointer_.Step(0.4);
-  for (const auto& column : Paint::Area) {
+  for (const auto& column : Paint::shared.Area) {
     for (int cell : column) EXPECT_TRUE(cell == 0 || cell == 1);
   }
   EXPECT_EQ(paint_->Count, Paint::MarkedCells());
@@ -230,14 +230,14 @@ TEST_F(PaintBrushTest, TheHintStartsHalfASecondAfterAReleaseFromTheSecondLayer) 
   // The second layer first: a release on the first layer leaves its hint timer running, and the
   // hint would start at once when the second layer came.
   for (int layer : {2, 1}) {
-    GameManger::index = layer;
-    NailTip::isRun = false;
+    GameManger::shared.index = layer;
+    NailTip::shared.isRun = false;
     Dab(0.5f, 0.5f);
-    EXPECT_FALSE(Paint::isFlash) << "a touch clears it";
+    EXPECT_FALSE(Paint::shared.isFlash) << "a touch clears it";
     pointer_.Step(0.45);
-    EXPECT_FALSE(NailTip::isRun);
+    EXPECT_FALSE(NailTip::shared.isRun);
     pointer_.Step(0.1);
-    EXPECT_EQ(NailTip::isRun, layer == 2) << "layer " << layer;
+    EXPECT_EQ(NailTip::shared.isRun, layer == 2) << "layer " << layer;
   }
   EXPECT_EQ(paint_->state, Data::BRUSH);
   EXPECT_EQ(paint_->brushMat->GetFloat("_Size"), 5.5f) << "the carving brush from the second layer on";

@@ -28,7 +28,7 @@ class LiveAdvertising : public ADSDKCalls {
 };
 class LiveBook : public BookCalls {
  public:
-  void RefreshSwitch() override { BookScript::RefreshSwitch = true; }
+  void RefreshSwitch() override { BookScript::shared.RefreshSwitch = true; }
 };
 
 class RewardTest : public rewards_testing::DailyField {
@@ -105,15 +105,15 @@ TEST_F(RewardTest, ThemeTitlesUnlockTheFirstThreeThemesInTheStoreOnly) {
   for (const Case c : {Case{1, 6, 1}, Case{2, 7, 1}, Case{3, 8, 1}, Case{4, 9, 0}}) {
     SCOPED_TRACE(c.theme);
     for (const StoredInt& key : stored::kSpecialTheme) StoredSettings::Set(key, 0);
-    BookScript::RefreshSwitch = false;
+    BookScript::shared.RefreshSwitch = false;
     world.Create(std::to_string(c.theme))->AddComponent<SpecialJump>()->JumpLevel();
     EXPECT_EQ(ADRewardControl::RewardType, c.rewardType);
     PayOut();
     for (int n = 1; n <= static_cast<int>(stored::kSpecialTheme.size()); ++n)
       EXPECT_EQ(Prefs::GetInt("SpecialTheme" + std::to_string(n)), n == c.theme ? c.stored : 0) << n;
-    EXPECT_EQ(BookScript::RefreshSwitch, c.stored == 1);
+    EXPECT_EQ(BookScript::shared.RefreshSwitch, c.stored == 1);
   }
-  EXPECT_EQ(Data::SpecialTheme2, 0) << "the blackboard's copy is left alone";
+  EXPECT_EQ(Data::shared.SpecialTheme2, 0) << "the blackboard's copy is left alone";
 }
 
 TEST_F(RewardTest, ADoubledOfflineRewardPaysOnceWhileItsPanelIsOpen) {
@@ -124,14 +124,14 @@ TEST_F(RewardTest, ADoubledOfflineRewardPaysOnceWhileItsPanelIsOpen) {
   EXPECT_EQ(ADRewardControl::RewardType, 2);
   PayOut();
   EXPECT_FALSE(OfflineOpen());
-  EXPECT_EQ(Data::LikeNum, 100 + 2 * 380);
+  EXPECT_EQ(Data::shared.LikeNum, 100 + 2 * 380);
   EXPECT_EQ(Prefs::GetString("LastOfflineRewardTime"), world.Clock().LocalNow().Format());
   daily->Btn_GetOfflineRewarkDouble();
   PayOut();
   daily->Btn_GetDailyRewardDouble();
   PayOut();
-  EXPECT_EQ(Data::LikeNum, 100 + 2 * 380) << "a closed panel has nothing left to double";
-  EXPECT_EQ(Data::DailyCount, 2);
+  EXPECT_EQ(Data::shared.LikeNum, 100 + 2 * 380) << "a closed panel has nothing left to double";
+  EXPECT_EQ(Data::shared.DailyCount, 2);
 }
 
 }  // namespace

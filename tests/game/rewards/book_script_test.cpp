@@ -35,7 +35,7 @@ GameObject* Child(const engine::Ref<GameObject>& cell, const char* name) {
 class BookTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadAndParseXML::count = {7, 3, 0, 2, 1};
+    LoadAndParseXML::shared.count = {7, 3, 0, 2, 1};
     engine::RegisterTemplate("LevelView",
                              [](engine::Transform* parent) { return Cell("LevelView", parent); });
     engine::RegisterTemplate("SpecialView",
@@ -126,19 +126,19 @@ TEST_F(BookTest, AnEmptyThemePageBuildsNoCell) {
 }
 
 TEST_F(BookTest, ThemeLevelsAreBoughtOneAtATimeForExactlyTheirPrice) {
-  Data::LikeNum = 2999;
+  Data::shared.LikeNum = 2999;
   auto cells = Show(1);
   ASSERT_EQ(cells.size(), 3u);
   EXPECT_EQ(Caption(cells[0]), "Halloween1");
   EXPECT_EQ(cells[0]->Name(), "8") << "global numbering: after the 7 normal levels";
   EXPECT_TRUE(book->UI_SpecialBtnGroup->ActiveSelf());
   book->Btn_UnlockSpecial();
-  EXPECT_EQ(Data::LikeNum, 2999);
+  EXPECT_EQ(Data::shared.LikeNum, 2999);
   EXPECT_EQ(StoredSettings::Get(stored::kSpecialLevel[0]), 0) << "one like short buys nothing";
 
-  Data::LikeNum = 3000;
+  Data::shared.LikeNum = 3000;
   book->Btn_UnlockSpecial();
-  EXPECT_EQ(Data::LikeNum, 0);
+  EXPECT_EQ(Data::shared.LikeNum, 0);
   EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 0);
   EXPECT_EQ(engine::Prefs::GetInt("SpecialLevel1"), 1);
   cells = Show(1);
@@ -146,33 +146,33 @@ TEST_F(BookTest, ThemeLevelsAreBoughtOneAtATimeForExactlyTheirPrice) {
   EXPECT_FALSE(Open(cells[1]));
   EXPECT_EQ(Caption(cells[1]), "Halloween2");
 
-  Data::LikeNum = 9000;
+  Data::shared.LikeNum = 9000;
   book->Btn_UnlockSpecial();
   world.StepFrames(1);
   book->Btn_UnlockSpecial();
   world.StepFrames(1);
   EXPECT_FALSE(book->UI_SpecialBtnGroup->ActiveSelf()) << "all three bought";
   book->Btn_UnlockSpecial();
-  EXPECT_EQ(Data::LikeNum, 3000) << "nothing left to buy";
+  EXPECT_EQ(Data::shared.LikeNum, 3000) << "nothing left to buy";
 }
 
 TEST_F(BookTest, TheLikesAdvertisementPaysItsLikesOnceInTheFrameAfterItsPayout) {
   book->GetGameObject()->AddComponent<ADRewardControl>();
-  Data::LikeNum = 100;
+  Data::shared.LikeNum = 100;
   book->Btn_ADGetLike();
   EXPECT_EQ(ADRewardControl::RewardType, 5);
   world.StepFrames(1);
-  BookScript::RefreshSwitch = false;
+  BookScript::shared.RefreshSwitch = false;
   ADSDK::shared.RewardADsSuccess = true;
   ADSDK::shared.RewardADsSuccess = true;
-  EXPECT_EQ(Data::LikeNum, 100) << "nothing before the frame";
+  EXPECT_EQ(Data::shared.LikeNum, 100) << "nothing before the frame";
   world.StepFrames(1);
-  EXPECT_EQ(Data::LikeNum, 600);
+  EXPECT_EQ(Data::shared.LikeNum, 600);
   EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 600);
-  EXPECT_TRUE(BookScript::RefreshSwitch) << "the page is redrawn in the next frame";
+  EXPECT_TRUE(BookScript::shared.RefreshSwitch) << "the page is redrawn in the next frame";
   EXPECT_EQ(ADRewardControl::RewardType, 0);
   world.StepFrames(2);
-  EXPECT_EQ(Data::LikeNum, 600) << "one payout, one reward";
+  EXPECT_EQ(Data::shared.LikeNum, 600) << "one payout, one reward";
 }
 
 TEST_F(BookTest, TheThemeListShowsLockedThemesOnlyWhereZeroIsStored) {
@@ -210,10 +210,10 @@ TEST_F(BookTest, PagesRebuildOnlyInTheMainMenuOrWhenAskedAndReuseTheirCells) {
   EXPECT_EQ(book->Collect_Select_Temp, 0) << "no rebuild outside the main menu";
   EXPECT_TRUE(book->PageCells(-1).empty());
   EXPECT_FALSE(normal[0]->ActiveSelf()) << "the old page's cells hide themselves";
-  BookScript::RefreshSwitch = true;
+  BookScript::shared.RefreshSwitch = true;
   world.StepFrames(1);
   EXPECT_EQ(book->PageCells(-1).size(), 3u);
-  EXPECT_FALSE(BookScript::RefreshSwitch);
+  EXPECT_FALSE(BookScript::shared.RefreshSwitch);
 
   UIControl::shared.UIState = UIControl::Screen::MainMenu;
   const auto& again = Show(0);

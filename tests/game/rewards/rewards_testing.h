@@ -25,9 +25,9 @@ class DailyField : public ::testing::Test {
  protected:
   /// Builds the panels and starts the controls, as a run that loaded `stamp` and `count`.
   void Start(DateTime stamp, int count = 1, int likes = 0) {
-    Data::LastOfflineRewardTime = stamp.Format();
-    Data::DailyCount = count;
-    Data::LikeNum = likes;
+    Data::shared.LastOfflineRewardTime = stamp.Format();
+    Data::shared.DailyCount = count;
+    Data::shared.LikeNum = likes;
     GameObject* canvas = GameObject::CreateWith<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
     auto element = [&](const std::string& name, GameObject* parent) {

@@ -32,8 +32,8 @@ TEST_F(DailyTest, FirstLaunchPaysDayOneAndSavesAtOnce) {
   daily->Btn_GetDailyReward();
   EXPECT_FALSE(DailyOpen());
   EXPECT_FALSE(OfflineOpen()) << "a minute away earns nothing";
-  EXPECT_EQ(Data::LikeNum, 1000);
-  EXPECT_EQ(Data::DailyCount, 2);
+  EXPECT_EQ(Data::shared.LikeNum, 1000);
+  EXPECT_EQ(Data::shared.DailyCount, 2);
   EXPECT_EQ(Prefs::GetInt("LikeNum"), 1000);
   EXPECT_EQ(Prefs::GetInt("DailyCount"), 2);
   EXPECT_EQ(StoredStamp(), Now().Format());
@@ -56,10 +56,10 @@ TEST_F(DailyTest, OfflineOfferGrowsWithTheMinutesAwayUpToItsCap) {
       EXPECT_EQ(StoredStamp(), Now().Format()) << "refreshed at once";
       continue;
     }
-    EXPECT_EQ(UIDailyControl::OfflineRewardCount, r.offer);
+    EXPECT_EQ(UIDailyControl::shared.OfflineRewardCount, r.offer);
     EXPECT_EQ(daily->UIText_ORCanGet->GetText(), "\u00d7 " + std::to_string(r.offer));
     daily->Btn_GetOfflineRewark();
-    EXPECT_EQ(Data::LikeNum, r.offer);
+    EXPECT_EQ(Data::shared.LikeNum, r.offer);
     EXPECT_EQ(Prefs::GetInt("LikeNum"), r.offer);
     daily->GetGameObject()->GetTransform()->Root()->GetGameObject()->SetActive(false);
   }
@@ -72,9 +72,9 @@ TEST_F(DailyTest, MidnightStartsANewDayAndTheOfflineCheckFollows) {
   ASSERT_TRUE(DailyOpen());
   EXPECT_EQ(Marks(), "DDL------");
   daily->Btn_GetDailyReward();
-  EXPECT_EQ(Data::LikeNum, 2000);
+  EXPECT_EQ(Data::shared.LikeNum, 2000);
   EXPECT_TRUE(OfflineOpen());
-  EXPECT_EQ(UIDailyControl::OfflineRewardCount, 260);
+  EXPECT_EQ(UIDailyControl::shared.OfflineRewardCount, 260);
 }
 
 TEST_F(DailyTest, DayNineDoubledThenTheCalendarGoesRound) {
@@ -85,8 +85,8 @@ TEST_F(DailyTest, DayNineDoubledThenTheCalendarGoesRound) {
   EXPECT_EQ(ADRewardControl::RewardType, 1);
   ADSDK::shared.RewardADsSuccess = true;
   world.StepFrames(1);
-  EXPECT_EQ(Data::LikeNum, 10000);
-  EXPECT_EQ(Data::DailyCount, 10);
+  EXPECT_EQ(Data::shared.LikeNum, 10000);
+  EXPECT_EQ(Data::shared.DailyCount, 10);
   EXPECT_FALSE(DailyOpen());
   ASSERT_TRUE(OfflineOpen()) << "a day away";
   daily->Btn_GetOfflineRewark();
@@ -101,8 +101,8 @@ TEST_F(DailyTest, DayNineDoubledThenTheCalendarGoesRound) {
   ASSERT_TRUE(DailyOpen());
   EXPECT_EQ(Marks(), "L--------");
   daily->Btn_GetDailyReward();
-  EXPECT_EQ(Data::LikeNum, 10000 + 2000 + 1000);
-  EXPECT_EQ(Data::DailyCount, 11);
+  EXPECT_EQ(Data::shared.LikeNum, 10000 + 2000 + 1000);
+  EXPECT_EQ(Data::shared.DailyCount, 11);
 }
 
 TEST_F(DailyTest, AClockSetBackEarnsNothingThenOrAfterARestart) {
@@ -126,7 +126,7 @@ TEST_F(DailyTest, AClockSetBackEarnsNothingThenOrAfterARestart) {
   daily->ShowDailyReward();
   EXPECT_FALSE(DailyOpen());
   ASSERT_TRUE(OfflineOpen());
-  EXPECT_EQ(UIDailyControl::OfflineRewardCount, 4 * 35 - 20);
+  EXPECT_EQ(UIDailyControl::shared.OfflineRewardCount, 4 * 35 - 20);
 }
 
 // One run with the clock far ahead left its stamp there: it would hold back both rewards until
@@ -142,7 +142,7 @@ TEST_F(DailyTest, AStampMoreThanADayAheadIsReplacedByNowAndTheNextDayPays) {
     EXPECT_FALSE(OfflineOpen());
     EXPECT_TRUE(engine::Log::Contains("\"LastOfflineRewardTime\" (" + ahead.Format() + ") is more than a day ahead",
                                       engine::LogLevel::Warning));
-    EXPECT_EQ(Data::LastOfflineRewardTime, Now().Format());
+    EXPECT_EQ(Data::shared.LastOfflineRewardTime, Now().Format());
     EXPECT_EQ(StoredStamp(), Now().Format());
 
     world.Clock().Advance(86400);
@@ -150,20 +150,20 @@ TEST_F(DailyTest, AStampMoreThanADayAheadIsReplacedByNowAndTheNextDayPays) {
     ASSERT_TRUE(DailyOpen());
     daily->Btn_GetDailyReward();
     ASSERT_TRUE(OfflineOpen()) << "a day away";
-    EXPECT_EQ(UIDailyControl::OfflineRewardCount, 2000);
+    EXPECT_EQ(UIDailyControl::shared.OfflineRewardCount, 2000);
     daily->GetGameObject()->GetTransform()->Root()->GetGameObject()->SetActive(false);
   }
 }
 
 TEST_F(DailyTest, AStampThatIsNoDateCountsAsNowAndIsRewritten) {
   Start(Now(), 2, 0);
-  Data::LastOfflineRewardTime = "2026-13-45 99:00:00";
+  Data::shared.LastOfflineRewardTime = "2026-13-45 99:00:00";
   daily->ShowDailyReward();
   EXPECT_FALSE(DailyOpen());
   EXPECT_FALSE(OfflineOpen());
   EXPECT_TRUE(engine::Log::Contains("\"LastOfflineRewardTime\" is no date", engine::LogLevel::Warning));
   EXPECT_EQ(StoredStamp(), Now().Format());
-  EXPECT_EQ(Data::LastOfflineRewardTime, Now().Format());
+  EXPECT_EQ(Data::shared.LastOfflineRewardTime, Now().Format());
 }
 
 }  // namespace

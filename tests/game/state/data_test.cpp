@@ -19,12 +19,12 @@ class DataTest : public ::testing::Test {
 
 TEST_F(DataTest, FirstLaunchStartsFromTheDefaultsAndStampsTheOfflineTime) {
   CreateData();
-  EXPECT_EQ(Data::LEVEL, 1);
-  EXPECT_EQ(Data::LikeNum, 0);
-  EXPECT_EQ(Data::HandSkinSelect, 1);
-  EXPECT_EQ(Data::DailyCount, 1);
+  EXPECT_EQ(Data::shared.LEVEL, 1);
+  EXPECT_EQ(Data::shared.LikeNum, 0);
+  EXPECT_EQ(Data::shared.HandSkinSelect, 1);
+  EXPECT_EQ(Data::shared.DailyCount, 1);
   EXPECT_EQ(Prefs::GetString("LastOfflineRewardTime"), "2026-05-06 07:08:09");
-  EXPECT_EQ(Data::LastOfflineRewardTime, "2026-05-06 07:08:09");
+  EXPECT_EQ(Data::shared.LastOfflineRewardTime, "2026-05-06 07:08:09");
   EXPECT_TRUE(engine::Log::Contains("时间存档读到：2026-05-06 07:08:09"));
   EXPECT_TRUE(Data::Setting_Sound());
   EXPECT_TRUE(Data::Setting_Vibration());
@@ -48,12 +48,12 @@ TEST_F(DataTest, StoredProgressIsLoadedBeforeAnyoneStarts) {
   CreateData();
   world.StepFrames(1);
   EXPECT_EQ(reader->skinAtStart, 3);
-  EXPECT_EQ(Data::LEVEL, 17);
-  EXPECT_EQ(Data::LikeNum, 2500);
-  EXPECT_EQ(Data::DailyCount, 4);
-  EXPECT_EQ(Data::SpecialLevel2, 2);
-  EXPECT_EQ(Data::SpecialTheme3, 1);
-  EXPECT_EQ(Data::LastOfflineRewardTime, "yesterday-ish");
+  EXPECT_EQ(Data::shared.LEVEL, 17);
+  EXPECT_EQ(Data::shared.LikeNum, 2500);
+  EXPECT_EQ(Data::shared.DailyCount, 4);
+  EXPECT_EQ(Data::shared.SpecialLevel2, 2);
+  EXPECT_EQ(Data::shared.SpecialTheme3, 1);
+  EXPECT_EQ(Data::shared.LastOfflineRewardTime, "yesterday-ish");
 }
 
 // A damaged or hand-edited store must still leave a playable game: every impossible value loads as
@@ -67,14 +67,14 @@ TEST_F(DataTest, ImpossibleStoredProgressLoadsAsTheDefaults) {
   Prefs::SetFloat("SpecialLevel1", 1.5f);
   Prefs::SetString("LastOfflineRewardTime", std::string(1 << 20, 'x'));
   CreateData();
-  EXPECT_EQ(Data::LEVEL, 1);
-  EXPECT_EQ(Data::LikeNum, 0);
-  EXPECT_EQ(Data::HandSkinSelect, 1);
+  EXPECT_EQ(Data::shared.LEVEL, 1);
+  EXPECT_EQ(Data::shared.LikeNum, 0);
+  EXPECT_EQ(Data::shared.HandSkinSelect, 1);
   EXPECT_EQ(UIControl::shared.HandColor_Select, 1);
-  EXPECT_EQ(Data::DailyCount, 1);
-  EXPECT_EQ(Data::SpecialTheme2, 0);
-  EXPECT_EQ(Data::SpecialLevel1, 0);
-  EXPECT_EQ(Data::LastOfflineRewardTime, "2026-05-06 07:08:09");
+  EXPECT_EQ(Data::shared.DailyCount, 1);
+  EXPECT_EQ(Data::shared.SpecialTheme2, 0);
+  EXPECT_EQ(Data::shared.SpecialLevel1, 0);
+  EXPECT_EQ(Data::shared.LastOfflineRewardTime, "2026-05-06 07:08:09");
   EXPECT_TRUE(engine::Log::Contains("时间存档读到：2026-05-06 07:08:09"));
   EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 7);
   for (const char* key : {"Level", "LikeNum", "HandSkinSelect", "DailyCount", "SpecialTheme2",

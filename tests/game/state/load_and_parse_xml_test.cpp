@@ -94,12 +94,12 @@ TEST_F(ConfigTest, CountsLevelsPerSeasonAndFindsRowsByBothKeys) {
   EXPECT_NE(LoadAndParseXML::GetKeyByKey(2, 4), nullptr);
   EXPECT_EQ(LoadAndParseXML::GetKeyByKey(2, 5), nullptr);
   EXPECT_EQ(LoadAndParseXML::GetKeyByKey(3, 1), nullptr);
-  EXPECT_EQ(LoadAndParseXML::count, (std::array<int, 5>{1, 2, 0, 0, 0}));
+  EXPECT_EQ(LoadAndParseXML::shared.count, (std::array<int, 5>{1, 2, 0, 0, 0}));
 }
 
 TEST_F(ConfigTest, TenRowsOfOneSeasonAndThreeOfAnotherMakeTwoAndNone) {
   LoadScene(Doc(Level(45, 1) + Level(46, 1) + Row(51, 1, 2) + Row(51, 2, 2) + Row(51, 3, 2)));
-  EXPECT_EQ(LoadAndParseXML::count, (std::array<int, 5>{0, 2, 0, 0, 0}));
+  EXPECT_EQ(LoadAndParseXML::shared.count, (std::array<int, 5>{0, 2, 0, 0, 0}));
 }
 
 TEST_F(ConfigTest, ABadRowStopsTheLoadThereAndNamesIt) {
@@ -128,19 +128,19 @@ TEST_F(ConfigTest, ABadRowStopsTheLoadThereAndNamesIt) {
     EXPECT_TRUE(Log::Contains(c.reason, LogLevel::Error)) << c.what;
     for (const auto& entry : Log::Entries())
       EXPECT_LT(entry.text.size(), 1000u) << c.what << ": the line quotes a sane length of the file";
-    EXPECT_EQ(LoadAndParseXML::count, (std::array<int, 5>{})) << c.what << ": seasons are not counted";
+    EXPECT_EQ(LoadAndParseXML::shared.count, (std::array<int, 5>{})) << c.what << ": seasons are not counted";
   }
 }
 
 TEST_F(ConfigTest, EmptyOrBrokenTextLoadsNothing) {
   LoadScene("");
   EXPECT_TRUE(Log::Contains("关卡数据为空", LogLevel::Error));
-  EXPECT_TRUE(LoadAndParseXML::nailDataDic.empty());
+  EXPECT_TRUE(LoadAndParseXML::shared.nailDataDic.empty());
 
   Log::Clear();
   EXPECT_EQ(LoadAndParseXML::LoadConfigText(Doc(Level(1)).substr(0, 80)), nullptr);
   EXPECT_TRUE(Log::Contains("is not well-formed XML", LogLevel::Error));
-  EXPECT_TRUE(LoadAndParseXML::nailDataDic.empty());
+  EXPECT_TRUE(LoadAndParseXML::shared.nailDataDic.empty());
 }
 
 TEST_F(ConfigTest, TheShippedConfigurationLoads) {

@@ -100,7 +100,7 @@ TEST_F(PanelStepsTest, AMoveGoesToThePlaceAsItIsWhenItsRowFires) {
 TEST_F(PanelStepsTest, TheResetButtonRidesAlongUnlessTheLevelCannotBeReplayed) {
   for (bool special : {false, true}) {
     SCOPED_TRACE(special ? "special level" : "normal level");
-    Data::isSpecialLevel = special;
+    Data::shared.isSpecialLevel = special;
     GameObject* reset = ui->UI_ResetBtn->GetGameObject();
     reset->SetActive(!special);
     RectTransform::Of(reset->GetTransform())->SetAnchoredPosition({0, 0});

@@ -157,7 +157,7 @@ TEST_F(UIControlTest, TransitionsFollowTheStateTableAndIgnorePressesOutsideTheir
       {{Screen::InGame, Screen::InGame}, press(&UIControl::Btn_TryAgain), "InGame/InGame"},
   };
   Build();
-  Data::isMenu = 1;
+  Data::shared.isMenu = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from[0] << "/" << c.from[1] << " -> " << c.to);
     Enter(c.from[0], c.from[1]);
@@ -171,26 +171,26 @@ TEST_F(UIControlTest, TheMenuEntryFiresEveryStepInOneLongFrameButAcceptsStartOnl
   Enter(Screen::MainMenu, Screen::MainMenu);
   world.GetWorld().Step(0.9f);
   EXPECT_EQ(ui->MainMenu_ActionNum, 7) << "all six steps in the one frame";
-  EXPECT_EQ(Data::isMenu, 0);
+  EXPECT_EQ(Data::shared.isMenu, 0);
   ui->Btn_StartGame();
   EXPECT_EQ(Pair(), "MainMenu/MainMenu") << "start during the entry is ignored";
   world.GetWorld().Step(0.9f);  // the timer reaches 1.8 s in this frame's work
-  EXPECT_EQ(Data::isMenu, 0);
+  EXPECT_EQ(Data::shared.isMenu, 0);
   world.GetWorld().Step(0.9f);
-  EXPECT_EQ(Data::isMenu, 1);
+  EXPECT_EQ(Data::shared.isMenu, 1);
   ui->Btn_StartGame();
   EXPECT_EQ(Pair(), "MainMenu/InGame");
 
   // At the normal pace: not at 1.45 s, and once only.
   Enter(Screen::MainMenu, Screen::MainMenu);
-  Data::isMenu = 0;
+  Data::shared.isMenu = 0;
   world.Step(1.45);
-  EXPECT_EQ(Data::isMenu, 0);
+  EXPECT_EQ(Data::shared.isMenu, 0);
   world.Step(0.1);
-  EXPECT_EQ(Data::isMenu, 1);
-  Data::isMenu = 0;  // the level controller takes it as play starts
+  EXPECT_EQ(Data::shared.isMenu, 1);
+  Data::shared.isMenu = 0;  // the level controller takes it as play starts
   world.Step(1);
-  EXPECT_EQ(Data::isMenu, 0) << "set once per entry";
+  EXPECT_EQ(Data::shared.isMenu, 0) << "set once per entry";
 }
 
 TEST_F(UIControlTest, TheLikeCounterTruncatesThousandsAndGroupsFromAHundredThousand) {
@@ -205,7 +205,7 @@ TEST_F(UIControlTest, TheLikeCounterTruncatesThousandsAndGroupsFromAHundredThous
     EXPECT_EQ(LikeCountText(c.likes), c.shown) << c.likes;
   }
   Build();
-  Data::LikeNum = 123456;
+  Data::shared.LikeNum = 123456;
   world.StepFrames(1);
   EXPECT_EQ(ui->UIText_LikeNum->GetText(), "123K");
   EXPECT_EQ(ui->UIText_BookLikeNum->GetText(), "123K");
@@ -213,7 +213,7 @@ TEST_F(UIControlTest, TheLikeCounterTruncatesThousandsAndGroupsFromAHundredThous
 
 TEST_F(UIControlTest, TheFinishCountsUpExactlyToItsTargetAndOffersTheNextLevelNotBeforeSevenSeconds) {
   Build();
-  Data::LikeNum = 40;
+  Data::shared.LikeNum = 40;
   UIControl::shared.FinishGame_LikeWillGet = 120;
   Enter(Screen::InGame, Screen::InGame);
   ui->Btn_Shot();
@@ -225,7 +225,7 @@ TEST_F(UIControlTest, TheFinishCountsUpExactlyToItsTargetAndOffersTheNextLevelNo
       steps.push_back(ui->FinishGame_LikeNumForLevelDisplay - before);
   }
   EXPECT_EQ(ui->FinishGame_LikeNumForLevelDisplay, 120);
-  EXPECT_EQ(Data::LikeNum, 160);
+  EXPECT_EQ(Data::shared.LikeNum, 160);
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.front(), 3) << "a fiftieth of 120, plus one";
   EXPECT_EQ(steps.back(), 1);
@@ -256,7 +256,7 @@ TEST_F(UIControlTest, TheDoubledRewardJumpsToStepEightCountsOnAndEndsInTheNextLe
   EXPECT_EQ(At(ui->UI_LikeNumX2Btn.Get()), Xy(ui->V3_LikeNumX2Btn_Out));
   world.Step(3);
   EXPECT_EQ(ui->FinishGame_LikeNumForLevelDisplay, 300);
-  EXPECT_EQ(Data::LikeNum, 300);
+  EXPECT_EQ(Data::shared.LikeNum, 300);
   EXPECT_EQ(engine::Prefs::GetInt("LikeNum", 0), 300);
   EXPECT_EQ(Pair(), "InGame/InGame");
   EXPECT_EQ(nextLevels, 1);
@@ -301,12 +301,12 @@ TEST_F(UIControlTest, RewardedButtonsAskWithTheirKindAndTheirOwnGrant) {
 TEST_F(UIControlTest, TheFinishCannotBeJumpedIntoNorRunTwice) {
   Build();
   UIControl::shared.FinishGame_LikeWillGet = 200;
-  Data::LikeNum = 0;
+  Data::shared.LikeNum = 0;
   Enter(Screen::InGame, Screen::InGame);
   ui->Btn_Shot();
   while (UIControl::shared.FinishGame_ActionNum < 4) world.StepFrames(1);
   world.StepFrames(3);
-  const int counted = Data::LikeNum;
+  const int counted = Data::shared.LikeNum;
   ASSERT_GT(counted, 0);
   ASSERT_LT(counted, 200) << "left half-way through its count-up";
   // Left and shot again before the next frame: the first finish stops where it stood and the
@@ -315,7 +315,7 @@ TEST_F(UIControlTest, TheFinishCannotBeJumpedIntoNorRunTwice) {
   ui->Btn_Shot();
   UIControl::shared.FinishGame_ActionNum = 8;
   world.Step(8);
-  EXPECT_EQ(Data::LikeNum, counted + 200) << "one count-up, from the start";
+  EXPECT_EQ(Data::shared.LikeNum, counted + 200) << "one count-up, from the start";
   EXPECT_EQ(UIControl::shared.FinishGame_ActionNum, 7);
   EXPECT_EQ(Pair(), "FinishGame/InGame") << "no doubled ending";
   EXPECT_EQ(nextLevels, 0);
@@ -324,20 +324,20 @@ TEST_F(UIControlTest, TheFinishCannotBeJumpedIntoNorRunTwice) {
 
 TEST_F(UIControlTest, TheCountUpHoldsAtTheTopOfTheRangeAndAwardsNothingPastAReachedTarget) {
   Build();
-  Data::LikeNum = INT_MAX - 10;
+  Data::shared.LikeNum = INT_MAX - 10;
   UIControl::shared.FinishGame_LikeWillGet = 500;
   Enter(Screen::InGame, Screen::InGame);
   ui->Btn_Shot();
   world.Step(6);
-  EXPECT_EQ(Data::LikeNum, INT_MAX);
+  EXPECT_EQ(Data::shared.LikeNum, INT_MAX);
   EXPECT_EQ(ui->FinishGame_LikeNumForLevelDisplay, 500);
 
-  Data::LikeNum = 7;
+  Data::shared.LikeNum = 7;
   UIControl::shared.FinishGame_LikeWillGet = -40;  // a target already met: nothing to count
   Enter(Screen::InGame, Screen::InGame);
   ui->Btn_Shot();
   world.Step(6);
-  EXPECT_EQ(Data::LikeNum, 7);
+  EXPECT_EQ(Data::shared.LikeNum, 7);
   EXPECT_EQ(ui->FinishGame_LikeNumForLevelDisplay, 0);
 }
 
@@ -410,7 +410,7 @@ TEST_F(UIControlTest, SkinButtonsMarkTheirChoiceAndStoreIt) {
   ui->Btn_HandColor_Select3();
   EXPECT_EQ(ui->UI_ColorBtnS3->GetColor().a, 1);
   EXPECT_EQ(ui->UI_ColorBtnS1->GetColor().a, 0);
-  EXPECT_EQ(Data::HandSkinSelect, 3);
+  EXPECT_EQ(Data::shared.HandSkinSelect, 3);
   EXPECT_EQ(engine::Prefs::GetInt("HandSkinSelect", 1), 3);
 }
 
