@@ -30,7 +30,7 @@ namespace keys = progress_keys;
 // "n0": whole number, rounded, thousands grouped with commas.
 std::string Grouped(long long n) {
   std::string digits = std::to_string(n < 0 ? -n : n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(digits.begin() + at, ',');
   return n < 0 ? "-" + digits : digits;
 }
 

@@ -10,9 +10,9 @@
 #include "engine/store/prefs.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/text.h"
-#include "game/progress/text_lines.h"
 #include "game/services/adsdk.h"
 #include "game/state/stored_settings.h"
+#include "game/tables/text_lines.h"
 #include "sdk/services.h"
 
 namespace {

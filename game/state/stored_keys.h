@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/state/play_field.h"
+#include "game/tables/play_field.h"
 
 /// An integer key: what a reader gets when it is missing or impossible, and the inclusive range of
 /// the values that play can leave in it.
