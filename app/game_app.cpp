@@ -104,6 +104,7 @@ engine::SessionHeader GameApp::RecordingHeader() const {
   header.width = engine::Screen::Width();
   header.height = engine::Screen::Height();
   header.step = engine::Time::FixedDeltaTime();
+  header.window = !engine::Platform::IsHeadless();
   return header;
 }
 

@@ -15,6 +15,8 @@ class GameApp {
   explicit GameApp(GameOptions options);
   /// Runs the game to its end; the process exit code.
   int Run();
+  /// What identifies this build in a recording: a replay needs the build that recorded it.
+  static std::string BuildVersion();
 
  private:
   /// Opens the window (falling back to headless without a display) and installs the renderer.
@@ -23,8 +25,6 @@ class GameApp {
   /// Lets the bot play the levels asked for, headless at the fixed step or in the window; the
   /// exit status (a stuck bot is a fault, in one line).
   int RunAutoplay(engine::World& world);
-  /// What identifies this build in a recording: a replay needs the build that recorded it.
-  static std::string BuildVersion();
   /// A replay runs headless in the recorded scene, on the recorded screen, at the recorded step.
   void ApplyReplay(const engine::SessionHeader& header);
   /// The header of a recording starting now.

@@ -132,8 +132,9 @@ void SimulatedMediation::ShowRewardedAd(const std::string& unit, const std::stri
           if (!alive.expired() && callbacks_.OnReceivedReward)
             callbacks_.OnReceivedReward(unit, AdReward{"like", 1});
         });
-        // Nobody is there to press close in a headless run.
-        if (engine::Platform::IsHeadless()) EndAd();
+        // Nobody is there to press close in a headless run (a replay of a window's session has
+        // the player's press, which must find the advertisement still open).
+        if (!engine::Platform::IsAttended()) EndAd();
       },
       [this, alive] {
         if (!alive.expired()) CloseAd();

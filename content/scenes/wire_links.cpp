@@ -115,6 +115,16 @@ class BookRefresh : public BookCalls {
   void RefreshSwitch() override { BookScript::RefreshSwitch = true; }
 };
 
+// The level controller's music, when it exists at the time of the call.
+class LevelMusic : public MusicCalls {
+ public:
+  void PauseMusic() override { OnLevelController<&GameManger::PauseBgm>(); }
+  void ResumeMusic() override { OnLevelController<&GameManger::ResumeBgm>(); }
+  void SoundSettingChanged(bool isOn) override {
+    if (GameManger* manager = GameManger::Instance.Get()) manager->OnSoundSettingChanged(isOn);
+  }
+};
+
 void ShowLiveDailyReward() {
   if (UIDailyControl* daily = UIDailyControl::Intance.Get()) daily->ShowDailyReward();
 }
@@ -133,6 +143,7 @@ void LinkSubsystems(LiveScene& scene) {
   Seams::SetADSDK(std::make_shared<AdvertisingCalls>());
   Seams::SetBook(std::make_shared<BookRefresh>());
   Seams::SetServices(std::make_shared<LiveServiceCalls>());
+  Seams::SetMusic(std::make_shared<LevelMusic>());
 
   if (UIControl* control = scene.ui.UIControl->GetComponent<UIControl>()) {
     UiLevelFlow& flow = control->LevelFlow;
@@ -147,7 +158,7 @@ void LinkSubsystems(LiveScene& scene) {
     control->RewardedAds.Request = ADRewardControl::Request;
     control->DailyRewards.ShowDailyReward = ShowLiveDailyReward;
     control->Book.Refresh = [] { BookScript::RefreshSwitch = true; };
-    control->RewardedAds.PayOut = [] { ADSDK::RewardADsSuccess = true; };
+    control->RewardedAds.PayOut = [] { ADSDK::shared.RewardADsSuccess = true; };
     engine::Ref<SetView> panel = scene.ui.UI_SettingBG->GetGameObject()->GetComponent<SetView>();
     control->settingView.Init = [panel] {
       if (panel) panel->Init();
@@ -159,12 +170,6 @@ void LinkSubsystems(LiveScene& scene) {
       if (panel) panel->Hide();
     };
   }
-
-  ADSDK::PauseMusic = OnLevelController<&GameManger::PauseBgm>;
-  ADSDK::ResumeMusic = OnLevelController<&GameManger::ResumeBgm>;
-  SetView::SoundSettingChanged = [](bool on) {
-    if (GameManger* manager = GameManger::Instance.Get()) manager->OnSoundSettingChanged(on);
-  };
 }
 
 }  // namespace content

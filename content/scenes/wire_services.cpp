@@ -30,6 +30,12 @@ void OnClick(const Ref<engine::Button>& button, std::function<void()> handler) {
   if (button) button->AddOnClick(std::move(handler));
 }
 
+// Each payout counts toward the analytics' rewarded total.
+class CountRewardedAds : public ADSDKListener {
+ public:
+  void OnRewardPaid() override { AppsFlyerLogManager::Instance().WatchAdsReward(); }
+};
+
 }  // namespace
 
 std::vector<Holding> ServicesHoldings() {
@@ -118,7 +124,7 @@ void WireServices(LiveScene& scene) {
   // second generation does both from its own start-up).
   AppsFlyerLogManager::Instance().Init();
   AppsFlyerLogManager::Instance().JudgeRetention();
-  ADSDK::OnRewardPaid = [] { AppsFlyerLogManager::Instance().WatchAdsReward(); };
+  ADSDK::AddListener(std::make_shared<CountRewardedAds>());
 
   engine::GameObject* holder = engine::GameObject::Create("ADSDK");
   holder->AddComponent<AppsFlyerManager>();

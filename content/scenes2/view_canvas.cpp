@@ -16,12 +16,26 @@
 #include "game/frontend2/views/rewarded_offers.h"
 #include "game/frontend2/views/start_view.h"
 #include "game/frontend2/views/ui_manager.h"
-#include "game/progress/daily_reward_manager.h"
-#include "game/progress/data_manager.h"
+#include "game/progress/progress_seams.h"
 
 namespace content::views2 {
 
 using namespace engine;
+
+namespace {
+
+// The views each call reaches, when they exist at the time of the call.
+class ProgressViews : public ProgressViewCalls {
+ public:
+  void RefreshStartView() override {
+    if (StartView* start = StartView::Instance.Get()) start->RefreshView();
+  }
+  void ShowDailyRewardView() override {
+    if (DailyRewardView* daily = DailyRewardView::Instance.Get()) daily->Show();
+  }
+};
+
+}  // namespace
 
 ViewCanvas SetUpViewCanvas() {
   ViewCanvas v;
@@ -50,12 +64,9 @@ ViewCanvas SetUpViewCanvas() {
   holder->AddComponent<OfflineStamp>();
   v.capture = holder->AddComponent<BookPicControl>();
 
-  DataManager::RefreshStartView = [] {
-    if (StartView* start = StartView::Instance.Get()) start->RefreshView();
-  };
-  DailyRewardManager::ShowDailyRewardView = [] {
-    if (DailyRewardView* daily = DailyRewardView::Instance.Get()) daily->Show();
-  };
+  // Set here, with the canvas, rather than with the other seams: the views are built next and
+  // the first change of gold or stars already refreshes the home screen.
+  ProgressSeams::SetViews(std::make_shared<ProgressViews>());
   return v;
 }
 

@@ -70,6 +70,7 @@ void Platform::Shutdown() {
 
 PlatformKind Platform::Kind() { return State().kind; }
 bool Platform::IsHeadless() { return State().kind != PlatformKind::Window; }
+bool Platform::IsAttended() { return !IsHeadless() || Session::ReplaysAWindow(); }
 Window* Platform::GetWindow() { return State().window.get(); }
 SDL_Window* Platform::GetSdlWindow() { return State().window ? State().window->Handle() : nullptr; }
 

@@ -47,6 +47,8 @@ class Platform {
   static PlatformKind Kind();
   /// True unless a window is open (also before either Init, so that tools record, not act).
   static bool IsHeadless();
+  /// Someone can press what shows: a window is open, or a session played in one is replayed.
+  static bool IsAttended();
   /// The open window, or null headless. Owned by the platform until Shutdown.
   static Window* GetWindow();
   static SDL_Window* GetSdlWindow();

@@ -81,8 +81,9 @@ int64_t CurrentFrame() { return Time::FrameCount() - State().firstFrame; }
 std::string SessionFile::Format() const {
   const SessionHeader& h = header;
   std::string out =
-      fmt::format("{}\nversion {}\nscene {}\nseed {}\nstart {} {}\nsize {} {}\nstep {}\n", kMagic, h.version,
-                  h.scene, h.seed, h.start.Format(), h.utcOffsetSeconds, h.width, h.height, h.step);
+      fmt::format("{}\nversion {}\nscene {}\nseed {}\nstart {} {}\nsize {} {}\nstep {}\nplayed {}\n", kMagic,
+                  h.version, h.scene, h.seed, h.start.Format(), h.utcOffsetSeconds, h.width, h.height, h.step,
+                  h.window ? "window" : "headless");
   out += "# frame event arguments\n";
   for (const SessionEvent& e : events) out += fmt::format("{} {}\n", e.frame, FormatInputEvent(e.event));
   out += fmt::format("frames {}\n", frames);
@@ -125,7 +126,7 @@ std::optional<SessionFile> SessionFile::Parse(std::string_view text, std::string
     error = fmt::format("line {}: {}", lineNumber, why);
     return std::nullopt;
   };
-  const char* fields[] = {"version", "scene", "seed", "start", "size", "step"};
+  const char* fields[] = {"version", "scene", "seed", "start", "size", "step", "played"};
   size_t field = 0;
   while (pos < summed.size()) {
     const size_t end = summed.find('\n', pos);
@@ -156,9 +157,13 @@ std::optional<SessionFile> SessionFile::Parse(std::string_view text, std::string
             h.height < 16 || h.width > 8192 || h.height > 8192) {
           return fail("bad screen size");
         }
-      } else if (tokens.size() != 2 || !Whole(tokens[1], h.step) || h.step < kMinSessionStep ||
-                 h.step > kMaxSessionStep) {
-        return fail(fmt::format("bad step (from {} to {} seconds)", kMinSessionStep, kMaxSessionStep));
+      } else if (name == "step") {
+        if (tokens.size() != 2 || !Whole(tokens[1], h.step) || h.step < kMinSessionStep || h.step > kMaxSessionStep)
+          return fail(fmt::format("bad step (from {} to {} seconds)", kMinSessionStep, kMaxSessionStep));
+      } else if (tokens.size() != 2 || (tokens[1] != "window" && tokens[1] != "headless")) {
+        return fail("bad played (window or headless)");
+      } else {
+        h.window = tokens[1] == "window";
       }
       continue;
     }
@@ -218,6 +223,7 @@ int64_t Session::FramesRun() {
 
 bool Session::IsRecording() { return State().recording; }
 bool Session::IsReplaying() { return State().replaying; }
+bool Session::ReplaysAWindow() { return State().replaying && State().file.header.window; }
 
 void Session::Feed() {
   auto& s = State();

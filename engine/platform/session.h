@@ -14,6 +14,8 @@
 //   start 2026-06-01 12:00:00 3600         local start time, and local minus UTC in seconds
 //   size 540 960
 //   step 0.016666666666666666
+//   played window                          window or headless: whether a person could press
+//                                          what only a person presses (an ad's close button)
 //   # frame event arguments
 //   12 down 270 480                        an input event as input scripts write it
 //   14 up 270 480
@@ -57,6 +59,9 @@ struct SessionHeader {
   int width = 0;
   int height = 0;
   double step = 1.0 / 60;
+  /// Played in a window. A headless run's advertisement closes by itself at its end, a window's
+  /// waits for its close button, so a replay must keep to the rule of the run it repeats.
+  bool window = false;
 };
 
 struct SessionFile {
@@ -88,6 +93,8 @@ class Session {
   static int64_t FramesRun();
   static bool IsRecording();
   static bool IsReplaying();
+  /// Replaying a session that was played in a window.
+  static bool ReplaysAWindow();
   /// Writes the recording as it stands (its frame count is FramesRun); false after one error line.
   static bool SaveRecording(const std::filesystem::path& file);
   /// Reads a recording to replay; none after one error line naming the file and why, also when

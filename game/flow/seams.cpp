@@ -1,20 +1,15 @@
 #include "game/flow/seams.h"
 
 #include "engine/core/statics.h"
+#include "game/flow/seam_slot.h"
 
 namespace {
 
-template <class T>
-struct Slot {
-  std::shared_ptr<T> live;
-  T fallback;
-  T& Get() { return live ? *live : fallback; }
-};
-
-Slot<UIControlCalls> ui;
-Slot<ADSDKCalls> adsdk;
-Slot<BookCalls> book;
-Slot<ServiceCalls> services;
+SeamSlot<UIControlCalls> ui;
+SeamSlot<ADSDKCalls> adsdk;
+SeamSlot<BookCalls> book;
+SeamSlot<ServiceCalls> services;
+SeamSlot<MusicCalls> music;
 
 const engine::StaticReset kReset("Seams", [] { Seams::ResetClassState(); });
 
@@ -24,15 +19,18 @@ UIControlCalls& Seams::UI() { return ui.Get(); }
 ADSDKCalls& Seams::ADSDK() { return adsdk.Get(); }
 BookCalls& Seams::Book() { return book.Get(); }
 ServiceCalls& Seams::Services() { return services.Get(); }
+MusicCalls& Seams::Music() { return music.Get(); }
 
-void Seams::SetUI(std::shared_ptr<UIControlCalls> calls) { ui.live = std::move(calls); }
-void Seams::SetADSDK(std::shared_ptr<ADSDKCalls> calls) { adsdk.live = std::move(calls); }
-void Seams::SetBook(std::shared_ptr<BookCalls> calls) { book.live = std::move(calls); }
-void Seams::SetServices(std::shared_ptr<ServiceCalls> calls) { services.live = std::move(calls); }
+void Seams::SetUI(std::shared_ptr<UIControlCalls> calls) { ui.Set(std::move(calls)); }
+void Seams::SetADSDK(std::shared_ptr<ADSDKCalls> calls) { adsdk.Set(std::move(calls)); }
+void Seams::SetBook(std::shared_ptr<BookCalls> calls) { book.Set(std::move(calls)); }
+void Seams::SetServices(std::shared_ptr<ServiceCalls> calls) { services.Set(std::move(calls)); }
+void Seams::SetMusic(std::shared_ptr<MusicCalls> calls) { music.Set(std::move(calls)); }
 
 void Seams::ResetClassState() {
-  ui.live = nullptr;
-  adsdk.live = nullptr;
-  book.live = nullptr;
-  services.live = nullptr;
+  ui.Reset();
+  adsdk.Reset();
+  book.Reset();
+  services.Reset();
+  music.Reset();
 }

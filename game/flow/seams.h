@@ -1,7 +1,8 @@
 #pragma once
 // What the level flow and the painting ask of collaborators that arrive later: the screen state
 // machine, the advertising front and the collection book; and what the rating prompt and the
-// notifications ask of the views and the daily rewards. Each is one small interface whose calls
+// notifications ask of the views and the daily rewards; and what the advertising front and the
+// settings panel ask of the level controller's music. Each is one small interface whose calls
 // do nothing by default; the scene sets the live one. Play thus runs (and is tested) before they
 // exist, and each collaborator fills in one interface without searching for its callers.
 #include <functional>
@@ -81,6 +82,18 @@ class ServiceCalls {
   virtual void ShowDailyReward() {}
 };
 
+/// The level controller's music, which the advertising front and the settings panel reach
+/// (GameManger::PauseBgm, ResumeBgm, OnSoundSettingChanged).
+class MusicCalls {
+ public:
+  virtual ~MusicCalls() = default;
+  /// Something covers the game (an advertisement, the social service's screens): silence.
+  virtual void PauseMusic() {}
+  virtual void ResumeMusic() {}
+  /// The sound switch of the settings panel changed: the music starts or stops.
+  virtual void SoundSettingChanged(bool isOn) {}
+};
+
 /// The live collaborators, set by the scene; each reads as its do-nothing default until set (and
 /// again after the class-wide reset).
 class Seams {
@@ -89,12 +102,14 @@ class Seams {
   static ADSDKCalls& ADSDK();
   static BookCalls& Book();
   static ServiceCalls& Services();
+  static MusicCalls& Music();
 
   /// Null puts the default back.
   static void SetUI(std::shared_ptr<UIControlCalls> calls);
   static void SetADSDK(std::shared_ptr<ADSDKCalls> calls);
   static void SetBook(std::shared_ptr<BookCalls> calls);
   static void SetServices(std::shared_ptr<ServiceCalls> calls);
+  static void SetMusic(std::shared_ptr<MusicCalls> calls);
 
   static void ResetClassState();
 };

@@ -6,14 +6,12 @@
 #include "engine/store/log_excerpt.h"
 #include "game/progress/data_manager.h"
 #include "game/progress/progress_keys.h"
+#include "game/progress/progress_seams.h"
 #include "game/state/reward_stamp.h"
 #include "game/state/stored_settings.h"
 
 namespace {
-const engine::StaticReset kReset("DailyRewardManager", [] {
-  Singleton<DailyRewardManager>::ResetInstance();
-  DailyRewardManager::ShowDailyRewardView = [] {};
-});
+const engine::StaticReset kReset("DailyRewardManager", [] { Singleton<DailyRewardManager>::ResetInstance(); });
 namespace keys = progress_keys;
 }  // namespace
 
@@ -38,7 +36,7 @@ void DailyRewardManager::JudgeShowView() {
       if (reward_stamp::CountFrom(keys::kDailyRewardGetTime, *claimed, now).Date() >= now.Date()) return;
     }
   }
-  ShowDailyRewardView();
+  ProgressSeams::Views().ShowDailyRewardView();
 }
 
 void DailyRewardManager::GetReward(bool isDouble) {

@@ -1,7 +1,6 @@
 #pragma once
 // The second generation's daily reward: gold once per calendar day along a nine-day table. Days
 // need not follow each other: a player who skips days goes on with the next day of the table.
-#include <functional>
 #include <vector>
 
 #include "game/progress/singleton.h"
@@ -14,9 +13,6 @@ struct DailyRewardData {
 class DailyRewardManager : public Singleton<DailyRewardManager> {
  public:
   static inline const std::vector<int> _goldList = {200, 500, 800, 1000, 1200, 1500, 1800, 2000, 2500};
-  /// Opens the daily reward view (DailyRewardView.Show); nothing until that view exists and its
-  /// wiring sets it.
-  static inline std::function<void()> ShowDailyRewardView = [] {};
 
   /// The nine days, in order; filled by Init.
   std::vector<DailyRewardData> ConfigList;
@@ -25,7 +21,7 @@ class DailyRewardManager : public Singleton<DailyRewardManager> {
 
   /// Reads the stored day and builds the table.
   void Init();
-  /// Opens the view when a reward is due: the table is not used up and nothing was claimed today or
+  /// Opens the view (ProgressSeams::Views().ShowDailyRewardView) when a reward is due: the table is not used up and nothing was claimed today or
   /// on a later date (a clock set back pays no day twice). A claim more than a day ahead of the
   /// clock is replaced by now and logged (game/state/reward_stamp.h): nothing is due that day.
   void JudgeShowView();

@@ -13,6 +13,7 @@
 #include "game/progress/box_reward_manager.h"
 #include "game/progress/daily_reward_manager.h"
 #include "game/progress/progress_keys.h"
+#include "game/progress/progress_seams.h"
 #include "game/progress/slogan_manager.h"
 #include "game/services/apps_flyer_log_manager.h"
 #include "game/services/stats_manager.h"
@@ -20,10 +21,7 @@
 
 namespace {
 
-const engine::StaticReset kReset("DataManager", [] {
-  Singleton<DataManager>::ResetInstance();
-  DataManager::RefreshStartView = [] {};
-});
+const engine::StaticReset kReset("DataManager", [] { Singleton<DataManager>::ResetInstance(); });
 
 namespace keys = progress_keys;
 
@@ -113,7 +111,7 @@ void DataManager::SetStar(int value) {
   star_ = std::max(value, 0);
   StoredSettings::Set(keys::kStar, star_);
   BookPicManager::Instance().CalculateNormalUnlock(star_, UnlockNeedStar);
-  RefreshStartView();
+  ProgressSeams::Views().RefreshStartView();
 }
 
 void DataManager::SetHandSkinSelect(int value) {
@@ -125,7 +123,7 @@ void DataManager::ChangeGold(int gold) {
   const long long sum = static_cast<long long>(gold_) + gold;
   gold_ = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
   StoredSettings::Set(keys::kGold, gold_);
-  RefreshStartView();
+  ProgressSeams::Views().RefreshStartView();
 }
 
 void DataManager::EndOnce() { SetLevel(level_ == INT_MAX ? level_ : level_ + 1); }

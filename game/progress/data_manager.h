@@ -3,7 +3,6 @@
 // stars, gold and the hand skin, each kept in memory and in the stored settings. Init starts the
 // other progress managers and the analytics counter, carries an older level key over, and unlocks
 // the normal levels the stars have reached.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,6 @@ class DataManager : public Singleton<DataManager> {
   static inline const std::vector<int> UnlockNeedStar = {0,   20,  40,  60,  80,  100, 120, 140,
                                                          160, 180, 200, 220, 240, 260, 280};
 
-  /// Refreshes the start view's gold and stars (StartView.RefreshView); nothing until that view
-  /// exists and its wiring sets it.
-  static inline std::function<void()> RefreshStartView = [] {};
-
   /// The first start of the second generation on a data folder: carries the live front end's
   /// progress over once per folder (OldDataToNew, before Init reads what it writes), then Init.
   void StartUp();
@@ -35,7 +30,7 @@ class DataManager : public Singleton<DataManager> {
   int LevelUnlock() const { return levelUnlock_; }
   void SetLevelUnlock(int value);
   int Star() const { return star_; }
-  /// Stores, unlocks the star groups reached and refreshes the start view.
+  /// Stores, unlocks the star groups reached and refreshes the start view (ProgressSeams).
   void SetStar(int value);
   /// Gold in memory; only ChangeGold stores it.
   int Gold() const { return gold_; }

@@ -73,12 +73,12 @@ void ADRewardControl::Request(int rewardType, const std::string& id) {
 }
 
 void ADRewardControl::Update() {
-  if (!ADSDK::RewardADsSuccess) return;
+  if (!ADSDK::shared.RewardADsSuccess) return;
   // Cleared before the grant: a grant that asks for another advertisement (none does today) must
   // not have its own request wiped.
   const int type = RewardType;
   RewardType = 0;
-  ADSDK::RewardADsSuccess = false;
+  ADSDK::shared.RewardADsSuccess = false;
   Grant(type);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Grants what a rewarded advertisement paid for. The button that wants a reward records its kind
 // here and asks the advertising front for an advertisement; the front only raises
-// ADSDK::RewardADsSuccess when one pays out, and this component turns that flag into the reward in
+// ADSDK::shared.RewardADsSuccess when one pays out, and this component turns that flag into the reward in
 // its next frame, so every grant touches the game state from the frame's update and one payout
 // grants one reward, however many arrive before the frame.
 #include <string>

@@ -10,5 +10,5 @@ class AdjustManager : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  static void ResetClassState() { Instance = nullptr; }
+  static void ResetClassState() { Instance = {}; }
 };

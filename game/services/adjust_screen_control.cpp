@@ -9,8 +9,8 @@ const engine::StaticReset kReset("AdjustScreenControl", [] { AdjustScreenControl
 }
 
 void AdjustScreenControl::ResetClassState() {
-  _instance = nullptr;
-  _trueWidth = _trueHeight = 0;
+  _instance = {};
+  shared = {};
 }
 
 void AdjustScreenControl::Init() {
@@ -20,11 +20,11 @@ void AdjustScreenControl::Init() {
   const float rw = static_cast<float>(ResizeWidth) / w;
   const float rh = static_cast<float>(ResizeHeight) / h;
   if (rw > rh || (IsWidth && !IsHeight)) {
-    _trueWidth = static_cast<float>(ResizeWidth);
-    _trueHeight = rw * h;
+    shared._trueWidth = static_cast<float>(ResizeWidth);
+    shared._trueHeight = rw * h;
   } else {
-    _trueWidth = rh * w;
-    _trueHeight = static_cast<float>(ResizeHeight);
+    shared._trueWidth = rh * w;
+    shared._trueHeight = static_cast<float>(ResizeHeight);
   }
-  engine::Log::Info("{},{}", _trueWidth, _trueHeight);
+  engine::Log::Info("{},{}", shared._trueWidth, shared._trueHeight);
 }

@@ -21,19 +21,26 @@ class AdjustScreenControl : public engine::Behaviour {
   static AdjustScreenControl* Instance() { return _instance.Get(); }
 
   /// The fitted canvas in design units (0 before Init).
-  static float TrueWidth() { return _trueWidth; }
-  static float TrueHeight() { return _trueHeight; }
+  static float TrueWidth() { return shared._trueWidth; }
+  static float TrueHeight() { return shared._trueHeight; }
   /// Canvas minus design, in design units, and half of each.
-  float OffsetWidth() const { return _trueWidth - static_cast<float>(ResizeWidth); }
-  float OffsetHeight() const { return _trueHeight - static_cast<float>(ResizeHeight); }
+  float OffsetWidth() const { return shared._trueWidth - static_cast<float>(ResizeWidth); }
+  float OffsetHeight() const { return shared._trueHeight - static_cast<float>(ResizeHeight); }
   float OffsetWidthHalf() const { return OffsetWidth() / 2; }
   float OffsetHeightHalf() const { return OffsetHeight() / 2; }
   /// The canvas's height over its width: the screen's shape (0 before Init).
-  static float AspectRatio() { return _trueWidth > 0 ? _trueHeight / _trueWidth : 0; }
+  static float AspectRatio() { return shared._trueWidth > 0 ? shared._trueHeight / shared._trueWidth : 0; }
 
   static void ResetClassState();
 
  private:
   static inline engine::Ref<AdjustScreenControl> _instance;
-  static inline float _trueWidth = 0, _trueHeight = 0;
+  struct Shared {
+    /// The canvas in design units, set by Init.
+    float _trueWidth = 0, _trueHeight = 0;
+  };
+  static Shared shared;
 };
+
+// Defined here, past the class: the initialisers of Shared are complete only there.
+inline AdjustScreenControl::Shared AdjustScreenControl::shared;

@@ -7,6 +7,7 @@
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
+#include "game/flow/seams.h"
 #include "game/services/apps_flyer_manager.h"
 #include "game/services/gdpr_view.h"
 #include "sdk/services.h"
@@ -17,31 +18,24 @@ const engine::StaticReset kReset("ADSDK", [] { ADSDK::ResetClassState(); });
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 // A copy is walked: a listener may add another.
-void NotifyRewardedClosed() {
-  const auto listeners = ADSDK::RewardedClosedListeners;
-  for (const auto& listener : listeners) listener();
+void Notify(void (ADSDKListener::*report)()) {
+  const auto listeners = ADSDK::shared.listeners;
+  for (const auto& listener : listeners) (listener.get()->*report)();
 }
 }  // namespace
 
 void ADSDK::ResetClassState() {
-  Instance = nullptr;
-  RewardADsSuccess = false;
-  variableValue.clear();
-  SubmitGameTimer = 0;
-  ad_frequency = 0;
-  _dic.clear();
-  rewardedAdUnitId.clear();
-  PauseMusic = [] {};
-  ResumeMusic = [] {};
-  IsDebugMode = [] { return DebugManager::IsDebug; };
-  OnRewardPaid = [] {};
-  MediationInitializedListeners.clear();
-  RewardedClosedListeners.clear();
+  Instance = {};
+  shared = {};
+}
+
+void ADSDK::AddListener(std::shared_ptr<ADSDKListener> listener) {
+  if (listener) shared.listeners.push_back(std::move(listener));
 }
 
 void ADSDK::Awake() {
   Instance = this;
-  rewardedAdUnitId = sdk::Services::Settings().rewardedAdUnitId;
+  shared.rewardedAdUnitId = sdk::Services::Settings().rewardedAdUnitId;
   RegisterInvoke("LoadRewardedAd", [this] { LoadRewardedAd(); });
   if (GdprView) GdprView->Init();
 
@@ -67,9 +61,9 @@ void ADSDK::Awake() {
         // The social service's own screens cover the game: it stands still and falls silent.
         engine::Time::SetTimeScale(gameShown ? 1.0f : 0.0f);
         if (gameShown) {
-          ResumeMusic();
+          Seams::Music().ResumeMusic();
         } else {
-          PauseMusic();
+          Seams::Music().PauseMusic();
         }
       });
 }
@@ -89,7 +83,7 @@ void ADSDK::Start() {
 void ADSDK::OnMediationInitialized(const sdk::SdkConfiguration& config) {
   engine::Log::Info("Max SDK 初始化成功：{}", sdk::ConsentDialogStateName(config.ConsentDialogState));
   // A copy: a listener may add another.
-  for (const auto listeners = MediationInitializedListeners; const auto& listener : listeners) listener();
+  Notify(&ADSDKListener::OnMediationInitialized);
   if (config.ConsentDialogState == sdk::ConsentDialogState::Applies) {
     engine::Log::Info("需要弹询问同意对话框");
     // Until the player answers nothing loads: DialogFinished is what starts advertising.
@@ -118,11 +112,11 @@ void ADSDK::OnMediationInitialized(const sdk::SdkConfiguration& config) {
 }
 
 void ADSDK::Update() {
-  if (SubmitGameTimer < 10) {
-    SubmitGameTimer += engine::Time::DeltaTime();
+  if (shared.SubmitGameTimer < 10) {
+    shared.SubmitGameTimer += engine::Time::DeltaTime();
   } else {
     SubmitGameTime();
-    SubmitGameTimer = 0;
+    shared.SubmitGameTimer = 0;
   }
 }
 
@@ -131,19 +125,19 @@ void ADSDK::OnDestroy() {
 }
 
 bool ADSDK::IsLoadRewardedVideoComplete() const {
-  return sdk::Services::GetMediation().IsRewardedAdReady(rewardedAdUnitId) || IsDebugMode();
+  return sdk::Services::GetMediation().IsRewardedAdReady(shared.rewardedAdUnitId) || IsDebugMode();
 }
 
 void ADSDK::showRewardADs(const std::string& adsType) {
   engine::Log::Info("显示激励1");
   sdk::Mediation& mediation = sdk::Services::GetMediation();
-  if (!mediation.IsRewardedAdReady(rewardedAdUnitId)) return;
+  if (!mediation.IsRewardedAdReady(shared.rewardedAdUnitId)) return;
   engine::Log::Info("显示激励2");
   sdk::Services::GetSocial().LogAppEvent("RewardedAd", 0.0f, {{"RewardedAd", adsType}});
-  mediation.ShowRewardedAd(rewardedAdUnitId, "", "");
+  mediation.ShowRewardedAd(shared.rewardedAdUnitId, "", "");
 }
 
-void ADSDK::LoadRewardedAd() { sdk::Services::GetMediation().LoadRewardedAd(rewardedAdUnitId); }
+void ADSDK::LoadRewardedAd() { sdk::Services::GetMediation().LoadRewardedAd(shared.rewardedAdUnitId); }
 
 void ADSDK::InitializeRewardedAds() {
   engine::Ref<ADSDK> self = this;
@@ -156,19 +150,19 @@ void ADSDK::InitializeRewardedAds() {
   };
   callbacks.OnDisplayFailed = [self](const std::string&, int) {
     if (self) self->LoadRewardedAd();
-    ResumeMusic();
-    NotifyRewardedClosed();
+    Seams::Music().ResumeMusic();
+    Notify(&ADSDKListener::OnRewardedClosed);
   };
-  callbacks.OnDisplayed = [](const std::string&) { PauseMusic(); };
+  callbacks.OnDisplayed = [](const std::string&) { Seams::Music().PauseMusic(); };
   callbacks.OnClicked = [](const std::string&) {};
   callbacks.OnHidden = [self](const std::string&) {
     if (self) self->LoadRewardedAd();
-    ResumeMusic();
-    NotifyRewardedClosed();
+    Seams::Music().ResumeMusic();
+    Notify(&ADSDKListener::OnRewardedClosed);
   };
   callbacks.OnReceivedReward = [](const std::string&, const sdk::AdReward&) {
-    RewardADsSuccess = true;
-    OnRewardPaid();
+    shared.RewardADsSuccess = true;
+    Notify(&ADSDKListener::OnRewardPaid);
   };
   sdk::Services::GetMediation().SetRewardedCallbacks(std::move(callbacks));
   LoadRewardedAd();
@@ -178,9 +172,9 @@ void ADSDK::InitAds() {
   InitializeRewardedAds();
   sdk::Mediation& mediation = sdk::Services::GetMediation();
   if (IsDebugMode()) mediation.ShowMediationDebugger();
-  variableValue = mediation.GetVariable("experiment_group", "");
-  if (experiment_group_Debug) experiment_group_Debug->SetText("experiment_group：" + variableValue);
-  sdk::Services::GetSocial().LogAppEvent("experiment_group", 0.0f, {{"experiment_group", variableValue}});
+  shared.variableValue = mediation.GetVariable("experiment_group", "");
+  if (experiment_group_Debug) experiment_group_Debug->SetText("experiment_group：" + shared.variableValue);
+  sdk::Services::GetSocial().LogAppEvent("experiment_group", 0.0f, {{"experiment_group", shared.variableValue}});
 }
 
 void ADSDK::ShowGDPRView() {
@@ -213,7 +207,7 @@ std::string ADSDK::LevelText(int level) { return fmt::format("Level{:03d}", leve
 
 void ADSDK::SubmitLatestLevel(int latestLevel) {
   const std::string name = LevelText(latestLevel);
-  sdk::Services::AppsFlyer().LogEvent(name, _dic);
+  sdk::Services::AppsFlyer().LogEvent(name, shared._dic);
   engine::Log::Info("AppsFlyer发送关卡进度：{}", name);
 }
 
@@ -223,4 +217,4 @@ void ADSDK::LogAchievedLevelEvent(const std::string& level) {
   engine::Log::Info("FaceBook发送关卡进度：{}", level);
 }
 
-void ADSDK::SubmitGameTime() { sdk::Services::AppsFlyer().LogEvent("10 Seconds", _dic); }
+void ADSDK::SubmitGameTime() { sdk::Services::AppsFlyer().LogEvent("10 Seconds", shared._dic); }

@@ -5,8 +5,8 @@
 // report decides whether consent must be asked for before any advertisement loads. The game asks
 // for rewarded advertisements with showRewardADs and learns of a payout only through the flag
 // RewardADsSuccess, which the reward applier polls.
-#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,21 +23,42 @@ struct SdkConfiguration;
 }
 class GDPRView;
 
+/// What the advertising front reports to the parts that follow it (the remote test variables,
+/// the second generation's offers, the analytics count). Several may listen at once; each hears
+/// in the order it was added. Every report does nothing unless overridden.
+class ADSDKListener {
+ public:
+  virtual ~ADSDKListener() = default;
+  /// The mediation reported that it initialised (the remote test variables wait for it).
+  virtual void OnMediationInitialized() {}
+  /// A rewarded advertisement paid out, right after RewardADsSuccess was raised.
+  virtual void OnRewardPaid() {}
+  /// A rewarded advertisement has gone (closed, watched or not, or failed to show), after any
+  /// payout it made: a requester that has seen no payout by then knows it gets none.
+  virtual void OnRewardedClosed() {}
+};
+
 class ADSDK : public engine::Behaviour {
  public:
   static inline engine::Ref<ADSDK> Instance;
-  /// An advertisement paid out and its reward is not applied yet; cleared by the reward applier.
-  static inline bool RewardADsSuccess = false;
-  /// The experiment group read from the mediation's remote variables.
-  static inline std::string variableValue;
-  /// Game seconds since the last play-time event.
-  static inline float SubmitGameTimer = 0;
-  /// Remote test value, written by the remote variables.
-  static inline int ad_frequency = 0;
-  /// Parameters of the attribution events sent from here: never filled, so they carry none.
-  static inline std::map<std::string, std::string> _dic;
-  /// The rewarded unit, from the service settings at creation.
-  static inline std::string rewardedAdUnitId;
+
+  struct Shared {
+    /// An advertisement paid out and its reward is not applied yet; cleared by the reward applier.
+    bool RewardADsSuccess = false;
+    /// The experiment group read from the mediation's remote variables.
+    std::string variableValue;
+    /// Game seconds since the last play-time event.
+    float SubmitGameTimer = 0;
+    /// Remote test value, written by the remote variables.
+    int ad_frequency = 0;
+    /// Parameters of the attribution events sent from here: never filled, so they carry none.
+    std::map<std::string, std::string> _dic;
+    /// The rewarded unit, from the service settings at creation.
+    std::string rewardedAdUnitId;
+    /// Who hears the front's reports, in the order added.
+    std::vector<std::shared_ptr<ADSDKListener>> listeners;
+  };
+  static Shared shared;
 
   bool _isFBInitSuccess = false;
   engine::Ref<GDPRView> GdprView;
@@ -45,21 +66,10 @@ class ADSDK : public engine::Behaviour {
   engine::Ref<engine::GameObject> GDPRBtnObj;
   engine::Ref<engine::Text> experiment_group_Debug;
 
-  // ---- seams to parts that live elsewhere; the scene's wiring sets them ----
-  /// The level controller's music pause and resume (GameManger::PauseBgm, ResumeBgm).
-  static inline std::function<void()> PauseMusic = [] {};
-  static inline std::function<void()> ResumeMusic = [] {};
-  /// The debug switch: DebugManager::IsDebug (tests may put another answer in).
-  static inline std::function<bool()> IsDebugMode = [] { return DebugManager::IsDebug; };
-  /// Runs after each payout, beside raising the flag (the rewarded count of the analytics).
-  static inline std::function<void()> OnRewardPaid = [] {};
-  /// Run, in the order added, when the mediation reports that it initialised (the remote test
-  /// variables wait for it). Cleared with the class state.
-  static inline std::vector<std::function<void()>> MediationInitializedListeners;
-  /// Run, in the order added, when a rewarded advertisement has gone (closed, watched or not, or
-  /// failed to show), after any payout it made: a requester that has seen no payout by then knows
-  /// it gets none. Cleared with the class state.
-  static inline std::vector<std::function<void()>> RewardedClosedListeners;
+  /// Adds a listener of the front's reports; it stays until the class-wide reset.
+  static void AddListener(std::shared_ptr<ADSDKListener> listener);
+  /// The debug switch (DebugManager): advertisements count as ready, the mediation's debugger opens.
+  static bool IsDebugMode() { return DebugManager::shared.IsDebug; }
 
   /// True when the mediation has a rewarded advertisement ready, or in debug mode.
   bool IsLoadRewardedVideoComplete() const;
@@ -100,3 +110,6 @@ class ADSDK : public engine::Behaviour {
  private:
   void OnMediationInitialized(const sdk::SdkConfiguration& config);
 };
+
+// Defined here, past the class: the initialisers of Shared are complete only there.
+inline ADSDK::Shared ADSDK::shared;

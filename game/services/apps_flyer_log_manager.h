@@ -1,6 +1,6 @@
 #pragma once
 // AppsFlyer's retention days and the count of rewarded advertisements watched, both kept in the
-// stored settings so that they carry across runs.
+// stored settings so that they carry across runs (their keys: game/state/stored_keys.h).
 #include <string>
 
 #include "engine/core/clock.h"
@@ -8,11 +8,6 @@
 
 class AppsFlyerLogManager : public Singleton<AppsFlyerLogManager> {
  public:
-  static constexpr const char* kAdsRewardCountKey = "AdsRewardCount";
-  static constexpr const char* kRegisterDateKey = "RegisterDate";
-  /// Followed by the day, e.g. "RecordRetention7".
-  static constexpr const char* kRecordRetentionKey = "RecordRetention";
-
   int _adsRewardCount = 0;
   engine::DateTime _registerDate;
 

@@ -24,5 +24,5 @@ class AppsFlyerManager : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  static void ResetClassState() { Instance = nullptr; }
+  static void ResetClassState() { Instance = {}; }
 };

@@ -9,7 +9,7 @@ namespace {
 const engine::StaticReset kReset("CommentManager", [] { CommentManager::ResetClassState(); });
 }
 
-void CommentManager::ResetClassState() { Instance = nullptr; }
+void CommentManager::ResetClassState() { Instance = {}; }
 
 void CommentManager::Awake() {
   Instance = this;

@@ -7,8 +7,6 @@
 #include <cmath>
 
 #include "engine/core/statics.h"
-#include "engine/store/prefs.h"
-#include "engine/store/settings_store.h"
 #include "engine/ui/text.h"
 #include "game/services/adsdk.h"
 #include "game/state/stored_settings.h"
@@ -17,7 +15,7 @@
 
 namespace {
 
-const engine::StaticReset kReset("Custom_Max_AB_Test", [] { Custom_Max_AB_Test::instance = nullptr; });
+const engine::StaticReset kReset("Custom_Max_AB_Test", [] { Custom_Max_AB_Test::instance = {}; });
 
 constexpr const char* kFromCache = "fromCache :  ";
 constexpr const char* kFromServer = "fromServer :  ";
@@ -26,6 +24,18 @@ constexpr const char* kFromServer = "fromServer :  ";
 std::string ServerText(const std::string& name) {
   return std::string(TrimSpace(sdk::Services::GetMediation().GetVariable(name, "")));
 }
+
+// Maps the variables when the mediation reports, while the component still exists.
+class OnInitialised : public ADSDKListener {
+ public:
+  explicit OnInitialised(engine::Ref<Custom_Max_AB_Test> test) : test_(std::move(test)) {}
+  void OnMediationInitialized() override {
+    if (test_) test_->OnMaxSdkInitizalized();
+  }
+
+ private:
+  engine::Ref<Custom_Max_AB_Test> test_;
+};
 
 }  // namespace
 
@@ -38,10 +48,7 @@ void Custom_Max_AB_Test::Start() {
     ApplyValues();
     return;
   }
-  engine::Ref<Custom_Max_AB_Test> self = this;
-  ADSDK::MediationInitializedListeners.push_back([self] {
-    if (self) self->OnMaxSdkInitizalized();
-  });
+  ADSDK::AddListener(std::make_shared<OnInitialised>(this));
 }
 
 void Custom_Max_AB_Test::OnDestroy() {
@@ -51,7 +58,7 @@ void Custom_Max_AB_Test::OnDestroy() {
 void Custom_Max_AB_Test::ApplyValues() {
   sdk::Services::GetMediation().LoadVariables();
   debugLogString += "DebugLog:";
-  Mapvalue("ad_frequency", ADSDK::ad_frequency);
+  Mapvalue("ad_frequency", ADSDK::shared.ad_frequency);
   if (debugLabel) debugLabel->SetText(debugLogString);
 }
 
@@ -77,18 +84,16 @@ void Custom_Max_AB_Test::Mapvalue(const std::string& sourceString, float& target
   const std::string key = "max" + sourceString;
   const std::string text = ServerText(sourceString);
   const char* word = kFromCache;
+  const StoredFloat stored{key};
   if (text.empty()) {
-    if (engine::Prefs::KindOf(key) == engine::SettingKind::Float) {
-      const float cached = engine::Prefs::GetFloat(key, targetVariable);
-      if (std::isfinite(cached)) targetVariable = cached;
-    }
+    targetVariable = StoredSettings::Get(stored, targetVariable);
   } else {
     word = kFromServer;
     float value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) value = 0;
     targetVariable = value;
-    engine::Prefs::SetFloat(key, targetVariable);
+    StoredSettings::Set(stored, targetVariable);
   }
   debugLogString += fmt::format("\n{}{} : {}", word, sourceString, targetVariable);
 }

@@ -20,7 +20,7 @@ class Custom_Max_AB_Test : public engine::Behaviour {
   /// Optional: shows debugLogString.
   engine::Ref<engine::Text> debugLabel;
 
-  /// Asks for the variables and maps "ad_frequency" into ADSDK::ad_frequency.
+  /// Asks for the variables and maps "ad_frequency" into ADSDK::shared.ad_frequency.
   void ApplyValues();
   void OnMaxSdkInitizalized() { ApplyValues(); }
   /// The server's value of `sourceString` into `targetVariable` (0 when it is no number) and into

@@ -23,7 +23,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 }  // namespace
 
-void DebugManager::ResetClassState() { IsDebug = false; }
+void DebugManager::ResetClassState() { shared = {}; }
 
 std::optional<int> DebugManager::ParseSwitch(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -42,7 +42,7 @@ void DebugManager::LoadConfig() {
   // The engine has no asynchronous request for plain files (only for asset packages), and a
   // one-line file costs nothing to read, so it is read here at once: debug mode is settled before
   // anything that asks for it starts.
-  IsDebug = false;
+  shared.IsDebug = false;
   const std::filesystem::path file = engine::Application::ContentPath() / kFileName;
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
@@ -65,10 +65,10 @@ void DebugManager::LoadConfig() {
                        file.string(), engine::LogExcerpt(text, 40));
     return;
   }
-  IsDebug = *number == 1;
+  shared.IsDebug = *number == 1;
   engine::Log::Info("Debug: switch file {} says {}; debug mode is {}", file.string(), *number,
-                    IsDebug ? "on" : "off");
-  if (!IsDebug) return;
+                    shared.IsDebug ? "on" : "off");
+  if (!shared.IsDebug) return;
   // The test progress adds to the collection's lists; read them first, or the lists written
   // back would hold only what the test progress adds (reading them again later changes nothing,
   // since every change is stored as it happens).

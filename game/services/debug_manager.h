@@ -10,8 +10,11 @@
 
 class DebugManager : public engine::Behaviour {
  public:
-  /// Debug mode; off until a switch file says 1.
-  static inline bool IsDebug = false;
+  struct Shared {
+    /// Debug mode; off until a switch file says 1.
+    bool IsDebug = false;
+  };
+  static Shared shared;
   /// The switch file's name in the content folder.
   static constexpr std::string_view kFileName = "tmp.txt";
 
@@ -27,3 +30,6 @@ class DebugManager : public engine::Behaviour {
 
   static void ResetClassState();
 };
+
+// Defined here, past the class: the initialisers of Shared are complete only there.
+inline DebugManager::Shared DebugManager::shared;

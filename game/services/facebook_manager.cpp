@@ -20,7 +20,7 @@ void FacebookManager::Awake() {
         if (s.IsInitialized()) {
           engine::Log::Info("Success fb");
           s.ActivateApp();
-          IsInitSuccess = true;
+          shared.IsInitSuccess = true;
         } else {
           engine::Log::Info("Failed to Initialize the Facebook SDK");
         }

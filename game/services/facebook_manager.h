@@ -5,10 +5,16 @@
 
 class FacebookManager : public engine::Behaviour {
  public:
-  /// The social service reported a successful start to this component; gates the social events of
+  /// IsInitSuccess: the social service reported a successful start to this component; gates the social events of
   /// StatsManager.
-  static inline bool IsInitSuccess = false;
+  struct Shared {
+    bool IsInitSuccess = false;
+  };
+  static Shared shared;
 
   void Awake() override;
-  static void ResetClassState() { IsInitSuccess = false; }
+  static void ResetClassState() { shared = {}; }
 };
+
+// Defined here, past the class: the initialisers of Shared are complete only there.
+inline FacebookManager::Shared FacebookManager::shared;

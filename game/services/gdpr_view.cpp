@@ -4,9 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/transform.h"
-#include "engine/store/prefs.h"
 #include "game/services/adsdk.h"
 #include "game/services/text_link_handler.h"
+#include "game/state/stored_settings.h"
 #include "sdk/services.h"
 
 namespace {
@@ -18,12 +18,12 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 }  // namespace
 
-void GDPRView::ResetClassState() { Instance = nullptr; }
+void GDPRView::ResetClassState() { Instance = {}; }
 
 void GDPRView::Init() {
   Instance = this;
   Hide();
-  Status = engine::Prefs::GetInt(kStatusKey, -1);
+  Status = StoredSettings::Get(stored::kGDPRStatus);
   if (TextEventHandler && !listening_) {
     listening_ = true;
     engine::Ref<GDPRView> self = this;
@@ -82,7 +82,7 @@ void GDPRView::OnClickAgree() {
 
 void GDPRView::OnForceAgree() {
   Status = (_isCanSdk ? 1 : 0) + (_isCanAds ? 2 : 0);
-  engine::Prefs::SetInt(kStatusKey, Status);
+  StoredSettings::Set(stored::kGDPRStatus, Status);
   engine::Log::Info("GDPRStatus：{}", Status);
   if (_callBack) _callBack(_isCanAds);
   Hide();

@@ -16,8 +16,6 @@ class TextLinkHandler;
 
 class GDPRView : public engine::Behaviour {
  public:
-  static constexpr const char* kStatusKey = "GDPRStatus";
-
   static inline engine::Ref<GDPRView> Instance;
 
   int Status = -1;

@@ -14,8 +14,8 @@ constexpr bool kRewardReminderRepeats = false;
 }  // namespace
 
 void LocalNotificationManager::ResetClassState() {
-  mInstance = nullptr;
-  lastTime = 0;
+  mInstance = {};
+  shared = {};
 }
 
 void LocalNotificationManager::Awake() {
@@ -57,11 +57,11 @@ void LocalNotificationManager::WentToBackground() {
   SpecialNotification(
       "Ho Ho Ho! Santa brings these gorgeous nails for you! Hello dear we wish you a merry nails day!", 12,
       25, 8, false);
-  lastTime = engine::Clock::UtcNow().Seconds();
+  shared.lastTime = engine::Clock::UtcNow().Seconds();
 }
 
 void LocalNotificationManager::CameBack() {
-  if (engine::Clock::UtcNow().Seconds() - lastTime > kReturnCheckSeconds) Seams::Services().ShowDailyReward();
+  if (engine::Clock::UtcNow().Seconds() - shared.lastTime > kReturnCheckSeconds) Seams::Services().ShowDailyReward();
 }
 
 void LocalNotificationManager::NotificationMessage(const std::string& message, int hour, bool isRepeatDay) {

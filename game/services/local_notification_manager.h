@@ -14,8 +14,11 @@ class LocalNotificationManager : public engine::Behaviour {
  public:
   /// The first instance created.
   static inline engine::Ref<LocalNotificationManager> mInstance;
-  /// UTC seconds since 1970-01-01 of the last trip to the background; 0 before the first.
-  static inline int64_t lastTime = 0;
+  struct Shared {
+    /// UTC seconds since 1970-01-01 of the last trip to the background; 0 before the first.
+    int64_t lastTime = 0;
+  };
+  static Shared shared;
   /// Longest time away, in seconds, after which a return does not re-run the daily check.
   static constexpr int64_t kReturnCheckSeconds = 1800;
 
@@ -46,3 +49,6 @@ class LocalNotificationManager : public engine::Behaviour {
   bool away_ = false;
   int focusListener_ = 0;
 };
+
+// Defined here, past the class: the initialisers of Shared are complete only there.
+inline LocalNotificationManager::Shared LocalNotificationManager::shared;

@@ -1,23 +1,15 @@
 #include "game/services/set_view.h"
 
-#include "engine/core/statics.h"
 #include "engine/platform/haptics.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
+#include "game/flow/seams.h"
 #include "game/services/adsdk.h"
 #include "game/state/data.h"
 #include "sdk/services.h"
-
-namespace {
-const engine::StaticReset kReset("SetView", [] { SetView::ResetClassState(); });
-}
-
-void SetView::ResetClassState() {
-  SoundSettingChanged = [](bool) {};
-}
 
 std::string_view SetView::HeaderPath(engine::SystemLanguage language) {
   using L = engine::SystemLanguage;
@@ -78,7 +70,7 @@ void SetView::Init() {
 
 void SetView::OnSoundToggleValueChanged(bool isOn) {
   Data::Setting_Sound(isOn);
-  SoundSettingChanged(Data::Setting_Sound());
+  Seams::Music().SoundSettingChanged(Data::Setting_Sound());
 }
 
 void SetView::OnVibrationToggleValueChaged(bool isOn) {

@@ -1,8 +1,8 @@
 #pragma once
 // The settings panel: sound and vibration switches, the consent dialog, and the publisher's pages.
 // Its header picture comes in the system language. The interface initialises it once and moves it;
-// the panel keeps no state beyond its scene references.
-#include <functional>
+// the panel keeps no state beyond its scene references. The sound switch reaches the level
+// controller's music through Seams::Music().
 #include <string_view>
 
 #include "engine/core/behaviour.h"
@@ -21,10 +21,6 @@ class SetView : public engine::Behaviour {
   engine::Ref<engine::Toggle> SoundToggle, VibrationToggle;
   engine::Ref<engine::Button> PrivacyButton, FacebookButton, YutoButton, InsButton, TwitterButton,
       CorvaneButton;
-
-  /// Seam to the level controller's GameManger::OnSoundSettingChanged (starts or stops the music);
-  /// the scene's wiring sets it.
-  static inline std::function<void(bool)> SoundSettingChanged = [](bool) {};
 
   /// The header picture's resource path for `language`.
   static std::string_view HeaderPath(engine::SystemLanguage language);
@@ -50,8 +46,6 @@ class SetView : public engine::Behaviour {
   /// Opens the store's details page of this application (the store's app-details address and
   /// the application's package identifier, from the service settings) in the browser.
   static void OpenStoreDetails();
-
-  static void ResetClassState();
 
  private:
   bool bound_ = false;

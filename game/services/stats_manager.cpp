@@ -15,7 +15,7 @@ int64_t StatsManager::NowTicks() { return engine::Clock::Now().Seconds() * 10'00
 void StatsManager::Init() { _lastSendTime = NowTicks(); }
 
 void StatsManager::LogEvent(const std::string& eventName) {
-  if (FacebookManager::IsInitSuccess) sdk::Services::GetSocial().LogAppEvent(eventName, std::nullopt, {});
+  if (FacebookManager::shared.IsInitSuccess) sdk::Services::GetSocial().LogAppEvent(eventName, std::nullopt, {});
   LogEventAppsFlyer(eventName);
 }
 
@@ -30,11 +30,11 @@ void StatsManager::LogEventAppsFlyer(const std::string& eventName, const std::op
 }
 
 void StatsManager::LogEventFacebook(const std::string& eventName, const Params& dic) {
-  if (FacebookManager::IsInitSuccess) sdk::Services::GetSocial().LogAppEvent(eventName, std::nullopt, dic);
+  if (FacebookManager::shared.IsInitSuccess) sdk::Services::GetSocial().LogAppEvent(eventName, std::nullopt, dic);
 }
 
 void StatsManager::LogEventFacebookLevel(const std::string& level) {
-  if (FacebookManager::IsInitSuccess) {
+  if (FacebookManager::shared.IsInitSuccess) {
     sdk::Services::GetSocial().LogAppEvent("fb_mobile_level_achieved", std::nullopt, {{"fb_level", level}});
   }
 }

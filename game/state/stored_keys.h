@@ -29,6 +29,11 @@ struct StoredText {
   size_t maxBytes;
 };
 
+/// A decimal key: every finite number is sound, and the reader passes its own fallback.
+struct StoredFloat {
+  std::string_view key;
+};
+
 namespace stored {
 
 // A time stamp is "yyyy-MM-dd HH:mm:ss", 19 bytes; anything far longer is no stamp. The room above

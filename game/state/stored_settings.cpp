@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <climits>
+#include <cmath>
 #include <set>
 
 #include "engine/core/log.h"
@@ -79,6 +80,14 @@ std::string StoredSettings::Get(const StoredText& key, std::string_view fallback
   return std::string(fallback);
 }
 
+float StoredSettings::Get(const StoredFloat& key, float fallback) {
+  if (!Holds(key.key, Prefs::KindOf(key.key), SettingKind::Float, "a decimal number")) return fallback;
+  const float value = Prefs::GetFloat(key.key, fallback);
+  if (std::isfinite(value)) return value;
+  ReportOnce(key.key, "a number that is not finite");
+  return fallback;
+}
+
 bool StoredSettings::Has(std::string_view key) { return Prefs::HasKey(key); }
 
 bool StoredSettings::Set(const StoredInt& key, int value) {
@@ -91,4 +100,10 @@ bool StoredSettings::Set(const StoredText& key, std::string_view value) {
   assert(value.size() <= key.maxBytes && "StoredSettings::Set: the text is longer than its key allows");
   Reported().erase(std::string(key.key));
   return Prefs::SetString(key.key, value);
+}
+
+bool StoredSettings::Set(const StoredFloat& key, float value) {
+  assert(std::isfinite(value) && "StoredSettings::Set: the number is not finite");
+  Reported().erase(std::string(key.key));
+  return Prefs::SetFloat(key.key, value);
 }

@@ -17,6 +17,9 @@ class StoredSettings {
   /// The stored text of `key`, or `fallback` when it is missing, not a text, or longer than the key
   /// allows. The text's form is the reader's to judge.
   static std::string Get(const StoredText& key, std::string_view fallback);
+  /// The stored number of `key`, or `fallback` when it is missing, not a decimal number, or not
+  /// finite.
+  static float Get(const StoredFloat& key, float fallback);
   /// True when `key` holds anything at all, sound or not.
   static bool Has(std::string_view key);
 
@@ -24,4 +27,5 @@ class StoredSettings {
   /// outside the key's range is a fault of the caller and asserts.
   static bool Set(const StoredInt& key, int value);
   static bool Set(const StoredText& key, std::string_view value);
+  static bool Set(const StoredFloat& key, float value);
 };

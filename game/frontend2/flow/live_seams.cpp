@@ -80,6 +80,18 @@ class LivePlayView : public HandPlayViewCalls {
   }
 };
 
+// The rating prompt when the scene has one, else the daily check alone.
+class LivePrompt : public ViewPromptCalls {
+ public:
+  void ShowComment() override {
+    if (CommentManager* comment = CommentManager::Instance.Get()) {
+      comment->ShowComment();
+    } else {
+      DailyRewardManager::Instance().JudgeShowView();
+    }
+  }
+};
+
 class SecondServices : public ServiceCalls {
  public:
   bool ShowConfirm(std::function<void(bool isYes)> callBack) override {
@@ -96,15 +108,9 @@ class SecondServices : public ServiceCalls {
 }  // namespace
 
 void InstallSecondGenerationSeams() {
-  ViewSeams::SetHand(std::make_unique<LiveHand>());
+  ViewSeams::SetHand(std::make_shared<LiveHand>());
   ViewSeams::SetFlow(std::make_shared<LiveFlow>());
-  ViewSeams::ShowComment = [] {
-    if (CommentManager* comment = CommentManager::Instance.Get()) {
-      comment->ShowComment();
-    } else {
-      DailyRewardManager::Instance().JudgeShowView();
-    }
-  };
+  ViewSeams::SetPrompt(std::make_shared<LivePrompt>());
   HandSeams::SetPlayView(std::make_shared<LivePlayView>());
   Seams::SetServices(std::make_shared<SecondServices>());
 }

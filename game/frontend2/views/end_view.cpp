@@ -123,6 +123,6 @@ void EndView::OnClickNext() {
     start->RefreshCurMainImg();
     start->Show();
   }
-  if (ViewSeams::ShowComment) ViewSeams::ShowComment();
+  ViewSeams::Prompt().ShowComment();
   ViewSeams::Hand().ShowHand();
 }

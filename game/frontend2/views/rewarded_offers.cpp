@@ -10,16 +10,25 @@ namespace {
 
 const engine::StaticReset kReset("RewardedOffers", [] { RewardedOffers::ResetClassState(); });
 
+// The advertisement's close reaches the offers while they exist.
+class OnClosed : public ADSDKListener {
+ public:
+  explicit OnClosed(engine::Ref<RewardedOffers> offers) : offers_(std::move(offers)) {}
+  void OnRewardedClosed() override {
+    if (RewardedOffers* offers = offers_.Get()) offers->OnAdClosed();
+  }
+
+ private:
+  engine::Ref<RewardedOffers> offers_;
+};
+
 }  // namespace
 
 void RewardedOffers::ResetClassState() { Instance = nullptr; }
 
 void RewardedOffers::Awake() {
   Instance = this;
-  engine::Ref<RewardedOffers> self = this;
-  ADSDK::RewardedClosedListeners.push_back([self] {
-    if (RewardedOffers* offers = self.Get()) offers->OnAdClosed();
-  });
+  ADSDK::AddListener(std::make_shared<OnClosed>(this));
 }
 
 void RewardedOffers::OnDestroy() {
@@ -37,13 +46,13 @@ bool RewardedOffers::Request(const std::string& id, std::function<void(bool)> ou
   ADSDK* ads = ADSDK::Instance.Get();
   // The front shows nothing and says nothing when no advertisement is ready, so readiness is
   // asked first: an offer that cannot be watched is over at once and its view stays usable.
-  if (!ads || !sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::rewardedAdUnitId)) {
+  if (!ads || !sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::shared.rewardedAdUnitId)) {
     engine::Log::Info("Views: no rewarded advertisement ready for \"{}\"", id);
     outcome(false);
     return true;
   }
   // A payout left over from before this offer belongs to nobody here.
-  ADSDK::RewardADsSuccess = false;
+  ADSDK::shared.RewardADsSuccess = false;
   offers->pending_ = std::move(outcome);
   offers->pendingId_ = id;
   ads->showRewardADs(id);
@@ -51,8 +60,8 @@ bool RewardedOffers::Request(const std::string& id, std::function<void(bool)> ou
 }
 
 void RewardedOffers::Update() {
-  if (pending_ && ADSDK::RewardADsSuccess) {
-    ADSDK::RewardADsSuccess = false;
+  if (pending_ && ADSDK::shared.RewardADsSuccess) {
+    ADSDK::shared.RewardADsSuccess = false;
     Resolve(true);
   }
 }
@@ -60,8 +69,8 @@ void RewardedOffers::Update() {
 void RewardedOffers::OnAdClosed() {
   if (!pending_) return;
   // The payout comes before the close; one seen now is paid now rather than lost.
-  const bool paid = ADSDK::RewardADsSuccess;
-  ADSDK::RewardADsSuccess = false;
+  const bool paid = ADSDK::shared.RewardADsSuccess;
+  ADSDK::shared.RewardADsSuccess = false;
   Resolve(paid);
 }
 

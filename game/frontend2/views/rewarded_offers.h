@@ -1,7 +1,7 @@
 #pragma once
 // The advertisement offers of the second generation's views. An offer asks the advertising front
 // for a rewarded advertisement under a reward identifier of its own and hands its outcome to the
-// offer's callback exactly once: true in the frame after the payout raised ADSDK::RewardADsSuccess,
+// offer's callback exactly once: true in the frame after the payout raised ADSDK::shared.RewardADsSuccess,
 // false when the advertisement went without paying, could not be shown, or none was ready. One
 // offer is pending at a time, so a second press while an advertisement is on its way asks for
 // nothing and can never pay twice.
@@ -36,10 +36,12 @@ class RewardedOffers : public engine::Behaviour {
   void Update() override;
   void OnDestroy() override;
   static void ResetClassState();
+  /// The advertisement went (ADSDKListener::OnRewardedClosed): a pending offer is paid when a
+  /// payout came before, else told it gets none.
+  void OnAdClosed();
 
  private:
   void Resolve(bool isReward);
-  void OnAdClosed();
 
   std::function<void(bool)> pending_;
   std::string pendingId_;

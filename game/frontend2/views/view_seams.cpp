@@ -1,42 +1,34 @@
 #include "game/frontend2/views/view_seams.h"
 
 #include "engine/core/statics.h"
+#include "game/flow/seam_slot.h"
 #include "game/progress/daily_reward_manager.h"
 
 namespace {
 
+// Without the rating prompt a finished level still offers the day's reward.
+class DailyCheckOnly : public ViewPromptCalls {
+ public:
+  void ShowComment() override { DailyRewardManager::Instance().JudgeShowView(); }
+};
+
+SeamSlot<ViewHandCalls> hand;
+SeamSlot<ViewFlowCalls> flow;
+SeamSlot<ViewPromptCalls, DailyCheckOnly> prompt;
+
 const engine::StaticReset kReset("ViewSeams", [] { ViewSeams::ResetClassState(); });
-
-std::unique_ptr<ViewHandCalls>& HandSlot() {
-  static std::unique_ptr<ViewHandCalls> hand = std::make_unique<ViewHandCalls>();
-  return hand;
-}
-
-std::shared_ptr<ViewFlowCalls>& FlowSlot() {
-  static std::shared_ptr<ViewFlowCalls> flow = std::make_shared<ViewFlowCalls>();
-  return flow;
-}
-
-void CheckDailyReward() { DailyRewardManager::Instance().JudgeShowView(); }
 
 }  // namespace
 
-std::function<void()> ViewSeams::ShowComment = CheckDailyReward;
-
-ViewHandCalls& ViewSeams::Hand() { return *HandSlot(); }
-
-void ViewSeams::SetHand(std::unique_ptr<ViewHandCalls> hand) {
-  HandSlot() = hand ? std::move(hand) : std::make_unique<ViewHandCalls>();
-}
-
-ViewFlowCalls& ViewSeams::Flow() { return *FlowSlot(); }
-
-void ViewSeams::SetFlow(std::shared_ptr<ViewFlowCalls> flow) {
-  FlowSlot() = flow ? std::move(flow) : std::make_shared<ViewFlowCalls>();
-}
+ViewHandCalls& ViewSeams::Hand() { return hand.Get(); }
+void ViewSeams::SetHand(std::shared_ptr<ViewHandCalls> calls) { hand.Set(std::move(calls)); }
+ViewFlowCalls& ViewSeams::Flow() { return flow.Get(); }
+void ViewSeams::SetFlow(std::shared_ptr<ViewFlowCalls> calls) { flow.Set(std::move(calls)); }
+ViewPromptCalls& ViewSeams::Prompt() { return prompt.Get(); }
+void ViewSeams::SetPrompt(std::shared_ptr<ViewPromptCalls> calls) { prompt.Set(std::move(calls)); }
 
 void ViewSeams::ResetClassState() {
-  HandSlot() = std::make_unique<ViewHandCalls>();
-  FlowSlot() = std::make_shared<ViewFlowCalls>();
-  ShowComment = CheckDailyReward;
+  hand.Reset();
+  flow.Reset();
+  prompt.Reset();
 }

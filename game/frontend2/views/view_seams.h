@@ -2,8 +2,7 @@
 // What the views ask of the parts around them that are built elsewhere: the hand, its tools and
 // camera, the step wheel, and the rating prompt. Each is a narrow seam with a do-nothing default,
 // which the start-up of the second generation replaces with the live parts once they exist, so
-// the views run (and are tested) on their own.
-#include <functional>
+// the views run (and are tested) on their own. Null in a setter puts the default back.
 #include <memory>
 #include <optional>
 
@@ -46,17 +45,25 @@ class ViewFlowCalls {
   virtual void RetryFinger() {}
 };
 
+/// The rating prompt (CommentManager.ShowComment): the rating question the first time, the
+/// daily-reward check afterwards. Until the rating prompt is connected, the registry's default
+/// runs only the daily-reward check, so a finished level still offers the day's reward.
+class ViewPromptCalls {
+ public:
+  virtual ~ViewPromptCalls() = default;
+  virtual void ShowComment() {}
+};
+
 class ViewSeams {
  public:
   /// The hand's operations; the do-nothing default until the start-up installs the live one.
   static ViewHandCalls& Hand();
-  static void SetHand(std::unique_ptr<ViewHandCalls> hand);
+  static void SetHand(std::shared_ptr<ViewHandCalls> hand);
   /// The level flow; the do-nothing default until the start-up installs the live one.
   static ViewFlowCalls& Flow();
   static void SetFlow(std::shared_ptr<ViewFlowCalls> flow);
-  /// CommentManager.ShowComment: the rating question the first time, the daily-reward check
-  /// afterwards. Until the rating prompt is connected, only the daily-reward check runs, so a
-  /// finished level still offers the day's reward.
-  static std::function<void()> ShowComment;
+  /// The rating prompt; the daily-reward check alone until the start-up installs the live one.
+  static ViewPromptCalls& Prompt();
+  static void SetPrompt(std::shared_ptr<ViewPromptCalls> prompt);
   static void ResetClassState();
 };

@@ -24,7 +24,8 @@ SessionFile Sample() {
                  -18000,
                  540,
                  960,
-                 1.0 / 60};
+                 1.0 / 60,
+                 true};
   InputEvent down{InputEvent::Kind::PointerDown, {270.25f, 480.125f}};
   InputEvent move{InputEvent::Kind::PointerMove, {0.1f, 959.9f}};
   InputEvent key{InputEvent::Kind::KeyDown, {0, 0}, Key::Escape};
@@ -46,6 +47,7 @@ TEST(SessionTest, FormatReadsBackToTheSameNumbers) {
   EXPECT_EQ(read->header.width, 540);
   EXPECT_EQ(read->header.height, 960);
   EXPECT_EQ(read->header.step, file.header.step);
+  EXPECT_TRUE(read->header.window);
   ASSERT_EQ(read->events.size(), 3u);
   EXPECT_EQ(read->events[1].event.position, file.events[1].event.position);
   EXPECT_EQ(read->events[2].frame, 7);
@@ -77,7 +79,7 @@ TEST(SessionTest, DamagedOrForeignFilesAreRefusedWithTheReason) {
   const std::string header =
       "nailgame-session 1\nversion nailgame 0123456789abcdef\nscene live\nseed 1\nstart 2026-01-01 00:00:00 0\nsize 540 "
       "960\n"
-      "step 0.016\n";
+      "step 0.016\nplayed headless\n";
   const Damage cases[] = {
       {"empty", "", "not a session recording"},
       {"an input script", "0.5 down 1 2\n", "not a session recording"},
@@ -85,8 +87,8 @@ TEST(SessionTest, DamagedOrForeignFilesAreRefusedWithTheReason) {
       {"one byte changed", flipped, "check sum does not match"},
       {"no frame count", Resummed(header + "3 down 1 2\n"), "cut short"},
       {"frames going backwards", Resummed(header + "3 down 1 2\n2 up 1 2\nframes 5\n"),
-       "line 9: frames go backwards"},
-      {"an unknown event", Resummed(header + "3 tap 1 2\nframes 5\n"), "line 8: unknown event 'tap'"},
+       "line 10: frames go backwards"},
+      {"an unknown event", Resummed(header + "3 tap 1 2\nframes 5\n"), "line 9: unknown event 'tap'"},
       {"an event past the end", Resummed(header + "5 down 1 2\nframes 5\n"), "bad frame count"},
       {"a screen too small",
        Resummed(header.substr(0, header.find("size")) + "size 8 8\nstep 0.016\nframes 1\n"),
@@ -96,6 +98,8 @@ TEST(SessionTest, DamagedOrForeignFilesAreRefusedWithTheReason) {
       {"two billion frames", Resummed(header + "frames 2000000000\n"), "run longer than one day of game time"},
       {"a step too small to play",
        Resummed(header.substr(0, header.find("step")) + "step 0.000001\nframes 1\n"), "bad step"},
+      {"played by neither", Resummed(header.substr(0, header.find("played")) + "played robot\nframes 1\n"),
+       "bad played"},
       // The reason quotes an excerpt of a token, not all of it: a log line stays a line.
       {"a megabyte of event name", Resummed(header + "3 " + std::string(1 << 20, 'x') + " 1 2\nframes 5\n"),
        "(1048576 bytes)"},
@@ -131,7 +135,7 @@ TEST(SessionTest, ARecordingRunsAtMostOneDayOfGameTime) {
     const std::string text = Resummed(
         "nailgame-session 1\nversion nailgame 0123456789abcdef\nscene live\nseed 1\nstart 2026-01-01 00:00:00 "
         "0\nsize 540 960\nstep " +
-        std::string(c.step) + "\nframes " + std::to_string(c.frames) + "\n");
+        std::string(c.step) + "\nplayed headless\nframes " + std::to_string(c.frames) + "\n");
     std::string error;
     EXPECT_EQ(SessionFile::Parse(text, error).has_value(), c.accepted) << error;
   }

@@ -12,10 +12,11 @@ using engine::DateTime;
 
 class DailyRewardManagerTest : public progress_testing::ProgressTest {
  protected:
-  int shown = 0;
+  std::shared_ptr<progress_testing::ViewCallCount> views = std::make_shared<progress_testing::ViewCallCount>();
+  int& shown = views->dailyShown;
   void SetUp() override {
     ProgressTest::SetUp();
-    DailyRewardManager::ShowDailyRewardView = [this] { ++shown; };
+    ProgressSeams::SetViews(views);
     Data().Init();
   }
   DailyRewardManager& Daily() { return DailyRewardManager::Instance(); }

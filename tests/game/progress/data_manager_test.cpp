@@ -22,8 +22,9 @@ using engine::Prefs;
 class DataManagerTest : public progress_testing::ProgressTest {};
 
 TEST_F(DataManagerTest, AFreshInstallStartsAtLevelOneWithTheFirstNineLevelsUnlocked) {
-  int refreshed = 0;
-  DataManager::RefreshStartView = [&] { ++refreshed; };
+  auto views = std::make_shared<progress_testing::ViewCallCount>();
+  ProgressSeams::SetViews(views);
+  int& refreshed = views->refreshes;
   Data().Init();
   EXPECT_EQ(Data().Level(), 1);
   EXPECT_EQ(Data().LevelUnlock(), 1);
@@ -51,8 +52,9 @@ TEST_F(DataManagerTest, TheOlderLevelCounterIsCarriedOnceAndCappedAtAllUnlocked)
 }
 
 TEST_F(DataManagerTest, GoldNeverDropsBelowZeroAndIsStored) {
-  int refreshed = 0;
-  DataManager::RefreshStartView = [&] { ++refreshed; };
+  auto views = std::make_shared<progress_testing::ViewCallCount>();
+  ProgressSeams::SetViews(views);
+  int& refreshed = views->refreshes;
   Data().Init();
   Data().ChangeGold(300);
   Data().ChangeGold(-500);
@@ -119,8 +121,9 @@ TEST(DataManagerText, ShortNumbersCutToATenthInSinglePrecision) {
 }
 
 TEST_F(DataManagerTest, DebugDataUnlocksEverythingWithoutRefreshingTheView) {
-  int refreshed = 0;
-  DataManager::RefreshStartView = [&] { ++refreshed; };
+  auto views = std::make_shared<progress_testing::ViewCallCount>();
+  ProgressSeams::SetViews(views);
+  int& refreshed = views->refreshes;
   Data().Init();
   Data().DebugData();
   EXPECT_EQ(Prefs::GetInt("Star"), 252);

@@ -8,11 +8,20 @@
 #include "game/progress/box_reward_manager.h"
 #include "game/progress/daily_reward_manager.h"
 #include "game/progress/data_manager.h"
+#include "game/progress/progress_seams.h"
 #include "game/progress/slogan_manager.h"
 #include "sdk/services.h"
 #include "tests/support/test_world.h"
 
 namespace progress_testing {
+
+// Counts what the progress managers ask of the views.
+class ViewCallCount : public ProgressViewCalls {
+ public:
+  int refreshes = 0, dailyShown = 0;
+  void RefreshStartView() override { ++refreshes; }
+  void ShowDailyRewardView() override { ++dailyShown; }
+};
 
 class ProgressTest : public ::testing::Test {
  protected:

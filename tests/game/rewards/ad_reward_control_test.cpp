@@ -19,22 +19,22 @@ class RewardTest : public rewards_testing::DailyField {
 
   void PayOut(int type) {
     ADRewardControl::RewardType = type;
-    ADSDK::RewardADsSuccess = true;
+    ADSDK::shared.RewardADsSuccess = true;
     world.StepFrames(1);
   }
 };
 
 TEST_F(RewardTest, TwoPayoutsBeforeTheFrameGrantOneReward) {
   ADRewardControl::Request(5, "special_get500");
-  ADSDK::RewardADsSuccess = true;
-  ADSDK::RewardADsSuccess = true;
+  ADSDK::shared.RewardADsSuccess = true;
+  ADSDK::shared.RewardADsSuccess = true;
   EXPECT_EQ(Data::LikeNum, 100) << "nothing before the frame";
   world.StepFrames(3);
   EXPECT_EQ(Data::LikeNum, 600);
   EXPECT_EQ(Prefs::GetInt("LikeNum"), 600);
   EXPECT_TRUE(BookScript::RefreshSwitch);
   EXPECT_EQ(ADRewardControl::RewardType, 0);
-  EXPECT_FALSE(ADSDK::RewardADsSuccess);
+  EXPECT_FALSE(ADSDK::shared.RewardADsSuccess);
 }
 
 TEST_F(RewardTest, ThemeRewardsOpenTheirThemeInTheStore) {
@@ -53,7 +53,7 @@ TEST_F(RewardTest, ThemeRewardsOpenTheirThemeInTheStore) {
 TEST_F(RewardTest, APayoutWithNothingPendingGrantsNothing) {
   for (int type : {0, 9, -1}) {
     PayOut(type);
-    EXPECT_FALSE(ADSDK::RewardADsSuccess);
+    EXPECT_FALSE(ADSDK::shared.RewardADsSuccess);
     EXPECT_EQ(Data::LikeNum, 100);
   }
 }

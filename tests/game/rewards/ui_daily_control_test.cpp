@@ -83,7 +83,7 @@ TEST_F(DailyTest, DayNineDoubledThenTheCalendarGoesRound) {
   EXPECT_EQ(Marks(), "DDDDDDDDL");
   daily->Btn_GetDailyRewardDouble();
   EXPECT_EQ(ADRewardControl::RewardType, 1);
-  ADSDK::RewardADsSuccess = true;
+  ADSDK::shared.RewardADsSuccess = true;
   world.StepFrames(1);
   EXPECT_EQ(Data::LikeNum, 10000);
   EXPECT_EQ(Data::DailyCount, 10);

@@ -11,6 +11,16 @@ namespace {
 
 using services_testing::ServicesTest;
 
+// Counts the payouts the front reports.
+class PaidCount : public ADSDKListener {
+ public:
+  explicit PaidCount(int& paid) : paid_(paid) {}
+  void OnRewardPaid() override { ++paid_; }
+
+ private:
+  int& paid_;
+};
+
 class ADSDKTest : public ServicesTest {
  protected:
   void SetUp() override { Build(sdk::ConsentRegion::DoesNotApply); }
@@ -23,14 +33,14 @@ TEST_F(ADSDKTest, ARequestWithNothingLoadedDoesNothing) {
   world.StepFrames(2);
   EXPECT_FALSE(Mediation().IsShowing());
   EXPECT_EQ(Count("Facebook", "RewardedAd"), 0u);
-  EXPECT_FALSE(ADSDK::RewardADsSuccess);
+  EXPECT_FALSE(ADSDK::shared.RewardADsSuccess);
   EXPECT_TRUE(engine::Log::Contains("显示激励1"));
   EXPECT_FALSE(engine::Log::Contains("显示激励2"));
 }
 
 TEST_F(ADSDKTest, AWatchedAdvertisementPaysAndAClosedOneDoesNotAndTheNextLoadStarts) {
   int paid = 0;
-  ADSDK::OnRewardPaid = [&] { ++paid; };
+  ADSDK::AddListener(std::make_shared<PaidCount>(paid));
   world.Step(1.5);
   ASSERT_TRUE(front->IsLoadRewardedVideoComplete());
   EXPECT_TRUE(engine::Log::Contains("激励加载成功，0000000000000000"));
@@ -43,7 +53,7 @@ TEST_F(ADSDKTest, AWatchedAdvertisementPaysAndAClosedOneDoesNotAndTheNextLoadSta
   EXPECT_EQ(pauses, 1);
   Mediation().CloseAd();  // before its 5 s
   world.StepFrames(2);
-  EXPECT_FALSE(ADSDK::RewardADsSuccess);
+  EXPECT_FALSE(ADSDK::shared.RewardADsSuccess);
   EXPECT_EQ(paid, 0);
   EXPECT_EQ(resumes, 1);
   EXPECT_TRUE(Mediation().IsLoading()) << "the next advertisement loads as soon as one closes";
@@ -51,7 +61,7 @@ TEST_F(ADSDKTest, AWatchedAdvertisementPaysAndAClosedOneDoesNotAndTheNextLoadSta
   world.Step(1);
   front->showRewardADs("skiplevel");
   world.Step(5.2);  // headless, it ends by itself
-  EXPECT_TRUE(ADSDK::RewardADsSuccess);
+  EXPECT_TRUE(ADSDK::shared.RewardADsSuccess);
   EXPECT_EQ(paid, 1);
   EXPECT_EQ(resumes, 2);
   EXPECT_FALSE(Mediation().IsShowing());

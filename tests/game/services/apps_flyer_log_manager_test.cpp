@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
+#include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "game/services/stats_manager.h"
 #include "sdk/event_log.h"
@@ -51,6 +55,49 @@ TEST(AppsFlyerLogManagerTest, ADamagedRegisterDateIsKeptAndSendsNothing) {
   engine::Prefs::SetString("RegisterDate", "31/12/2025");
   AppsFlyerLogManager::Instance().JudgeRetention();
   EXPECT_EQ(engine::Prefs::GetString("RegisterDate"), "31/12/2025");
+  EXPECT_TRUE(sdk::EventLog::Events().empty());
+}
+
+// What no play leaves in the store reads as never counted, never sent; the date is kept.
+TEST(AppsFlyerLogManagerTest, DamagedStoredValuesReadAsTheirDefaults) {
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* sent;  // the one event the next reward or the day-1 check sends
+  };
+  const Case cases[] = {
+      {"negative count", [] { engine::Prefs::SetInt("AdsRewardCount", -5); }, "watchrewarded.1times"},
+      {"count as a text", [] { engine::Prefs::SetString("AdsRewardCount", "7"); }, "watchrewarded.1times"},
+      {"count as a decimal", [] { engine::Prefs::SetFloat("AdsRewardCount", 7.0f); }, "watchrewarded.1times"},
+      {"day 1 sent as 2", [] { engine::Prefs::SetInt("RecordRetention1", 2); }, "Day_1_Retained"},
+      {"day 1 sent as -1", [] { engine::Prefs::SetInt("RecordRetention1", -1); }, "Day_1_Retained"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::TestWorld world({.now = DateTime::FromCivil(2026, 1, 31, 9)});
+    sdk::Services::Start(sdk::ServiceSettings::Placeholders());
+    engine::Prefs::SetString("RegisterDate", "2026-01-30 08:00:00");
+    c.damage();
+    AppsFlyerLogManager& m = AppsFlyerLogManager::Instance();
+    m.Init();
+    if (std::string_view(c.sent).starts_with("Day")) {
+      m.JudgeRetention();
+    } else {
+      m.WatchAdsReward();
+    }
+    EXPECT_EQ(Sent(c.sent), 1u);
+    EXPECT_EQ(sdk::EventLog::Events().size(), 1u);
+    EXPECT_TRUE(engine::Log::Contains("playing with its default", engine::LogLevel::Error));
+    Singleton<AppsFlyerLogManager>::ResetInstance();
+  }
+}
+
+TEST(AppsFlyerLogManagerTest, ARegisterDateThatIsNoTextIsKeptAndSendsNothing) {
+  engine::testing::TestWorld world({.now = DateTime::FromCivil(2026, 1, 31, 9)});
+  sdk::Services::Start(sdk::ServiceSettings::Placeholders());
+  engine::Prefs::SetInt("RegisterDate", 20260130);
+  AppsFlyerLogManager::Instance().JudgeRetention();
+  EXPECT_EQ(engine::Prefs::GetInt("RegisterDate"), 20260130);
   EXPECT_TRUE(sdk::EventLog::Events().empty());
 }
 

@@ -53,22 +53,22 @@ TEST_F(DebugManagerTest, OnlyTheNumberOneTurnsDebugOn) {
   };
   for (const Case& c : cases) {
     engine::Log::Clear();
-    DebugManager::IsDebug = !c.on;
+    DebugManager::shared.IsDebug = !c.on;
     Write(c.text);
     Start();
-    EXPECT_EQ(DebugManager::IsDebug, c.on) << '"' << c.text << '"';
+    EXPECT_EQ(DebugManager::shared.IsDebug, c.on) << '"' << c.text << '"';
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), c.error ? 1 : 0) << '"' << c.text << '"';
   }
 }
 
 TEST_F(DebugManagerTest, NoFileOrAFolderInItsPlaceLeavesDebugOff) {
   Start();
-  EXPECT_FALSE(DebugManager::IsDebug);
+  EXPECT_FALSE(DebugManager::shared.IsDebug);
   EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0) << "no file is the normal case";
 
   std::filesystem::create_directory(content.Path() / "tmp.txt");
   Start();
-  EXPECT_FALSE(DebugManager::IsDebug);
+  EXPECT_FALSE(DebugManager::shared.IsDebug);
   EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1);
 }
 
@@ -83,7 +83,7 @@ TEST_F(DebugManagerTest, DebugModeGivesTestProgressKeepsTheCollectionAndMakesAds
 
   Write("1\n");
   Start();
-  ASSERT_TRUE(DebugManager::IsDebug);
+  ASSERT_TRUE(DebugManager::shared.IsDebug);
   EXPECT_TRUE(ADSDK::IsDebugMode());
   EXPECT_EQ(DataManager::Instance().Star(), 252);
   EXPECT_EQ(DataManager::Instance().Gold(), 95478);

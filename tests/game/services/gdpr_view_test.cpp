@@ -3,6 +3,8 @@
 // right page with the stored answer.
 #include "game/services/gdpr_view.h"
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "tests/game/services/services_testing.h"
@@ -104,6 +106,33 @@ TEST_F(GDPRViewTest, StoredStatusZeroToTwoAtStartUpAsksAgainOnPageOne) {
     EXPECT_TRUE(dialog->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Page(), 1);
     EXPECT_TRUE(tip->ActiveSelf()) << "an incomplete earlier answer shows the tip";
+    EXPECT_EQ(Count("Mediation", "load_rewarded"), 0u);
+  }
+}
+
+// A status no answer can leave reads as never answered: the question comes again, nothing loads.
+TEST_F(GDPRViewTest, ADamagedStoredStatusReadsAsNeverAnswered) {
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"4", [] { engine::Prefs::SetInt("GDPRStatus", 4); }},
+      {"-2", [] { engine::Prefs::SetInt("GDPRStatus", -2); }},
+      {"a text", [] { engine::Prefs::SetString("GDPRStatus", "3"); }},
+      {"a decimal", [] { engine::Prefs::SetFloat("GDPRStatus", 3.0f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWorld();
+    c.damage();
+    Build(Region::Applies);
+    world.Step(1);
+    EXPECT_EQ(dialog->Status, -1);
+    EXPECT_TRUE(engine::Log::Contains("stored \"GDPRStatus\" holds", engine::LogLevel::Error));
+    EXPECT_TRUE(dialog->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Page(), 1);
+    EXPECT_FALSE(tip->ActiveSelf()) << "a player who never answered has no consent left off";
     EXPECT_EQ(Count("Mediation", "load_rewarded"), 0u);
   }
 }

@@ -67,7 +67,7 @@ TEST_F(LocalNotificationManagerTest, OneTripAwayHandsOverTheFourRemindersAndTheR
     EXPECT_EQ(Held()[i].moment, expected[i].moment) << i;
     EXPECT_EQ(Held()[i].repeatDaily, expected[i].repeatDaily) << i;
   }
-  EXPECT_EQ(LocalNotificationManager::lastTime, DateTime::FromCivil(2026, 6, 1, 7, 30, 15).Seconds());
+  EXPECT_EQ(LocalNotificationManager::shared.lastTime, DateTime::FromCivil(2026, 6, 1, 7, 30, 15).Seconds());
   const auto logged = sdk::EventLog::Find("LocalNotification", "schedule");
   ASSERT_EQ(logged.size(), 4u);
   EXPECT_EQ(logged[3].params.at("time"), "2026-12-25 08:00:00");
@@ -101,7 +101,7 @@ TEST_F(LocalNotificationManagerTest, AReturnBeforeAnyTripAwayRunsTheCheck) {
   AppFocus::Notify(false);  // the game started behind another window
   Make();
   AppFocus::Notify(true);
-  EXPECT_EQ(LocalNotificationManager::lastTime, 0);
+  EXPECT_EQ(LocalNotificationManager::shared.lastTime, 0);
   EXPECT_EQ(calls->liveDaily, 1);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/game_object.h"
+#include "game/flow/seams.h"
 #include "game/services/adsdk.h"
 #include "game/services/gdpr_view.h"
 #include "sdk/event_log.h"
@@ -24,6 +25,18 @@ inline sdk::ServiceSettings QuickSettings(sdk::ConsentRegion region) {
   s.adSeconds = 5;
   return s;
 }
+
+// Counts the level controller's music pauses and resumes.
+class MusicCount : public MusicCalls {
+ public:
+  MusicCount(int& pauses, int& resumes) : pauses_(pauses), resumes_(resumes) {}
+  void PauseMusic() override { ++pauses_; }
+  void ResumeMusic() override { ++resumes_; }
+
+ private:
+  int& pauses_;
+  int& resumes_;
+};
 
 class ServicesTest : public ::testing::Test {
  protected:
@@ -45,8 +58,7 @@ class ServicesTest : public ::testing::Test {
     if (settings.rewardedAdUnitId.empty()) settings = QuickSettings(region);
     settings.consentRegion = region;
     sdk::Services::Start(settings);
-    ADSDK::PauseMusic = [this] { ++pauses; };
-    ADSDK::ResumeMusic = [this] { ++resumes; };
+    Seams::SetMusic(std::make_shared<MusicCount>(pauses, resumes));
     engine::GameObject* root = world.Create("GDPRView");
     dialog = root->AddComponent<GDPRView>([&](GDPRView& v) {
       v.View1 = world.Create("View1", root->GetTransform());

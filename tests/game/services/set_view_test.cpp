@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
+#include "game/flow/seams.h"
 #include "game/state/data.h"
 #include "sdk/services.h"
 #include "tests/support/test_world.h"
@@ -37,6 +38,16 @@ TEST(SetViewTest, HeaderPictureByLanguage) {
   }
 }
 
+// Hears what the sound switch hands the level controller's music.
+class SoundHeard : public MusicCalls {
+ public:
+  explicit SoundHeard(std::vector<bool>& heard) : heard_(heard) {}
+  void SoundSettingChanged(bool isOn) override { heard_.push_back(isOn); }
+
+ private:
+  std::vector<bool>& heard_;
+};
+
 class SetViewPanelTest : public ::testing::Test {
  protected:
   engine::testing::TestWorld world;
@@ -50,7 +61,7 @@ class SetViewPanelTest : public ::testing::Test {
     s.facebookPage = "https://www.facebook.com/corvane";
     s.twitterProfile = "javascript:alert(document.cookie)";  // as a damaged setting would hand it
     sdk::Services::Start(s);
-    SetView::SoundSettingChanged = [this](bool on) { soundHeard.push_back(on); };
+    Seams::SetMusic(std::make_shared<SoundHeard>(soundHeard));
     sound = world.Create("SoundToggle")->AddComponent<engine::Toggle>();
     vibration = world.Create("VibrationToggle")->AddComponent<engine::Toggle>();
     facebook = world.Create("FacebookButton")->AddComponent<engine::Button>();

@@ -40,16 +40,16 @@ TEST_F(TempAdBtnAdjustTest, FollowsTheReadyAdvertisement) {
 }
 
 TEST_F(TempAdBtnAdjustTest, InDebugModeItIsAlwaysOn) {
-  DebugManager::IsDebug = true;
+  DebugManager::shared.IsDebug = true;
   Build(sdk::ConsentRegion::DoesNotApply);
   Make();
   world.StepFrames(2);
-  ASSERT_FALSE(sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::rewardedAdUnitId));
+  ASSERT_FALSE(sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::shared.rewardedAdUnitId));
   EXPECT_TRUE(On());
 }
 
 TEST_F(TempAdBtnAdjustTest, WithoutTheAdvertisingFrontItIsOff) {
-  DebugManager::IsDebug = true;
+  DebugManager::shared.IsDebug = true;
   Make();
   world.StepFrames(2);
   EXPECT_FALSE(On());

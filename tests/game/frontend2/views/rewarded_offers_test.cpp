@@ -97,7 +97,7 @@ TEST_P(OfferTest, PaysNothingWhenClosedAndStaysUsable) {
   EXPECT_EQ(O().paid(), before);
   EXPECT_FALSE(RewardedOffers::Pending());
   // Usable: once the next advertisement is ready, the offer asks again.
-  ASSERT_TRUE(world.StepUntil([] { return sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::rewardedAdUnitId); }));
+  ASSERT_TRUE(world.StepUntil([] { return sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::shared.rewardedAdUnitId); }));
   O().press(*this);
   EXPECT_EQ(Requests(), 2u);
 }

@@ -125,7 +125,7 @@ TEST_F(PlayViewTest, MarkersPreviewsAndButtonsAcrossFiveFingersThroughTheBox) {
 }
 
 TEST_F(PlayViewTest, FingerStepsAreReportedToLevel14Only) {
-  FacebookManager::IsInitSuccess = true;  // the social service started
+  FacebookManager::shared.IsInitSuccess = true;  // the social service started
   Play();
   const size_t before = sdk::EventLog::Find("Facebook", "LevelProgress").size();
   EXPECT_GE(before, 1u) << "finger 1 of level 1";

@@ -49,7 +49,7 @@ class ViewsTest : public ::testing::Test {
   void StartAds() {
     ads = world.Create("ADSDK")->AddComponent<ADSDK>();
     ASSERT_TRUE(world.StepUntil([&] {
-      return sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::rewardedAdUnitId);
+      return sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::shared.rewardedAdUnitId);
     })) << "no advertisement became ready";
   }
   sdk::SimulatedMediation& Mediation() {
