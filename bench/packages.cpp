@@ -15,7 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/render/package_kinds.h"
 #include "engine/resources/package_request.h"
-#include "game/frontend2/level_assets.h"
+#include "game/tables/level_assets.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
 # Checks that every #include of the project's own files points down the layers:
 #   engine/<module>  the engine modules at or below it, in ENGINE_ORDER
 #   sdk/             engine/, sdk/
+#   game/tables      engine/, game/tables/ (the tables play and the generators share, below the game)
 #   game/            engine/, sdk/, game/ (its folders are one library and may use each other)
+#   content/generator, content/models
+#                    engine/, game/tables/, content/ (the generators, which never link the game)
 #   content/         engine/, sdk/, game/, content/ (its folders may use each other)
 #   app/             all of the above and app/
 # tests/ and bench/ may include anything. An include that climbs with ".." is refused everywhere,
@@ -19,11 +22,29 @@ string(REPLACE "," ";" ENGINE_ORDER "${ENGINE_ORDER}")
 
 set(layers engine sdk game content app tests bench)
 set(checked engine sdk game content app)
+# A layer is the first folder of a path, apart from these folders, which are layers of their own.
+set(own_layers game/tables content/generator content/models)
 set(allowed_engine engine)
 set(allowed_sdk engine sdk)
-set(allowed_game engine sdk game)
-set(allowed_content engine sdk game content)
-set(allowed_app engine sdk game content app)
+set(allowed_game/tables engine game/tables)
+set(allowed_game engine sdk game game/tables)
+set(allowed_content/generator engine game/tables content content/generator content/models)
+set(allowed_content/models engine game/tables content content/generator content/models)
+set(allowed_content engine sdk game game/tables content content/generator content/models)
+set(allowed_app engine sdk game game/tables content content/generator content/models app)
+
+# Sets <out> to the layer of the folder path <parts> (a list of folder names).
+function(layer_of parts out)
+  list(GET parts 0 layer)
+  list(LENGTH parts depth)
+  if(depth GREATER 1)
+    list(GET parts 1 second)
+    if("${layer}/${second}" IN_LIST own_layers)
+      set(layer "${layer}/${second}")
+    endif()
+  endif()
+  set(${out} "${layer}" PARENT_SCOPE)
+endfunction()
 
 # Sets <out> to an error text when <file> in <from> (its folder path) may not include <path>,
 # else to the empty string.
@@ -35,16 +56,22 @@ function(check_include from path out)
     set(${out} "climbs out of its folder with \"..\"; include by the path from the project's root" PARENT_SCOPE)
     return()
   endif()
-  list(GET parts 0 target_layer)
-  list(FIND layers "${target_layer}" known)
+  list(GET parts 0 top)
+  list(FIND layers "${top}" known)
   list(LENGTH parts depth)
   if(known EQUAL -1 OR depth LESS 2)
     return()  # a library's header, or a neighbour in the same folder
   endif()
-  list(GET from 0 from_layer)
+  layer_of("${parts}" target_layer)
+  layer_of("${from}" from_layer)
   if(NOT target_layer IN_LIST allowed_${from_layer})
-    set(list ${allowed_${from_layer}})
-    list(TRANSFORM list APPEND "/")
+    set(list "")
+    foreach(allowed ${allowed_${from_layer}})
+      string(REGEX REPLACE "/.*" "" allowed_top "${allowed}")
+      if(allowed STREQUAL allowed_top OR NOT allowed_top IN_LIST allowed_${from_layer})
+        list(APPEND list "${allowed}/")  # a folder of an allowed layer goes without saying
+      endif()
+    endforeach()
     string(REPLACE ";" ", " list "${list}")
     set(${out} "${from_layer}/ may include only ${list}" PARENT_SCOPE)
     return()

@@ -22,12 +22,23 @@ function(nail_include_root target scope)
 endfunction()
 
 # nail_module(<target> [RECURSE] [DEPS ...]): a library from every .cpp in the calling folder (and
-# its subfolders with RECURSE), exporting that folder as its include root. Folders are the unit of
-# the layering: a module lists the modules below it that it uses, and sees nothing else.
+# its subfolders with RECURSE, apart from a subfolder with a CMakeLists.txt of its own, which is a
+# module of its own), exporting that folder as its include root. Folders are the unit of
+# the layering: a module lists by name the modules below it that it uses, and sees nothing else.
 function(nail_module target)
   cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(list ${own_lists})
+      get_filename_component(own_folder ${list} DIRECTORY)
+      foreach(source ${sources})
+        string(FIND "${source}" "${own_folder}/" at)
+        if(at EQUAL 0)
+          list(REMOVE_ITEM sources ${source})
+        endif()
+      endforeach()
+    endforeach()
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -36,12 +47,12 @@ function(nail_module target)
     add_library(${target} STATIC ${sources})
     nail_include_root(${target} PUBLIC ${folder})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    nail_warnings(${target})
   else()
     add_library(${target} INTERFACE)
     nail_include_root(${target} INTERFACE ${folder})
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
-  set_property(GLOBAL APPEND PROPERTY NAIL_LIBRARIES ${target})
 endfunction()
 
 # nail_test(<target> [LABELS ...] [DEPS ...]): one GoogleTest program from every .cpp in the calling
@@ -52,6 +63,7 @@ function(nail_test target)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} nail_testing GTest::gtest GTest::gmock GTest::gtest_main)
+  nail_warnings(${target})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()

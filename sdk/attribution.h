@@ -11,8 +11,8 @@ struct AttributionConfig {
   std::string key;             // dev key or app token: kept, never logged
   std::string appId;           // the package identifier (AppsFlyer)
   std::string callbackObject;  // the object that receives call-backs (AppsFlyer)
-  std::string environment;     // "production" or "sandbox" (Adjust)
-  std::string logLevel;        // "Info", ... (Adjust)
+  std::string environment{};   // "production" or "sandbox" (Adjust)
+  std::string logLevel{};      // "Info", ... (Adjust)
   bool allowSuppressLogLevel = false;
   bool sendInBackground = false;
 };

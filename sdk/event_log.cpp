@@ -243,7 +243,7 @@ void EventLog::Open(const fs::path& dir) {
   s.file = File(::open(s.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
   if (!s.file) return StopWriting(fmt::format("cannot be written ({})", std::strerror(errno)));
   // Written with the first event, whole or not at all like any line.
-  if (breakFirst) s.heldBack = "\n";
+  if (breakFirst) s.heldBack.assign(1, '\n');
 }
 
 void EventLog::Close() {

@@ -3,9 +3,9 @@
 #include "content/generator/hand_parts.h"
 #include "content/generator/nail_space.h"
 #include "content/generator/view_templates.h"
-#include "game/state/play_field.h"
 #include "engine/resources/package_writer.h"
-#include "game/frontend2/level_assets.h"
+#include "game/tables/level_assets.h"
+#include "game/tables/play_field.h"
 
 namespace contentgen {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/generator/motifs.h"
-#include "game/state/play_field.h"  // the level counts
+#include "game/tables/play_field.h"  // the level counts
 
 namespace contentgen {
 

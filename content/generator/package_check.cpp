@@ -6,8 +6,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/asset_package.h"
-#include "game/frontend2/level_assets.h"
-#include "game/frontend2/views/view_names.h"
+#include "game/tables/level_assets.h"
+#include "game/tables/view_names.h"
 
 namespace contentgen {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/generator/second_plan.h"
 
-#include "game/frontend2/level_assets.h"
+#include "game/tables/level_assets.h"
 
 namespace contentgen {
 namespace {

@@ -123,7 +123,9 @@ std::vector<uint8_t> EncodeWav(const std::vector<float>& samples) {
   const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
   std::vector<uint8_t> out;
   out.reserve(44 + dataBytes);
-  auto text = [&](const char* s) { out.insert(out.end(), s, s + 4); };
+  auto text = [&](const char* s) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(s[i]));
+  };
   auto u32 = [&](uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
   };

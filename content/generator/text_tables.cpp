@@ -7,8 +7,8 @@
 #include <iterator>
 #include <set>
 
-#include "game/frontend2/level_assets.h"
-#include "game/progress/text_lines.h"
+#include "game/tables/level_assets.h"
+#include "game/tables/text_lines.h"
 
 namespace contentgen {
 

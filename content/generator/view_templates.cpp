@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/frontend2/views/view_names.h"
+#include "game/tables/view_names.h"
 
 namespace contentgen {
 

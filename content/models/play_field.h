@@ -1,6 +1,6 @@
 #pragma once
 // The numbers the models are built around. Play places and clamps the tool with its tool table
-// (game/state/play_field.h), so the nails, the camera poses and the tool's working point are all
+// (game/tables/play_field.h), so the nails, the camera poses and the tool's working point are all
 // derived from that: a nail lies where the camera's ray through the working point meets it when the
 // tool stands at its start, and each finger's clamp rectangle reaches its whole nail and none of
 // the others.
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/math/math.h"
-#include "game/state/panel_layout.h"
-#include "game/state/play_field.h"
+#include "game/tables/panel_layout.h"
+#include "game/tables/play_field.h"
 
 namespace modelgen {
 

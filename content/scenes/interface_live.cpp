@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/state/panel_layout.h"
+#include "game/tables/panel_layout.h"
 
 namespace content {
 

@@ -8,11 +8,11 @@
 
 #include "content/scenes/interface_live.h"
 #include "engine/math/math.h"
-#include "game/state/panel_layout.h"
+#include "game/tables/panel_layout.h"
 
 namespace content {
 
-/// A moving element (its places and tall rule in game/state/panel_layout.h) and what must be seen
+/// A moving element (its places and tall rule in game/tables/panel_layout.h) and what must be seen
 /// when it is shown: `probe`'s subtree, or the element's own (with `ownOnly`, for a background
 /// whose decorations reach past the screen) or whole subtree.
 struct Motion {

@@ -79,7 +79,7 @@ std::vector<Holding> InterfaceHoldings() {
 
 void WireInterface(LiveScene& scene) {
   // UIControl, on the holder "UIControl": it takes the interface's UIElements whole. It plays the logo and parks every screen at its start. Its places
-  // (game/state/panel_layout.h) are relative to these anchors: top right UI_Setting, UI_ResetBtn;
+  // (game/tables/panel_layout.h) are relative to these anchors: top right UI_Setting, UI_ResetBtn;
   // top left UI_LikeNumBG, UI_HomeBtn; top centre UI_Title, UI_Level; right middle
   // UI_ColorBtn1..3; bottom centre UI_NextFingerBtn, UI_ShotBtn, UI_TryAgainBtn, UI_NextLevelBtn,
   // UI_LikeNumX2Btn, UI_SpecialBtnGroup (inside the book); a quarter up from the bottom

@@ -1,6 +1,8 @@
 // The dialogs of the second generation, each a cream card on a dim layer: the failure notice,
 // the yes/no question, the offline reward, the box opening, and the consent dialog with its four
 // pages (the question, the details with the policy links, the two switches, the confirmation).
+#include <fmt/format.h>
+
 #include "content/draw/interface_plates.h"
 #include "content/draw/palette.h"
 #include "content/scenes/interface_art.h"
@@ -90,7 +92,7 @@ GameObject* BuildBoxRewardOpenView(Transform* parent) {
   Picture("Rays", card, anchor::kCentre, {0, 80}, {460, 460}, art2::kMarker, palette::kRewardRays);
   Picture("Box", card, anchor::kCentre, {0, 80}, {340, 340}, art2::kBox);
   Picture("Coin", card, anchor::kCentre, {-90, -170}, {100, 100}, art2::kCoin);
-  Label("Gold", card, anchor::kCentre, {60, -170}, {240, 90}, "+" + std::to_string(BoxRewardOpenView::kOpenGold), 70,
+  Label("Gold", card, anchor::kCentre, {60, -170}, {240, 90}, fmt::format("+{}", BoxRewardOpenView::kOpenGold), 70,
         palette::kGoldDeep);
   Image* open = Pill("OpenBtn", card, anchor::kBottom, {0, 130}, {440, 140}, "OPEN", palette::kGold,
                      palette::kGoldDeep);

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core/log.h"
-#include "game/frontend2/views/view_names.h"
+#include "game/tables/view_names.h"
 
 namespace content::views2 {
 namespace {

@@ -25,13 +25,13 @@ using nlohmann::json;
 struct Piece {
   std::string name;
   int needCount = 1;
-  std::vector<std::string> related;
+  std::vector<std::string> related{};
 };
 
 struct Part {
   std::string name, layout, node, part;
   engine::Vec3 cameraOffset{0, 0, 0};
-  std::vector<Piece> pieces;
+  std::vector<Piece> pieces{};
 };
 
 void Tag(engine::GameObject* o, const char* tag) {

@@ -17,7 +17,7 @@
 #include <array>
 #include <string>
 
-#include "game/state/play_field.h"
+#include "game/tables/play_field.h"
 
 namespace engine {
 class GameObject;

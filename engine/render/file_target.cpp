@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iterator>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -64,7 +66,7 @@ namespace {
 int CreateBeside(const fs::path& file, fs::path& temp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp = file;
-    temp += "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".part";
+    temp += fmt::format(".{}-{}.part", ::getpid(), attempt);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

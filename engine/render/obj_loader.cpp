@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/render/mesh.h"
 
@@ -55,7 +57,7 @@ bool ReadNumbers(std::string_view& line, float* out, int count, std::string& err
       return false;
     }
     if (!std::isfinite(*f)) {
-      error = "'" + std::string(token) + "' is not a finite number";
+      error = fmt::format("'{}' is not a finite number", token);
       return false;
     }
     out[i] = *f;

@@ -15,7 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/ui_fwd.h"
 #include "game/state/nail.h"
-#include "game/state/play_field.h"
+#include "game/tables/play_field.h"
 
 class GameManger : public engine::Behaviour {
  public:

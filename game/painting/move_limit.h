@@ -1,13 +1,13 @@
 #pragma once
 // Keeps the tool over the finger being worked on: per finger, where the tool starts and how large
 // it is, and a rectangle in the horizontal plane (world x and z) it may not leave. The numbers are
-// the play field's (game/state/play_field.h), which the hand model is built around.
+// the play field's (game/tables/play_field.h), which the hand model is built around.
 #include <optional>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/transform.h"
 #include "engine/math/math.h"
-#include "game/state/play_field.h"
+#include "game/tables/play_field.h"
 
 /// Where the tool starts on a finger.
 struct ToolStart {

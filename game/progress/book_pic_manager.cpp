@@ -12,8 +12,8 @@
 #include "engine/resources/asset.h"
 #include "engine/resources/resources.h"
 #include "game/progress/progress_keys.h"
-#include "game/progress/text_lines.h"
 #include "game/state/stored_settings.h"
+#include "game/tables/text_lines.h"
 
 namespace {
 
@@ -105,7 +105,10 @@ void LoadNoPlay(TypeLists t) {
 
 void StoreNoPlay(const TypeLists& t) {
   std::string text;
-  for (int level : t.noPlay) text += (text.empty() ? "" : ",") + std::to_string(level);
+  for (int level : t.noPlay) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(level);
+  }
   StoredSettings::Set(t.noPlayKey, text);
 }
 

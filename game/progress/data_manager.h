@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/frontend2/level_assets.h"
 #include "game/progress/singleton.h"
+#include "game/tables/level_assets.h"
 
 class DataManager : public Singleton<DataManager> {
  public:

@@ -6,8 +6,8 @@
 #include <climits>
 #include <cstddef>
 
-#include "game/frontend2/level_assets.h"
 #include "game/state/stored_keys.h"
+#include "game/tables/level_assets.h"
 
 namespace progress_keys {
 

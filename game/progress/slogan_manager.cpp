@@ -4,8 +4,8 @@
 #include "engine/core/statics.h"
 #include "engine/resources/asset.h"
 #include "engine/resources/resources.h"
-#include "game/frontend2/level_assets.h"
-#include "game/progress/text_lines.h"
+#include "game/tables/level_assets.h"
+#include "game/tables/text_lines.h"
 
 namespace {
 const engine::StaticReset kReset("SloganManager", [] { Singleton<SloganManager>::ResetInstance(); });

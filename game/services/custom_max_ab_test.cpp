@@ -8,9 +8,9 @@
 
 #include "engine/core/statics.h"
 #include "engine/ui/text.h"
-#include "game/progress/text_lines.h"
 #include "game/services/adsdk.h"
 #include "game/state/stored_settings.h"
+#include "game/tables/text_lines.h"
 #include "sdk/services.h"
 
 namespace {

@@ -21,7 +21,7 @@ std::string Grouped(int64_t count) {
   // The magnitude as unsigned, so the smallest int64 has one too.
   const uint64_t magnitude = count < 0 ? 0 - static_cast<uint64_t>(count) : static_cast<uint64_t>(count);
   std::string digits = std::to_string(magnitude);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(digits.begin() + at, ',');
   return count < 0 ? "-" + digits : digits;
 }
 

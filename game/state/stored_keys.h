@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "game/shared/stored_key.h"
-#include "game/state/play_field.h"
+#include "game/tables/play_field.h"
 
 namespace stored {
 

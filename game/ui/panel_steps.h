@@ -8,7 +8,7 @@
 
 #include "engine/math/math.h"
 #include "engine/tween/ease.h"
-#include "game/state/panel_layout.h"
+#include "game/tables/panel_layout.h"
 
 class UIControl;
 

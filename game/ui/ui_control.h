@@ -19,7 +19,7 @@
 #include "engine/math/math.h"
 #include "engine/tween/sequence.h"
 #include "engine/ui/ui_fwd.h"
-#include "game/state/panel_layout.h"
+#include "game/tables/panel_layout.h"
 #include "game/ui/ui_elements.h"
 #include "game/ui/ui_seams.h"
 

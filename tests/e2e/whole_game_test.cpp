@@ -14,7 +14,7 @@
 #include "engine/store/prefs.h"
 #include "game/flow/photo.h"
 #include "game/state/data.h"
-#include "game/state/play_field.h"
+#include "game/tables/play_field.h"
 #include "game/ui/ui_control.h"
 #include "tests/support/live_world.h"
 

@@ -16,7 +16,6 @@
 #include "game/frontend2/hand/main_control.h"
 #include "game/frontend2/hand/paint_asset_bundle_mananger.h"
 #include "game/frontend2/hand/paint_tool_control.h"
-#include "game/frontend2/level_assets.h"
 #include "game/frontend2/views/play_view.h"
 #include "game/frontend2/views/result_rules.h"
 #include "game/frontend2/views/result_view.h"
@@ -25,6 +24,7 @@
 #include "game/progress/book_pic_manager.h"
 #include "game/progress/data_manager.h"
 #include "game/shared/fingers.h"
+#include "game/tables/level_assets.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/resources/object_template.h"
 #include "engine/resources/resources.h"
-#include "game/frontend2/level_assets.h"
+#include "game/tables/level_assets.h"
 
 namespace {
 const engine::StaticReset kReset("AssetBundleManager", [] { AssetBundleManager::ResetClassState(); });

@@ -7,7 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 #include "game/frontend2/hand/asset_bundle_manager.h"
-#include "game/frontend2/level_assets.h"
+#include "game/tables/level_assets.h"
 
 namespace {
 const engine::StaticReset kReset("PaintAssetBundleMananger",

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/transform.h"
@@ -88,7 +90,7 @@ void OfflineView::Show(int offlineTime) {
   CancelInvoke();
   _revenue = Revenue(offlineTime);
   views::CountLabel(GoldTxt.Get(), 0, static_cast<float>(_revenue), kCountSeconds,
-                    [](int v) { return "x" + std::to_string(v); });
+                    [](int v) { return fmt::format("x{}", v); });
   views::SetShown(DoubleBtn, true);
   views::SetShown(GetBtnObj, false);
   Invoke("DelayShowGetBtn", kGetDelay);

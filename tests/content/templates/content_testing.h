@@ -1,7 +1,7 @@
 #pragma once
 // A test world holding the generated play-field content: the resource kinds and templates
 // registered, a portrait 1080 x 1920 screen, the camera, the light and the tool rig. The tool's
-// places are play's own table (game/state/play_field.h).
+// places are play's own table (game/tables/play_field.h).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/math/math.h"
-#include "game/state/play_field.h"
+#include "game/tables/play_field.h"
 #include "tests/support/test_world.h"
 
 namespace content_testing {

@@ -30,8 +30,12 @@ TEST(LayoutTest, ATreeNestedTooDeepIsRefusedInOneLine) {
     const auto layout = ParseLayout(Nested(c.depth), "Layouts/Deep");
     EXPECT_EQ(layout != nullptr, c.read);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), c.read ? 0 : 1);
-    if (!c.read) EXPECT_TRUE(engine::Log::Contains("Layouts/Deep: objects are nested more than 64 deep"));
-    if (c.read) EXPECT_TRUE(layout->Find("leaf"));
+    if (!c.read) {
+      EXPECT_TRUE(engine::Log::Contains("Layouts/Deep: objects are nested more than 64 deep"));
+    }
+    if (c.read) {
+      EXPECT_TRUE(layout->Find("leaf"));
+    }
   }
 }
 

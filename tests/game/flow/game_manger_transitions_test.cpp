@@ -6,7 +6,7 @@
 #include "engine/store/prefs.h"
 #include "game/flow/animator_controll.h"
 #include "game/state/object_data.h"
-#include "game/state/play_field.h"
+#include "game/tables/play_field.h"
 #include "tests/game/flow/flow_field.h"
 
 namespace {

@@ -108,7 +108,9 @@ TEST_F(PanelStepsTest, TheResetButtonRidesAlongUnlessTheLevelCannotBeReplayed) {
     panel_steps::RunPanelSteps(kRows, *ui, 1.0f, next);
     world.Step(0.6);
     EXPECT_EQ(reset->ActiveSelf(), !special);
-    if (!special) EXPECT_EQ(At(ui->UI_ResetBtn.Get()), (engine::Vec2{ui->V3_ResetBtn_In.x, ui->V3_ResetBtn_In.y}));
+    if (!special) {
+      EXPECT_EQ(At(ui->UI_ResetBtn.Get()), (engine::Vec2{ui->V3_ResetBtn_In.x, ui->V3_ResetBtn_In.y}));
+    }
   }
 }
 

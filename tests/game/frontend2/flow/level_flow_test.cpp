@@ -17,7 +17,7 @@
 #include "engine/resources/package_writer.h"
 #include "engine/resources/resources.h"
 #include "game/frontend2/hand/paint_asset_bundle_mananger.h"
-#include "game/frontend2/level_assets.h"
+#include "game/tables/level_assets.h"
 #include "game/frontend2/views/small_views.h"
 #include "game/progress/data_manager.h"
 #include "sdk/services.h"

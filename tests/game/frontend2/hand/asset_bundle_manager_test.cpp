@@ -11,7 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/resources/object_template.h"
 #include "engine/resources/resources.h"
-#include "game/frontend2/views/view_names.h"
+#include "game/tables/view_names.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -53,7 +53,9 @@ TEST_F(AssetBundleManagerTest, OpensBothPackagesOneAfterTheOtherWhileFramesRun) 
       // The worker moves on between two reads, so the request read second can only be further.
       const float seen = manager->Progress();
       EXPECT_LE(seen, manager->Abcr()->Progress());
-      if (!manager->Abcr()->IsDone()) EXPECT_LT(manager->Progress(), 1.0f);
+      if (!manager->Abcr()->IsDone()) {
+        EXPECT_LT(manager->Progress(), 1.0f);
+      }
     }
     EXPECT_EQ(TimingLines(), manager->_spriteAb ? 1 : 0) << "the timing line comes once, after both";
     return manager->_spriteAb != nullptr;

@@ -11,8 +11,8 @@
 #include "game/frontend2/views/result_view.h"
 #include "game/frontend2/views/small_views.h"
 #include "game/frontend2/views/start_view.h"
-#include "game/frontend2/views/view_names.h"
 #include "game/services/gdpr_view.h"
+#include "game/tables/view_names.h"
 #include "tests/game/frontend2/views/views_testing.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The tall offset and where it moves the shown places: only tall screens get it, only In places
 // move, each by its row's rule.
-#include "game/state/panel_layout.h"
+#include "game/tables/panel_layout.h"
 
 #include <gtest/gtest.h>
 

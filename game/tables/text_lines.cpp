@@ -1,4 +1,4 @@
-#include "game/progress/text_lines.h"
+#include "game/tables/text_lines.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "game/state/play_field.h"
+#include "game/tables/play_field.h"
 
 #include <cassert>
 

@@ -1,4 +1,4 @@
-#include "game/state/panel_layout.h"
+#include "game/tables/panel_layout.h"
 
 float UIPosOffsetOf(int width, int height) {
   return static_cast<float>(width) / static_cast<float>(height) <= 0.5f ? 90.0f : 0.0f;
