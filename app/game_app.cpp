@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/bot/autoplay.h"
-#include "app/bot/autoplay2.h"
+#include "app/bot/live/autoplay.h"
+#include "app/bot/second/autoplay2.h"
 #include "app/scene_table.h"
 #include "content/templates/models.h"
 #include "engine/audio/audio.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "content/scenes/demo_scene.h"
-#include "content/scenes/live_scene.h"
-#include "content/scenes2/second_scene.h"
+#include "content/live/demo_scene.h"
+#include "content/live/live_scene.h"
+#include "content/second/second_scene.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
-#include "content/scenes/live_scene.h"
+#include "content/live/live_scene.h"
 #include "content/templates/models.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -24,10 +24,10 @@
 #include "engine/resources/resources.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/rect_transform.h"
-#include "game/flow/game_manger.h"
-#include "game/painting/paint.h"
-#include "game/state/data.h"
-#include "game/ui/ui_control.h"
+#include "game/live/flow/game_manger.h"
+#include "game/live/painting/paint.h"
+#include "game/live/state/data.h"
+#include "game/live/ui/ui_control.h"
 
 namespace bench {
 

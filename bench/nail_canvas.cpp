@@ -15,8 +15,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/texture2d.h"
-#include "game/frontend2/hand/nail_canvas.h"
-#include "game/frontend2/hand/nail_control.h"
+#include "game/second/hand/nail_canvas.h"
+#include "game/second/hand/nail_control.h"
 
 namespace {
 

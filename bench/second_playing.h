@@ -4,18 +4,18 @@
 // start, clips finger 1's shell and takes brush 1 from the step wheel. StrokeFrame then moves
 // the held touch to and fro across the nail, one frame per call, as the live game's benchmark
 // does (bench/live_playing.h), so painting, the nail's compose and the views all work as in play.
-#include "app/bot/autoplay2.h"
+#include "app/bot/second/autoplay2.h"
 #include "bench/live_playing.h"
-#include "content/scenes2/second_scene.h"
-#include "content/scenes2/second_start_up.h"
+#include "content/second/second_scene.h"
+#include "content/second/second_start_up.h"
 #include "content/templates/models.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/pointer_driver.h"
 #include "engine/render/camera.h"
-#include "game/frontend2/hand/brush.h"
-#include "game/frontend2/hand/finger_control.h"
-#include "game/frontend2/hand/hand_control.h"
-#include "game/frontend2/hand/paint_tool_control.h"
+#include "game/second/hand/brush.h"
+#include "game/second/hand/finger_control.h"
+#include "game/second/hand/hand_control.h"
+#include "game/second/hand/paint_tool_control.h"
 
 namespace bench {
 

@@ -30,9 +30,9 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/state/data.h"
-#include "game/ui/bubble_control.h"
-#include "game/ui/ui_control.h"
+#include "game/live/state/data.h"
+#include "game/live/ui/bubble_control.h"
+#include "game/live/ui/ui_control.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 #                    engine/, game/tables/, content/ (the generators, which never link the game)
 #   content/         engine/, sdk/, game/, content/ (its folders may use each other)
 #   app/             all of the above and app/
-# tests/ and bench/ may include anything. An include that climbs with ".." is refused everywhere,
+# The two front ends each have a folder in game/, content/ and app/bot/ (live/ and second/):
+# neither includes the other's, and what both use in game/ (the other folders there) includes
+# neither. tests/ and bench/ may include anything. An include that climbs with ".." is refused everywhere,
 # because it would pass by the include roots that the build gives each target.
 #
 #   cmake -DROOT=<tree> -DENGINE_ORDER=math,core,... [-DEXPECT_MARKED=ON] -P check_layers.cmake
@@ -46,6 +48,33 @@ function(layer_of parts out)
   set(${out} "${layer}" PARENT_SCOPE)
 endfunction()
 
+# Sets <out> to the front end ("live", "second") whose folder holds <parts> (a path as a list),
+# else to the empty string.
+function(front_end_of parts out)
+  set(${out} "" PARENT_SCOPE)
+  list(LENGTH parts depth)
+  list(GET parts 0 layer)
+  set(at 1)
+  if(layer STREQUAL "app")
+    set(at 2)
+    if(depth LESS 3)
+      return()
+    endif()
+    list(GET parts 1 bot)
+    if(NOT bot STREQUAL "bot")
+      return()
+    endif()
+  elseif(NOT layer STREQUAL "game" AND NOT layer STREQUAL "content")
+    return()
+  endif()
+  if(depth GREATER at)
+    list(GET parts ${at} folder)
+    if(folder STREQUAL "live" OR folder STREQUAL "second")
+      set(${out} ${folder} PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
 # Sets <out> to an error text when <file> in <from> (its folder path) may not include <path>,
 # else to the empty string.
 function(check_include from path out)
@@ -74,6 +103,16 @@ function(check_include from path out)
     endforeach()
     string(REPLACE ";" ", " list "${list}")
     set(${out} "${from_layer}/ may include only ${list}" PARENT_SCOPE)
+    return()
+  endif()
+  front_end_of("${from}" from_front)
+  front_end_of("${parts}" to_front)
+  if(to_front AND from_front AND NOT from_front STREQUAL to_front)
+    set(${out} "the ${from_front} front end may not include the ${to_front} front end's files" PARENT_SCOPE)
+    return()
+  endif()
+  if(to_front AND NOT from_front AND from_layer STREQUAL "game" AND NOT target_layer STREQUAL "content")
+    set(${out} "what both front ends use in game/ may include neither front end" PARENT_SCOPE)
     return()
   endif()
   if(from_layer STREQUAL "engine" AND target_layer STREQUAL "engine")

@@ -1,7 +1,7 @@
 # Include roots: a target sees a folder of the tree only when the folder is in an include root of a
 # target it links (or of its own). The root of a target is a folder of the build tree holding one
 # symbolic link per source folder it exports (build/<preset>/include_roots/engine_ui/engine/ui ->
-# engine/ui), so "engine/ui/image.h" resolves and "game/state/data.h" does not, while sources stay
+# engine/ui), so "engine/ui/image.h" resolves and "game/live/state/data.h" does not, while sources stay
 # where they are and new files in a linked folder are seen at once. PUBLIC roots travel with the
 # link, so a module's users see its folder and the folders of the modules it links publicly.
 set(NAIL_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include_roots)

@@ -10,8 +10,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
-#include "game/painting/paint.h"
-#include "game/state/data.h"
+#include "game/live/painting/paint.h"
+#include "game/live/state/data.h"
 
 using engine::GameObject;
 using engine::Vec2;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
-#include "game/state/load_and_parse_xml.h"
+#include "game/live/state/load_and_parse_xml.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (engine::Log::SetEcho(false), true);

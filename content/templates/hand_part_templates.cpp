@@ -12,10 +12,10 @@
 #include "engine/resources/asset_package.h"
 #include "engine/resources/json_text.h"
 #include "engine/resources/object_template.h"
-#include "game/frontend2/hand/finger_control.h"
-#include "game/frontend2/hand/nail_control.h"
-#include "game/frontend2/hand/nail_shell_control.h"
-#include "game/frontend2/hand/nail_shell_drop.h"
+#include "game/second/hand/finger_control.h"
+#include "game/second/hand/nail_control.h"
+#include "game/second/hand/nail_shell_control.h"
+#include "game/second/hand/nail_shell_drop.h"
 
 namespace content {
 namespace {

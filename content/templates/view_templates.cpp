@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/scenes2/view_layouts.h"
+#include "content/second/view_layouts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/resources/asset_package.h"

@@ -7,7 +7,7 @@
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
-#include "game/flow/seams.h"
+#include "game/shared/seams.h"
 #include "game/services/apps_flyer_manager.h"
 #include "game/services/gdpr_view.h"
 #include "sdk/services.h"

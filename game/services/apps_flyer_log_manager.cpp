@@ -8,7 +8,7 @@
 #include <climits>
 
 #include "game/services/stats_manager.h"
-#include "game/state/stored_settings.h"
+#include "game/shared/stored_settings.h"
 
 namespace {
 const engine::StaticReset kReset("AppsFlyerLogManager",

@@ -1,10 +1,10 @@
 #pragma once
 // AppsFlyer's retention days and the count of rewarded advertisements watched, both kept in the
-// stored settings so that they carry across runs (their keys: game/state/stored_keys.h).
+// stored settings so that they carry across runs (their keys: game/shared/stored_keys.h).
 #include <string>
 
 #include "engine/core/clock.h"
-#include "game/progress/singleton.h"
+#include "game/shared/singleton.h"
 
 class AppsFlyerLogManager : public Singleton<AppsFlyerLogManager> {
  public:

@@ -1,9 +1,9 @@
 #include "game/services/comment_manager.h"
 
 #include "engine/core/statics.h"
-#include "game/flow/seams.h"
+#include "game/shared/seams.h"
 #include "game/services/set_view.h"
-#include "game/state/stored_settings.h"
+#include "game/shared/stored_settings.h"
 
 namespace {
 const engine::StaticReset kReset("CommentManager", [] { CommentManager::ResetClassState(); });

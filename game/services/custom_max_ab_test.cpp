@@ -9,7 +9,7 @@
 #include "engine/core/statics.h"
 #include "engine/ui/text.h"
 #include "game/services/adsdk.h"
-#include "game/state/stored_settings.h"
+#include "game/shared/stored_settings.h"
 #include "game/tables/text_lines.h"
 #include "sdk/services.h"
 

@@ -9,8 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/store/log_excerpt.h"
-#include "game/progress/book_pic_manager.h"
-#include "game/progress/data_manager.h"
+#include "game/shared/seams.h"
 
 namespace {
 
@@ -69,9 +68,5 @@ void DebugManager::LoadConfig() {
   engine::Log::Info("Debug: switch file {} says {}; debug mode is {}", file.string(), *number,
                     shared.IsDebug ? "on" : "off");
   if (!shared.IsDebug) return;
-  // The test progress adds to the collection's lists; read them first, or the lists written
-  // back would hold only what the test progress adds (reading them again later changes nothing,
-  // since every change is stored as it happens).
-  BookPicManager::Instance().Init();
-  DataManager::Instance().DebugData();
+  Seams::Debug().LoadTestProgress();
 }

@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "game/services/adsdk.h"
 #include "game/services/text_link_handler.h"
-#include "game/state/stored_settings.h"
+#include "game/shared/stored_settings.h"
 #include "sdk/services.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Whether the current touch is on the interface, so that the paint tool ignores presses meant
 // for a button.
-#include "game/progress/singleton.h"
+#include "game/shared/singleton.h"
 
 class JudgeClickUI : public Singleton<JudgeClickUI> {
  public:

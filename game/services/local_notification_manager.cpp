@@ -3,7 +3,7 @@
 #include "engine/core/statics.h"
 #include "engine/platform/app_focus.h"
 #include "engine/platform/system_info.h"
-#include "game/flow/seams.h"
+#include "game/shared/seams.h"
 #include "sdk/services.h"
 
 namespace {

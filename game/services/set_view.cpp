@@ -6,9 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
-#include "game/flow/seams.h"
+#include "game/shared/seams.h"
 #include "game/services/adsdk.h"
-#include "game/state/data.h"
+#include "game/shared/player_settings.h"
 #include "sdk/services.h"
 
 std::string_view SetView::HeaderPath(engine::SystemLanguage language) {
@@ -40,8 +40,8 @@ void SetView::Init() {
         engine::Resources::Load<engine::Sprite>(HeaderPath(engine::SystemInfo::Language())));
     SettingLang->SetNativeSize();
   }
-  if (SoundToggle) SoundToggle->SetIsOn(Data::Setting_Sound(), false);
-  if (VibrationToggle) VibrationToggle->SetIsOn(Data::Setting_Vibration(), false);
+  if (SoundToggle) SoundToggle->SetIsOn(player_settings::Sound(), false);
+  if (VibrationToggle) VibrationToggle->SetIsOn(player_settings::Vibration(), false);
   if (bound_) return;
   bound_ = true;
 
@@ -69,13 +69,13 @@ void SetView::Init() {
 }
 
 void SetView::OnSoundToggleValueChanged(bool isOn) {
-  Data::Setting_Sound(isOn);
-  Seams::Music().SoundSettingChanged(Data::Setting_Sound());
+  player_settings::SetSound(isOn);
+  Seams::Music().SoundSettingChanged(player_settings::Sound());
 }
 
 void SetView::OnVibrationToggleValueChaged(bool isOn) {
-  Data::Setting_Vibration(isOn);
-  if (Data::Setting_Vibration()) engine::Haptics::Impact(engine::HapticImpact::Medium);
+  player_settings::SetVibration(isOn);
+  if (player_settings::Vibration()) engine::Haptics::Impact(engine::HapticImpact::Medium);
 }
 
 void SetView::OnClickGDPRBtn() {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/progress/singleton.h"
+#include "game/shared/singleton.h"
 
 class StatsManager : public Singleton<StatsManager> {
  public:

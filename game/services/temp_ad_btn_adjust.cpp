@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "game/services/adsdk.h"
-#include "game/ui/oscillating_effects.h"
+#include "game/shared/oscillating_effects.h"
 
 void TempAdBtnAdjust::Start() {
   _btn = GetGameObject()->GetComponent<engine::Button>();

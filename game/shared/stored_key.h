@@ -1,6 +1,6 @@
 #pragma once
-// The form of an entry in both front ends' tables of stored keys (game/state/stored_keys.h for the
-// live game and the services, game/progress/progress_keys.h for the second generation): the key's
+// The form of an entry in both front ends' tables of stored keys (game/shared/stored_keys.h for the
+// live game and the services, game/second/progress/progress_keys.h for the second generation): the key's
 // stored text, what a reader gets when it is missing or impossible, and the values play can leave
 // in it. A key both front ends read (the level, the like total, the hand skin, the theme levels the
 // second generation carries over) has one entry, in the live table, which the second generation's

@@ -3,7 +3,7 @@
 // day is a new calendar date of the local clock, not 24 hours: a claim at 23:59 makes the next
 // reward due a minute later. Time away is counted in whole minutes towards zero, so a clock just
 // behind the stamp reads 0 rather than -1. What a stamp that lies ahead of the clock counts from is
-// the stamp rule (game/state/reward_stamp.h), applied before these.
+// the stamp rule (game/shared/reward_stamp.h), applied before these.
 #include <cstdint>
 
 #include "engine/core/clock.h"

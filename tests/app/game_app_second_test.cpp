@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/store/prefs.h"
-#include "game/state/stored_keys.h"
-#include "game/state/stored_settings.h"
+#include "game/shared/stored_keys.h"
+#include "game/shared/stored_settings.h"
 #include "tests/app/game_process_testing.h"
 #include "tests/support/linked_content.h"
 #include "tests/support/test_world.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/store/prefs.h"
-#include "game/progress/book_pic_manager.h"
-#include "game/progress/data_manager.h"
+#include "game/second/progress/book_pic_manager.h"
+#include "game/second/progress/data_manager.h"
 #include "tests/support/second_world.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/bot/autoplay.h"
+#include "app/bot/live/autoplay.h"
 #include "engine/store/prefs.h"
-#include "game/flow/photo.h"
-#include "game/state/data.h"
+#include "game/shared/photo.h"
+#include "game/live/state/data.h"
 #include "game/tables/play_field.h"
-#include "game/ui/ui_control.h"
+#include "game/live/ui/ui_control.h"
 #include "tests/support/live_world.h"
 
 namespace {

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "app/bot/hand_eye.h"
-#include "content/scenes/live_scene.h"
+#include "content/live/live_scene.h"
 #include "content/templates/models.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/store/prefs.h"
-#include "game/flow/game_manger.h"
-#include "game/painting/paint.h"
-#include "game/state/data.h"
-#include "game/ui/ui_control.h"
+#include "game/live/flow/game_manger.h"
+#include "game/live/painting/paint.h"
+#include "game/live/state/data.h"
+#include "game/live/ui/ui_control.h"
 #include "tests/support/test_world.h"
 
 namespace engine::testing {

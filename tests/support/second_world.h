@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/bot/autoplay2.h"
-#include "content/scenes2/second_scene.h"
-#include "content/scenes2/second_start_up.h"
+#include "app/bot/second/autoplay2.h"
+#include "content/second/second_scene.h"
+#include "content/second/second_start_up.h"
 #include "content/templates/models.h"
-#include "game/flow/photo.h"
+#include "game/shared/photo.h"
 #include "tests/support/scheduled_ads.h"
 #include "tests/support/test_world.h"
 

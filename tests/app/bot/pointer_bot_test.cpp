@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bot/autoplay2.h"
+#include "app/bot/second/autoplay2.h"
 #include "engine/core/time.h"
 #include "tests/support/test_world.h"
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "game/state/load_and_parse_xml.h"
+#include "game/live/state/load_and_parse_xml.h"
 #include "tests/content/generator/content_dir.h"
 #include "tests/support/test_world.h"
 

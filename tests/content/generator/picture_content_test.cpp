@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/render/texture2d.h"
-#include "game/state/load_and_parse_xml.h"
+#include "game/live/state/load_and_parse_xml.h"
 #include "tests/content/generator/content_dir.h"
 #include "tests/support/test_world.h"
 

@@ -11,7 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/object_template.h"
 #include "engine/resources/resources.h"
-#include "game/state/object_data.h"
+#include "game/live/state/object_data.h"
 #include "tests/content/templates/content_testing.h"
 
 namespace {

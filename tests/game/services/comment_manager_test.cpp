@@ -6,7 +6,7 @@
 
 #include "engine/platform/browser.h"
 #include "engine/store/prefs.h"
-#include "game/state/stored_settings.h"
+#include "game/shared/stored_settings.h"
 #include "sdk/services.h"
 #include "tests/game/services/service_calls_testing.h"
 #include "tests/support/test_world.h"

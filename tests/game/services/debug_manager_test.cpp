@@ -1,6 +1,7 @@
 // The debug switch file in the content folder: only the number 1 (white space around it aside)
 // turns debug mode on; anything else leaves it off, with one error line when it is no number.
-// On, it gives the second generation its test progress without losing the collection.
+// On, it gives the second generation its test progress without losing the collection, through
+// the seam that generation's start-up connects; the live game has none to give.
 #include "game/services/debug_manager.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,9 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "game/progress/book_pic_manager.h"
-#include "game/progress/data_manager.h"
+#include "game/second/flow/live_seams.h"
+#include "game/second/progress/book_pic_manager.h"
+#include "game/second/progress/data_manager.h"
 #include "game/services/adsdk.h"
 #include "tests/support/test_world.h"
 
@@ -82,6 +84,7 @@ TEST_F(DebugManagerTest, DebugModeGivesTestProgressKeepsTheCollectionAndMakesAds
   EXPECT_FALSE(ADSDK::IsDebugMode());
 
   Write("1\n");
+  InstallSecondGenerationDebug();
   Start();
   ASSERT_TRUE(DebugManager::shared.IsDebug);
   EXPECT_TRUE(ADSDK::IsDebugMode());
@@ -95,6 +98,14 @@ TEST_F(DebugManagerTest, DebugModeGivesTestProgressKeepsTheCollectionAndMakesAds
   EXPECT_EQ(std::count(unplayed.begin(), unplayed.end(), 5), 0) << "a played level is not unplayed again";
   EXPECT_EQ(std::count(unplayed.begin(), unplayed.end(), 11), 1);
   EXPECT_EQ(std::count(unplayed.begin(), unplayed.end(), 1), 1) << "the star groups opened";
+}
+
+TEST_F(DebugManagerTest, TheLiveGameHasNoTestProgressToGive) {
+  Write("1\n");
+  Start();
+  ASSERT_TRUE(ADSDK::IsDebugMode());
+  DataManager::Instance().Init();
+  EXPECT_EQ(DataManager::Instance().Gold(), 0) << "no second-generation progress written by the live game";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/flow/seams.h"
+#include "game/shared/seams.h"
 
 namespace services_testing {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/core/game_object.h"
-#include "game/flow/seams.h"
+#include "game/shared/seams.h"
 #include "game/services/adsdk.h"
 #include "game/services/gdpr_view.h"
 #include "sdk/event_log.h"

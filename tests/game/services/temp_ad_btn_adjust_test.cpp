@@ -4,7 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "game/services/debug_manager.h"
-#include "game/ui/oscillating_effects.h"
+#include "game/shared/oscillating_effects.h"
 #include "tests/game/services/services_testing.h"
 
 namespace {

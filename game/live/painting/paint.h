@@ -1,0 +1,107 @@
+#pragma once
+// The player's touch on the current finger. The tool follows the touch; as clippers it cuts the
+// shell pieces off (touching skin or nail costs health), as a brush it stamps the layer's design
+// into the finger's render target and marks the 6 x 6 coverage grid that the level controller
+// judges the step by. It also tints the hurt hand, makes the shell pieces glow and starts the
+// outline hint after a release.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/transform.h"
+#include "engine/math/math.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/render/material.h"
+#include "engine/render/texture2d.h"
+#include "engine/ui/ui_fwd.h"
+#include "game/live/painting/tool_rig.h"
+
+class Paint : public engine::Behaviour {
+ public:
+  static constexpr int kGridSide = 6;
+  using Grid = std::array<std::array<int, kGridSide>, kGridSide>;
+
+  static inline engine::Ref<Paint> Instance;
+  struct Shared {
+    /// Coverage: Area[i][j] is 1 once the brush touched the nail where round(5u) = i and
+    /// round(5v) = j (halves to even) during the current step.
+    Grid Area{};
+    /// The shell pieces glow.
+    bool canBuling = false;
+    /// From the second layer on the carving brush is forced every frame.
+    bool canCrave = true;
+    /// No outline hint is due.
+    bool isFlash = false;
+  };
+  static Shared shared;
+
+  /// Marked cells, recounted every 0.3 s.
+  float Count = 0;
+  /// The current finger's render target and the finger itself (set by the level controller).
+  std::shared_ptr<engine::RenderTexture> renderTexture;
+  engine::Ref<engine::Transform> finger;
+  /// Where the finger springs back to after the clippers pushed it.
+  engine::Vec3 InitPosition{0, 0, 0};
+  /// The interface marker over the tool's working point (set by the scene).
+  engine::Ref<engine::Image> contact;
+
+  std::shared_ptr<engine::Material> brushMat, nailShellMat, handMat;
+  /// The tool rig's parts (set by the scene, SetRig).
+  engine::Ref<engine::Transform> tool, clippers, brush, brushSmall, brushBig, craveBig, cravePaint,
+      mousePoint, point;
+  /// Data::NAILCLIPPERS or Data::BRUSH.
+  std::string state;
+
+  float m_timer = 0;       // clipper contact towards the next health loss, s
+  float clipperTimer = 0;  // hand-tint level, s
+  float timer = 0;         // since the last coverage count, s
+  float bulingTimer = 0;   // shell-glow phase, s
+  bool isBuling = true;    // the glow is rising
+  float showTimer = 0;     // since the release, towards the outline hint, s
+  bool isStartShow = false;
+  float lastVibrateTime = 0;
+  engine::Vec3 m_vector{0, 0, 0};  // the touch anchor on the screen (its depth is what counts)
+  engine::Vec2 pixelUV{0, 0};      // texture coordinate of the last brush touch
+
+  void Awake() override;
+  /// Takes the tool rig's parts (the scene's wiring hands them over).
+  void SetRig(const ToolRig& rig);
+  /// Fetches the materials and hides the tool and the brush: the clippers come first.
+  void Start() override;
+  void Update() override;
+
+  /// Count and every grid cell to 0.
+  void ClearCount();
+  /// Paints the whole nail with the layer being left (before the next layer's design loads) and
+  /// clears the grid; Count follows at the next recount.
+  void BrushAll();
+  /// Clipping done: the polish brush.
+  void C2B();
+  /// The carving brush.
+  void B2P();
+  /// Back to the clippers.
+  void B2C();
+
+  /// The grid cell index of texture coordinate `t` along one axis: round(5t), halves to even;
+  /// -1 outside the grid.
+  static int CellOf(float t);
+  /// Cells equal to 1.
+  static int MarkedCells();
+
+  static void ResetClassState();
+
+ private:
+  /// The touch while held in play; false when the frame's work ends early (a clipper contact).
+  bool Touch();
+  bool Clip(const engine::RaycastHit& hit);
+  void PaintAt(const engine::RaycastHit& hit);
+  void TipsReset();
+  void PlaceContact();
+  void ReleaseTool();
+  void ApplyHandTint();
+  void ShellGlow(float dt);
+  void SetEmission(float e);
+};
+
+inline Paint::Shared Paint::shared;

@@ -1,0 +1,119 @@
+#include "game/second/views/book_pic_unlock_cell.h"
+
+#include <optional>
+
+#include "game/second/hand/asset_bundle_manager.h"
+#include "game/second/views/book_pic_view.h"
+#include "game/second/views/start_view.h"
+#include "game/second/views/view_util.h"
+#include "game/second/progress/book_pic_manager.h"
+#include "game/second/progress/data_manager.h"
+#include "game/shared/currency.h"
+#include "game/shared/rewarded_offers.h"
+
+namespace {
+
+constexpr int kGroup = 12;
+// The first nine of a group come with its stars; these last three do not.
+constexpr int kStarLevelsPerGroup = 9;
+
+bool IsExtraLevel(int index) { return index >= 1 && (index - 1) % kGroup >= kStarLevelsPerGroup; }
+
+int GroupStart(int index) { return (index - 1) / kGroup * kGroup + 1; }
+
+}  // namespace
+
+bool BookPicUnlockCell::IsAdUnlockable(int index) {
+  const BookPicManager& book = BookPicManager::Instance();
+  return index > DataManager::Instance().LevelUnlock() && index <= DataManager::TotalNormalLevel &&
+         IsExtraLevel(index) && book.IsNormalHasIndex(GroupStart(index)) && !book.IsNormalHasIndex(index);
+}
+
+bool BookPicUnlockCell::IsAdUnlocked(int index) {
+  return index > DataManager::Instance().LevelUnlock() && IsExtraLevel(index) &&
+         BookPicManager::Instance().IsNormalHasIndex(index);
+}
+
+bool BookPicUnlockCell::IsOpen() const {
+  if (_levelType == 1) return _levelIndex <= DataManager::Instance().LevelUnlock() || IsAdUnlocked(_levelIndex);
+  return BookPicManager::Instance().IsSpecialHasIndex(_levelIndex);
+}
+
+void BookPicUnlockCell::RefreshView(int levelType, int levelIndex) {
+  _levelType = levelType;
+  _levelIndex = levelIndex;
+  if (engine::Image* icon = IconImg.Get()) {
+    const AssetBundleManager* bundles = AssetBundleManager::Instance.Get();
+    icon->SetSprite(bundles ? bundles->GetBookPicSprite(levelType, levelIndex) : nullptr);
+  }
+  const BookPicManager& book = BookPicManager::Instance();
+  views::SetShown(AdsObj, false);
+  if (levelType == 1) {
+    views::SetShown(GoldObj, false);
+    views::SetLabel(TitleTxt, "Level " + std::to_string(levelIndex));
+    const int unlocked = DataManager::Instance().LevelUnlock();
+    if (levelIndex <= unlocked) {
+      views::SetShown(LockObj, false);
+      // The highest unlocked level is the one to play next: neither mark.
+      views::SetShown(HasPlayObj, levelIndex != unlocked);
+    } else if (IsAdUnlocked(levelIndex)) {
+      views::SetShown(LockObj, false);
+      views::SetShown(HasPlayObj, book.IsNormalHasPlay(levelIndex));
+    } else {
+      views::SetShown(LockObj, true);
+      views::SetShown(HasPlayObj, false);
+      views::SetShown(AdsObj, IsAdUnlockable(levelIndex));
+    }
+    return;
+  }
+  views::SetLabel(TitleTxt, "Level");
+  if (!book.IsSpecialHasIndex(levelIndex)) {
+    views::SetShown(HasPlayObj, false);
+    views::SetShown(GoldObj, true);
+    views::SetShown(LockObj, true);
+    const std::optional<int> price = book.GetSpecialUnLockGold(levelIndex);
+    // A level without a sound price cannot be bought: a dash, greyed.
+    views::SetLabel(GoldTxt, price ? std::to_string(*price) : "-");
+    if (engine::Image* tag = GoldImg.Get())
+      tag->SetColor(price && DataManager::Instance().Gold() >= *price ? _whiteColor : _grayColor);
+    return;
+  }
+  views::SetShown(GoldObj, false);
+  views::SetShown(LockObj, false);
+  views::SetShown(HasPlayObj, book.IsSpecialHasPlay(levelIndex));
+}
+
+void BookPicUnlockCell::OnClickCell() {
+  BookPicView* view = BookPicView::Instance.Get();
+  // Only a card of the open collection, once: a press that closed it, or bought, is the last.
+  if (view && !view->GetGameObject()->ActiveSelf()) return;
+  if (_levelType == 1 && !IsOpen()) {
+    if (!IsAdUnlockable(_levelIndex)) return;
+    engine::Ref<BookPicUnlockCell> self = this;
+    RewardedOffers::Request(RewardedOffers::kBookUnlock, [self](bool isReward) {
+      if (BookPicUnlockCell* cell = self.Get()) cell->ClickAdsCallBack(isReward);
+    });
+    return;
+  }
+  if (_levelType != 1 && !IsOpen()) {
+    const std::optional<int> price = BookPicManager::Instance().GetSpecialUnLockGold(_levelIndex);
+    DataManager& data = DataManager::Instance();
+    if (!price || !currency::CanPay(data.Gold(), *price)) return;
+    data.ChangeGold(-*price);
+    BookPicManager::Instance().AddSpecialNoPlayIndex(_levelIndex);
+    if (view) view->RefreshView();
+    return;
+  }
+  if (view) view->Hide();
+  if (StartView* start = StartView::Instance.Get()) start->BookPicStartGame(_levelType, _levelIndex);
+}
+
+void BookPicUnlockCell::ClickAdsCallBack(bool isReward) {
+  if (!isReward || !IsAdUnlockable(_levelIndex)) return;
+  BookPicManager::Instance().AddNormalNoPlayIndex(_levelIndex);
+  if (BookPicView* view = BookPicView::Instance.Get()) {
+    view->RefreshView();
+  } else {
+    RefreshView(_levelType, _levelIndex);
+  }
+}

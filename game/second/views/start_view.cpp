@@ -1,0 +1,102 @@
+#include "game/second/views/start_view.h"
+
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "game/second/views/book_pic_view.h"
+#include "game/second/views/view_seams.h"
+#include "game/second/views/view_util.h"
+#include "game/second/progress/data_manager.h"
+#include "game/services/gdpr_view.h"
+
+namespace {
+
+const engine::StaticReset kReset("StartView", [] { StartView::ResetClassState(); });
+
+constexpr int kHandSkins = 3;
+
+}  // namespace
+
+void StartView::ResetClassState() { Instance = nullptr; }
+
+void StartView::OnDestroy() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+void StartView::Init() {
+  Instance = this;
+  JudgeGDPRShow();
+  RefreshView();
+  RefreshHandColorSelect();
+  RefreshCurMainImg();
+}
+
+void StartView::JudgeGDPRShow() {
+  GDPRView* dialog = GDPRView::Instance.Get();
+  views::SetShown(GDPRTipObj, dialog && dialog->IsShowTipView());
+}
+
+void StartView::RefreshView() {
+  const DataManager& data = DataManager::Instance();
+  views::SetLabel(GoldTxt, std::to_string(data.Gold()));
+  views::SetLabel(StarTxt, std::to_string(data.Star()));
+}
+
+void StartView::RefreshHandColorSelect() {
+  const int skin = DataManager::Instance().HandSkinSelect();
+  for (size_t i = 0; i < SelectHandColorArray.size(); ++i) {
+    const bool chosen = skin == static_cast<int>(i) + 1;
+    views::SetShown(SelectHandColorArray[i], chosen);
+    if (i < HandColorBackObjArray.size()) views::SetShown(HandColorBackObjArray[i], chosen);
+    if (i < HandColorFrontObjArray.size()) views::SetShown(HandColorFrontObjArray[i], chosen);
+  }
+}
+
+void StartView::RefreshCurMainImg() {
+  _levelType = 1;
+  _levelIndex = DataManager::Instance().GetNextNormalLevel();
+}
+
+void StartView::SetImage(int levelType, int levelIndex) {
+  _levelType = levelType;
+  _levelIndex = levelIndex;
+}
+
+void StartView::BookPicStartGame(int levelType, int levelIndex) {
+  views::SetShown(BottomObj, false);
+  SetImage(levelType, levelIndex);
+  Hide(true);
+  ViewSeams::Flow().StartLevel(_levelType, _levelIndex);
+}
+
+void StartView::Show() {
+  GetGameObject()->SetActive(true);
+  views::SetShown(NeedHideObj, true);
+  views::SetShown(BottomObj, true);
+}
+
+void StartView::Hide(bool isNoHideAll) {
+  GetGameObject()->SetActive(isNoHideAll);
+  views::SetShown(NeedHideObj, false);
+}
+
+void StartView::ShowOrHideInFail(bool isVisible) { GetGameObject()->SetActive(isVisible); }
+
+void StartView::OnClickStartGame() {
+  Hide(true);
+  ViewSeams::Flow().StartLevel(_levelType, _levelIndex);
+}
+
+void StartView::OnClickSelectHandColor(int select) {
+  // Only the skins there are: a stored 4 would be refused as damage at the next start.
+  if (select < 1 || select > kHandSkins) {
+    engine::Log::Warning("Views: no hand skin {}", select);
+    return;
+  }
+  DataManager::Instance().SetHandSkinSelect(select);
+  RefreshHandColorSelect();
+  ViewSeams::Hand().ConfirmHandColor();
+}
+
+void StartView::OnClickBookPic() {
+  if (BookPicView* book = BookPicView::Instance.Get()) book->Show();
+}

@@ -1,0 +1,44 @@
+#include "game/second/views/view_util.h"
+
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
+
+namespace views {
+
+engine::GameObject* BuildCell(engine::GameObject* cellObj, const std::shared_ptr<engine::ObjectTemplate>& recipe,
+                              const std::vector<engine::Vec2>& positions, size_t index) {
+  engine::GameObject* made = engine::Instantiate(recipe, cellObj->GetTransform()->Parent());
+  if (!made) return nullptr;
+  made->SetName("Cell" + std::to_string(index + 1));
+  made->SetActive(true);
+  auto* rect = engine::RectTransform::Of(made->GetTransform());
+  auto* source = engine::RectTransform::Of(cellObj->GetTransform());
+  if (rect && source)
+    rect->SetAnchoredPosition(index < positions.size() ? positions[index] : source->AnchoredPosition());
+  return made;
+}
+
+void LogNoCell(std::string_view what, bool noTemplate) {
+  if (noTemplate) {
+    engine::Log::Error("Views: {} has no cell to copy", what);
+  } else {
+    engine::Log::Error("Views: a cell of {} carries no cell component", what);
+  }
+}
+
+void CountLabel(engine::Text* label, float from, float to, float seconds, std::function<std::string(int)> format) {
+  if (!label) return;
+  engine::Tween::KillTweensOf(label);
+  label->SetText(format(static_cast<int>(from)));
+  engine::Ref<engine::Text> counter = label;
+  engine::Tween::FromTo(
+      from, to, seconds,
+      [counter, format = std::move(format)](float v) {
+        if (engine::Text* t = counter.Get()) t->SetText(format(static_cast<int>(v)));
+      },
+      label);
+}
+
+}  // namespace views

@@ -1,0 +1,36 @@
+// The live scene where consent applies: the dialog opens on its first page over the menu, and no
+// advertisement loads until the player accepts in it.
+#include <gtest/gtest.h>
+
+#include "content/live/live_scene.h"
+#include "content/templates/models.h"
+#include "engine/ui/button.h"
+#include "sdk/event_log.h"
+#include "sdk/services.h"
+#include "tests/support/test_world.h"
+
+namespace content {
+namespace {
+
+TEST(ConsentSceneTest, TheDialogShowsAndNothingLoadsBeforeTheAnswer) {
+  engine::testing::TestWorld world;
+  RegisterContentKinds();
+  sdk::Services::SetConsentRegionOverride(sdk::ConsentRegion::Applies);
+  LiveScene scene = BuildLiveScene();
+  world.Step(5);
+  ASSERT_TRUE(scene.ui.GDPRView);
+  EXPECT_TRUE(scene.ui.GDPRView->ActiveInHierarchy());
+  EXPECT_TRUE(scene.ui.View[0]->ActiveInHierarchy());
+  EXPECT_TRUE(sdk::EventLog::Find("Mediation", "load_rewarded").empty());
+  EXPECT_TRUE(sdk::EventLog::Find("Mediation", "set_user_consent").empty());
+
+  ASSERT_TRUE(scene.ui.consent.accept1->Press());
+  world.Step(1);
+  EXPECT_FALSE(scene.ui.GDPRView->ActiveInHierarchy());
+  const auto loads = sdk::EventLog::Find("Mediation", "load_rewarded");
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads[0].params.at("personalised"), "true");
+}
+
+}  // namespace
+}  // namespace content

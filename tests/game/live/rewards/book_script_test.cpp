@@ -1,0 +1,227 @@
+#include "game/live/rewards/book_script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/resources/object_template.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/live/rewards/ad_reward_control.h"
+#include "game/live/rewards/box_script.h"
+#include "game/services/adsdk.h"
+#include "game/live/state/data.h"
+#include "game/live/state/load_and_parse_xml.h"
+#include "game/shared/stored_settings.h"
+#include "game/live/ui/ui_control.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vec2;
+
+GameObject* Child(const engine::Ref<GameObject>& cell, const char* name) {
+  return cell->GetTransform()->Find(name)->GetGameObject();
+}
+
+// The book on a bare canvas: the grid origin at (-242.5, 97.24), a viewport 1290 tall, and cell
+// templates with the children the book fills in. Seasons: 7 normal levels, themes of 3, 0, 2, 1.
+class BookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadAndParseXML::shared.count = {7, 3, 0, 2, 1};
+    engine::RegisterTemplate("LevelView",
+                             [](engine::Transform* parent) { return Cell("LevelView", parent); });
+    engine::RegisterTemplate("SpecialView",
+                             [](engine::Transform* parent) { return Cell("SpecialView", parent); });
+    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto rect = [&](const char* name, GameObject* parent) {
+      return RectTransform::Of(
+          GameObject::CreateWith<RectTransform>(name, parent->GetTransform())->GetTransform());
+    };
+    book = canvas->AddComponent<BookScript>([&](BookScript& b) {
+      b.FatherPanelTransform = rect("FatherPanelTransform", canvas);
+      b.FatherPanelTransform->SetSizeDelta({1000, 1290});
+      b.content = rect("content", b.FatherPanelTransform->GetGameObject());
+      b.content->SetAnchorMin({0, 0});
+      b.content->SetAnchorMax({1, 1});
+      b.PanelTransform = rect("PanelTransform", b.content->GetGameObject());
+      b.BookBox = rect("BookBox", b.PanelTransform->GetGameObject())
+                      ->GetGameObject()
+                      ->AddComponent<engine::RawImage>();
+      b.BookBox->GetRectTransform()->SetAnchoredPosition({-242.5f, 97.24f});
+      b.UI_SpecialBtnGroup = rect("UI_SpecialBtnGroup", canvas)->GetGameObject();
+      b.UI_NormalBtn_Light = rect("NormalLight", canvas)->GetGameObject()->AddComponent<engine::Image>();
+      b.UI_SpecialBtn_Light = rect("SpecialLight", canvas)->GetGameObject()->AddComponent<engine::Image>();
+      b.UIText_NormalBtnText = rect("NormalText", canvas)->GetGameObject()->AddComponent<engine::Text>();
+      b.UIText_SpecialBtnText = rect("SpecialText", canvas)->GetGameObject()->AddComponent<engine::Text>();
+    });
+    UIControl::shared.UIState = UIControl::shared.UIWanna = UIControl::Screen::MainMenu;
+  }
+
+  static GameObject* Cell(const char* name, engine::Transform* parent) {
+    GameObject* root = GameObject::CreateWith<RectTransform>(name, parent);
+    root->AddComponent<engine::Image>();
+    root->AddComponent<engine::Button>();
+    for (const char* child : {"RawImage", "Image", "Txt_Level", "LockIcon"}) {
+      GameObject* o = GameObject::CreateWith<RectTransform>(child, root->GetTransform());
+      if (child[0] == 'R') o->AddComponent<engine::RawImage>();
+      if (child[0] == 'I' || child[0] == 'L') o->AddComponent<engine::Image>();
+      if (child[0] == 'T') o->AddComponent<engine::Text>();
+    }
+    return root;
+  }
+
+  /// Shows `page` in the main menu and lets the book build it.
+  const std::vector<engine::Ref<GameObject>>& Show(int page) {
+    UIControl::shared.Collect_Select = page;
+    world.StepFrames(1);
+    return book->PageCells(page);
+  }
+
+  static bool Open(const engine::Ref<GameObject>& cell) {
+    return cell->GetComponent<engine::Button>()->Interactable() &&
+           Child(cell, "Image")->GetComponent<engine::Image>()->Enabled();
+  }
+  static std::string Caption(const engine::Ref<GameObject>& cell) {
+    return Child(cell, "Txt_Level")->GetComponent<engine::Text>()->GetText();
+  }
+  static Vec2 Place(const engine::Ref<GameObject>& cell) {
+    return RectTransform::Of(cell->GetTransform())->AnchoredPosition();
+  }
+  float ContentBottom() const { return book->content->OffsetMin().y; }
+
+  engine::testing::TestWorld world;
+  engine::Ref<BookScript> book;
+};
+
+TEST_F(BookTest, TheNormalPageOpensLevelsUpToTheStoredOneOnAnOddGrid) {
+  StoredSettings::Set(stored::kLevel, 5);
+  const auto& cells = Show(0);
+  ASSERT_EQ(cells.size(), 7u);
+  for (int k = 1; k <= 7; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(cells[k - 1]->Name(), std::to_string(k));
+    EXPECT_EQ(Open(cells[k - 1]), k <= 5);
+    EXPECT_EQ(Caption(cells[k - 1]), k <= 5 ? "" : "level " + std::to_string(k));
+    EXPECT_NE(cells[k - 1]->GetComponent<BoxScript>(), nullptr);
+  }
+  EXPECT_EQ(Place(cells[1]), Vec2(-242.5f + 485, 97.24f));
+  EXPECT_EQ(Place(cells[6]), Vec2(-242.5f, 97.24f - 3 * 485)) << "the odd last cell: left column only";
+  EXPECT_FLOAT_EQ(ContentBottom(), -(4 * 485 + 65 - 1290.0f));
+  EXPECT_EQ(book->content->OffsetMax(), Vec2(0, 0));
+  EXPECT_FALSE(book->UI_SpecialBtnGroup->ActiveSelf());
+}
+
+TEST_F(BookTest, AnEmptyThemePageBuildsNoCell) {
+  EXPECT_TRUE(Show(2).empty());
+  EXPECT_FLOAT_EQ(ContentBottom(), 1290 - 65);
+}
+
+TEST_F(BookTest, ThemeLevelsAreBoughtOneAtATimeForExactlyTheirPrice) {
+  Data::shared.LikeNum = 2999;
+  auto cells = Show(1);
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(Caption(cells[0]), "Halloween1");
+  EXPECT_EQ(cells[0]->Name(), "8") << "global numbering: after the 7 normal levels";
+  EXPECT_TRUE(book->UI_SpecialBtnGroup->ActiveSelf());
+  book->Btn_UnlockSpecial();
+  EXPECT_EQ(Data::shared.LikeNum, 2999);
+  EXPECT_EQ(StoredSettings::Get(stored::kSpecialLevel[0]), 0) << "one like short buys nothing";
+
+  Data::shared.LikeNum = 3000;
+  book->Btn_UnlockSpecial();
+  EXPECT_EQ(Data::shared.LikeNum, 0);
+  EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 0);
+  EXPECT_EQ(engine::Prefs::GetInt("SpecialLevel1"), 1);
+  cells = Show(1);
+  EXPECT_TRUE(Open(cells[0]));
+  EXPECT_FALSE(Open(cells[1]));
+  EXPECT_EQ(Caption(cells[1]), "Halloween2");
+
+  Data::shared.LikeNum = 9000;
+  book->Btn_UnlockSpecial();
+  world.StepFrames(1);
+  book->Btn_UnlockSpecial();
+  world.StepFrames(1);
+  EXPECT_FALSE(book->UI_SpecialBtnGroup->ActiveSelf()) << "all three bought";
+  book->Btn_UnlockSpecial();
+  EXPECT_EQ(Data::shared.LikeNum, 3000) << "nothing left to buy";
+}
+
+TEST_F(BookTest, TheLikesAdvertisementPaysItsLikesOnceInTheFrameAfterItsPayout) {
+  book->GetGameObject()->AddComponent<ADRewardControl>();
+  Data::shared.LikeNum = 100;
+  book->Btn_ADGetLike();
+  EXPECT_EQ(ADRewardControl::RewardType, 5);
+  world.StepFrames(1);
+  BookScript::shared.RefreshSwitch = false;
+  ADSDK::shared.RewardADsSuccess = true;
+  ADSDK::shared.RewardADsSuccess = true;
+  EXPECT_EQ(Data::shared.LikeNum, 100) << "nothing before the frame";
+  world.StepFrames(1);
+  EXPECT_EQ(Data::shared.LikeNum, 600);
+  EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 600);
+  EXPECT_TRUE(BookScript::shared.RefreshSwitch) << "the page is redrawn in the next frame";
+  EXPECT_EQ(ADRewardControl::RewardType, 0);
+  world.StepFrames(2);
+  EXPECT_EQ(Data::shared.LikeNum, 600) << "one payout, one reward";
+}
+
+TEST_F(BookTest, TheThemeListShowsLockedThemesOnlyWhereZeroIsStored) {
+  StoredSettings::Set(stored::kSpecialTheme[1], 0);
+  const auto& titles = Show(-1);
+  ASSERT_EQ(titles.size(), 3u);
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(titles[k - 1]->Name(), std::to_string(k));
+    EXPECT_EQ(Child(titles[k - 1], "LockIcon")->GetComponent<engine::Image>()->Enabled(), k == 2);
+  }
+  EXPECT_EQ(Caption(titles[2]), "Cat");
+  EXPECT_FLOAT_EQ(ContentBottom(), 0) << "fewer than six titles do not scroll";
+}
+
+TEST_F(BookTest, TheTabsSwapTheirLookAndChooseThePage) {
+  world.StepFrames(1);
+  EXPECT_TRUE(book->UI_NormalBtn_Light->Enabled()) << "the normal look at start";
+  book->Btn_Special();
+  EXPECT_EQ(UIControl::shared.Collect_Select, -1);
+  EXPECT_FALSE(book->UI_NormalBtn_Light->Enabled());
+  EXPECT_TRUE(book->UI_SpecialBtn_Light->Enabled());
+  EXPECT_EQ(book->UIText_SpecialBtnText->GetColor(), book->DarkColor);
+  EXPECT_EQ(book->UIText_NormalBtnText->GetColor(), book->LightColor);
+  book->Btn_Normal();
+  EXPECT_EQ(UIControl::shared.Collect_Select, 0);
+  EXPECT_EQ(book->UIText_NormalBtnText->GetColor(), book->DarkColor);
+  EXPECT_EQ(book->UIText_SpecialBtnText->GetColor(), book->LightColor);
+}
+
+TEST_F(BookTest, PagesRebuildOnlyInTheMainMenuOrWhenAskedAndReuseTheirCells) {
+  const std::vector<engine::Ref<GameObject>> normal = Show(0);
+  UIControl::shared.UIState = UIControl::Screen::InGame;
+  Show(-1);
+  EXPECT_EQ(book->Collect_Select_Temp, 0) << "no rebuild outside the main menu";
+  EXPECT_TRUE(book->PageCells(-1).empty());
+  EXPECT_FALSE(normal[0]->ActiveSelf()) << "the old page's cells hide themselves";
+  BookScript::shared.RefreshSwitch = true;
+  world.StepFrames(1);
+  EXPECT_EQ(book->PageCells(-1).size(), 3u);
+  EXPECT_FALSE(BookScript::shared.RefreshSwitch);
+
+  UIControl::shared.UIState = UIControl::Screen::MainMenu;
+  const auto& again = Show(0);
+  ASSERT_EQ(again.size(), normal.size());
+  for (size_t i = 0; i < normal.size(); ++i) {
+    EXPECT_EQ(again[i].Get(), normal[i].Get()) << "reused, not made again";
+    EXPECT_TRUE(again[i]->ActiveSelf());
+  }
+}
+
+}  // namespace
