@@ -15,14 +15,14 @@
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
-#include "game/second/views/offline_view.h"
+#include "game/live/rewards/ui_daily_control.h"
+#include "game/live/state/data.h"
 #include "game/second/progress/book_pic_manager.h"
 #include "game/second/progress/daily_reward_manager.h"
 #include "game/second/progress/data_manager.h"
 #include "game/second/progress/progress_keys.h"
-#include "game/live/rewards/ui_daily_control.h"
+#include "game/second/views/offline_view.h"
 #include "game/services/apps_flyer_log_manager.h"
-#include "game/live/state/data.h"
 #include "game/shared/stored_keys.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "content/generator/contact_sheet.h"
 #include "content/generator/content_check.h"
 #include "content/generator/interface_art.h"
-#include "content/generator/view_art.h"
 #include "content/generator/level_art.h"
 #include "content/generator/level_packages.h"
 #include "content/generator/package_check.h"
@@ -17,6 +16,7 @@
 #include "content/generator/sounds.h"
 #include "content/generator/surface_art.h"
 #include "content/generator/text_tables.h"
+#include "content/generator/view_art.h"
 #include "engine/core/log.h"
 
 namespace contentgen {

@@ -7,17 +7,17 @@
 #include "content/draw/interface_plates.h"
 #include "content/draw/palette.h"
 #include "content/interface/interface_art.h"
-#include "content/live/interface_sections.h"
 #include "content/interface/interface_widgets.h"
+#include "content/live/interface_sections.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/shared/oscillating_effects.h"
 #include "game/live/ui/pe_destory_timed.h"
 #include "game/live/ui/rotate_always.h"
+#include "game/shared/oscillating_effects.h"
 
 namespace content::sections {
 

@@ -6,14 +6,14 @@
 #include "content/draw/interface_plates.h"
 #include "content/draw/palette.h"
 #include "content/interface/interface_art.h"
-#include "content/live/interface_sections.h"
 #include "content/interface/interface_widgets.h"
+#include "content/live/interface_sections.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/shared/oscillating_effects.h"
 #include "game/live/ui/rotate_always.h"
+#include "game/shared/oscillating_effects.h"
 
 namespace content::sections {
 

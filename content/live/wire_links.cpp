@@ -9,15 +9,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/live/flow/game_manger.h"
-#include "game/shared/seams.h"
 #include "game/live/rewards/ad_reward_control.h"
 #include "game/live/rewards/book_script.h"
 #include "game/live/rewards/ui_daily_control.h"
-#include "game/services/adsdk.h"
-#include "game/services/set_view.h"
 #include "game/live/ui/bubble_control.h"
 #include "game/live/ui/ui_control.h"
 #include "game/live/ui/ui_motion.h"
+#include "game/services/adsdk.h"
+#include "game/services/set_view.h"
+#include "game/shared/seams.h"
 
 namespace content {
 namespace {
@@ -75,7 +75,7 @@ class InterfaceCalls : public UIControlCalls {
     if (UIControl* c = UIControl::Instance.Get())
       ui_motion::Move(ui_.UI_Book.Get(), c->V3_Book_Out, 0.3f, engine::Ease::OutQuart);
   }
-  void SetDecalBubble(bool isDea) override { BubbleControl::isDea = isDea; }
+  void SetDecalBubble(bool isDea) override { BubbleControl::shared.isDea = isDea; }
   void ShowLevelNum(const std::string& text) override {
     if (engine::Text* t = ui_.UI_LevelNum.Get(); t && t->GetText() != text) t->SetText(text);
   }

@@ -10,14 +10,14 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/second/progress/daily_reward_manager.h"
+#include "game/second/progress/data_manager.h"
+#include "game/second/progress/progress_seams.h"
 #include "game/second/views/book_pic_control.h"
 #include "game/second/views/daily_reward_view.h"
 #include "game/second/views/offline_view.h"
 #include "game/second/views/start_view.h"
 #include "game/second/views/ui_manager.h"
-#include "game/second/progress/progress_seams.h"
-#include "game/second/progress/daily_reward_manager.h"
-#include "game/second/progress/data_manager.h"
 #include "game/shared/rewarded_offers.h"
 
 namespace content::views2 {

@@ -7,9 +7,9 @@
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
-#include "game/shared/seams.h"
 #include "game/services/apps_flyer_manager.h"
 #include "game/services/gdpr_view.h"
+#include "game/shared/seams.h"
 #include "sdk/services.h"
 
 namespace {

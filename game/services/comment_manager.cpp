@@ -1,8 +1,8 @@
 #include "game/services/comment_manager.h"
 
 #include "engine/core/statics.h"
-#include "game/shared/seams.h"
 #include "game/services/set_view.h"
+#include "game/shared/seams.h"
 #include "game/shared/stored_settings.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
-#include "game/shared/seams.h"
 #include "game/services/adsdk.h"
 #include "game/shared/player_settings.h"
+#include "game/shared/seams.h"
 #include "sdk/services.h"
 
 std::string_view SetView::HeaderPath(engine::SystemLanguage language) {

@@ -9,6 +9,8 @@ template <class Calls, class Default = Calls>
 class SeamSlot {
  public:
   Calls& Get() { return live_ ? *live_ : fallback_; }
+  /// The live collaborator as set (null while none is), for a caller that wraps it.
+  const std::shared_ptr<Calls>& Live() const { return live_; }
   /// Null puts the default back.
   void Set(std::shared_ptr<Calls> calls) { live_ = std::move(calls); }
   void Reset() { live_ = nullptr; }

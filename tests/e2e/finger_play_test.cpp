@@ -3,9 +3,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/gl_renderer.h"
-#include "game/shared/seams.h"
 #include "game/live/painting/paint.h"
 #include "game/live/state/load_and_parse_xml.h"
+#include "game/shared/seams.h"
 #include "tests/support/live_world.h"
 #include "tests/support/screen_press.h"
 

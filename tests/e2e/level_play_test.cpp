@@ -17,10 +17,10 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/shared/photo.h"
 #include "game/live/painting/paint.h"
 #include "game/live/state/load_and_parse_xml.h"
 #include "game/live/state/object_data.h"
+#include "game/shared/photo.h"
 #include "tests/support/live_world.h"
 #include "tests/support/screen_press.h"
 

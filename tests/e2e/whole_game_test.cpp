@@ -12,10 +12,10 @@
 
 #include "app/bot/live/autoplay.h"
 #include "engine/store/prefs.h"
-#include "game/shared/photo.h"
 #include "game/live/state/data.h"
-#include "game/tables/play_field.h"
 #include "game/live/ui/ui_control.h"
+#include "game/shared/photo.h"
+#include "game/tables/play_field.h"
 #include "tests/support/live_world.h"
 
 namespace {

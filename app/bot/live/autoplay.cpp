@@ -10,9 +10,9 @@
 #include "game/live/flow/game_manger.h"
 #include "game/live/painting/paint.h"
 #include "game/live/state/data.h"
+#include "game/live/ui/ui_control.h"
 #include "game/shared/stored_keys.h"
 #include "game/shared/stored_settings.h"
-#include "game/live/ui/ui_control.h"
 
 using engine::GameObject;
 using engine::Vec2;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/bot/live/autoplay.h"
 #include "app/bot/hand_eye.h"
+#include "app/bot/live/autoplay.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/pointer_driver.h"
 #include "engine/ui/button.h"
@@ -145,7 +145,7 @@ Script Autoplay::OpenThemePage(int theme) {
 Script Autoplay::BuyAndOpen(int level) {
   const double start = Now();
   while (!Open(CellShown<LevelJump>(level))) {
-    if (Now() - start > kStepLimit) Stuck("level " + std::to_string(level) + " bought");
+    if (Overdue(start, Now())) Stuck("level " + std::to_string(level) + " bought");
     if (!CellShown<LevelJump>(level)) {
       co_await NextFrame{};
       continue;
@@ -177,7 +177,7 @@ Script Autoplay::BuyAndOpen(int level) {
 Script Autoplay::ScrollIntoView(int level) {
   const double start = Now();
   while (true) {
-    if (Now() - start > kStepLimit)
+    if (Overdue(start, Now()))
       Stuck("the cell of level " + std::to_string(level) + " scrolled into view");
     GameObject* cell = CellShown<LevelJump>(level);
     if (!cell) Stuck("the cell of level " + std::to_string(level) + " shown");

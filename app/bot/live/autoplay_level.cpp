@@ -6,8 +6,8 @@
 #include <tuple>
 #include <utility>
 
-#include "app/bot/live/autoplay.h"
 #include "app/bot/hand_eye.h"
+#include "app/bot/live/autoplay.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/pointer_driver.h"
@@ -123,7 +123,7 @@ Script Autoplay::ClipShells() {
   size_t spot = 0;
   int frames = 0;
   while (Clipping()) {
-    if (Now() - start > kStepLimit) Stuck("the shell pieces clipped");
+    if (Overdue(start, Now())) Stuck("the shell pieces clipped");
     if (!piece || IsCut(*piece)) {
       // The nearest piece next: a short move lands where it is aimed (the clippers turn towards
       // the nail as they go, which a long move gets wrong), off the skin.
@@ -167,7 +167,7 @@ Script Autoplay::PaintUntilOffered(bool thumb) {
   size_t next = 0;
   int frames = 0;
   while (true) {
-    if (Now() - start > kStepLimit) Stuck(thumb ? "the shot offered" : "the next finger offered");
+    if (Overdue(start, Now())) Stuck(thumb ? "the shot offered" : "the next finger offered");
     const bool offered = thumb ? StandingAt("UI_ShotBtn", Ui().v3_ShotBtn_In) != nullptr
                                : StandingAt("UI_NextFingerBtn", Ui().v3_NextFingerBtn_In) != nullptr;
     if (offered) break;

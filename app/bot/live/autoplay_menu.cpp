@@ -27,7 +27,7 @@ bool MenuReady() {
 Script Autoplay::ReachMenu() {
   const double start = Now();
   while (!MenuReady()) {
-    if (Now() - start > kStepLimit) Stuck("the main menu");
+    if (Overdue(start, Now())) Stuck("the main menu");
     if (PanelOpen()) {
       co_await ClosePanels();
       continue;

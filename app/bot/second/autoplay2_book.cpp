@@ -6,11 +6,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/second/flow/level_flow.h"
+#include "game/second/progress/book_pic_manager.h"
+#include "game/second/progress/data_manager.h"
 #include "game/second/views/book_pic_unlock_cell.h"
 #include "game/second/views/book_pic_view.h"
 #include "game/second/views/start_view.h"
-#include "game/second/progress/data_manager.h"
-#include "game/second/progress/book_pic_manager.h"
 
 using engine::GameObject;
 

@@ -6,26 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "app/bot/second/autoplay2.h"
 #include "app/bot/hand_eye.h"
+#include "app/bot/second/autoplay2.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/platform/pointer_driver.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/second/flow/level_flow.h"
+#include "game/second/hand/clipper.h"
 #include "game/second/hand/finger_control.h"
 #include "game/second/hand/hand_control.h"
 #include "game/second/hand/nail_control.h"
 #include "game/second/hand/nail_shell_control.h"
 #include "game/second/hand/paint_tool_control.h"
-#include "game/second/hand/clipper.h"
+#include "game/second/progress/data_manager.h"
 #include "game/second/views/box_reward_view.h"
 #include "game/second/views/end_view.h"
 #include "game/second/views/play_view.h"
 #include "game/second/views/result_view.h"
 #include "game/second/views/small_views.h"
-#include "game/second/progress/data_manager.h"
 #include "game/shared/fingers.h"
 
 using engine::GameObject;

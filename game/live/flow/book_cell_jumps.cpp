@@ -8,11 +8,11 @@
 #include "engine/store/log_excerpt.h"
 #include "game/live/flow/animator_controll.h"
 #include "game/live/flow/game_manger.h"
-#include "game/shared/seams.h"
 #include "game/live/rewards/ad_reward_control.h"
 #include "game/live/state/data.h"
-#include "game/shared/stored_settings.h"
 #include "game/live/ui/ui_control.h"
+#include "game/shared/seams.h"
+#include "game/shared/stored_settings.h"
 
 namespace {
 

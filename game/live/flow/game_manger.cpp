@@ -18,7 +18,6 @@
 #include "engine/ui/raw_image.h"
 #include "game/live/flow/animator_controll.h"
 #include "game/live/flow/clear_obj.h"
-#include "game/shared/seams.h"
 #include "game/live/painting/decal.h"
 #include "game/live/painting/game_root.h"
 #include "game/live/painting/move_limit.h"
@@ -27,8 +26,9 @@
 #include "game/live/state/data.h"
 #include "game/live/state/load_and_parse_xml.h"
 #include "game/live/state/object_data.h"
-#include "game/shared/stored_settings.h"
 #include "game/live/ui/ui_control.h"
+#include "game/shared/seams.h"
+#include "game/shared/stored_settings.h"
 
 using engine::GameObject;
 using engine::Transform;

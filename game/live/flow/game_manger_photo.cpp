@@ -7,12 +7,12 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "game/live/flow/game_manger.h"
-#include "game/shared/photo.h"
-#include "game/shared/seams.h"
 #include "game/live/state/data.h"
-#include "game/shared/haptic.h"
 #include "game/live/state/load_and_parse_xml.h"
 #include "game/live/ui/ui_control.h"
+#include "game/shared/haptic.h"
+#include "game/shared/photo.h"
+#include "game/shared/seams.h"
 
 namespace {
 

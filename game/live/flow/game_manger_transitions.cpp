@@ -16,7 +16,6 @@
 #include "game/live/flow/animator_controll.h"
 #include "game/live/flow/clear_obj.h"
 #include "game/live/flow/game_manger.h"
-#include "game/shared/seams.h"
 #include "game/live/painting/decal.h"
 #include "game/live/painting/game_root.h"
 #include "game/live/painting/nail_tip.h"
@@ -25,6 +24,7 @@
 #include "game/live/state/load_and_parse_xml.h"
 #include "game/live/state/object_data.h"
 #include "game/live/ui/ui_control.h"
+#include "game/shared/seams.h"
 
 using engine::GameObject;
 

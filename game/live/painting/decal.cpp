@@ -8,13 +8,13 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/live/flow/game_manger.h"
-#include "game/shared/seams.h"
 #include "game/live/painting/nail_tip.h"
 #include "game/live/painting/paint.h"
 #include "game/live/state/data.h"
 #include "game/live/state/load_and_parse_xml.h"
 #include "game/live/state/object_data.h"
 #include "game/live/ui/ui_control.h"
+#include "game/shared/seams.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "game/live/flow/game_manger.h"
-#include "game/shared/seams.h"
 #include "game/live/painting/nail_tip.h"
 #include "game/live/state/data.h"
-#include "game/shared/haptic.h"
 #include "game/live/state/object_data.h"
 #include "game/live/ui/ui_control.h"
+#include "game/shared/haptic.h"
+#include "game/shared/seams.h"
 
 using engine::GameObject;
 using engine::Transform;

@@ -10,15 +10,15 @@ const engine::StaticReset kReset("ADRewardControl", [] { ADRewardControl::ResetC
 }  // namespace
 
 void ADRewardControl::Request(int rewardType, const std::string& id, std::function<void()> grant) {
-  RewardType = rewardType;
+  shared.RewardType = rewardType;
   Stand(id, std::move(grant));
 }
 
 void ADRewardControl::Update() {
   // Cleared before the grant: a grant that asks for another advertisement (none does today) must
   // not have its own request wiped.
-  if (ADSDK::shared.RewardADsSuccess) RewardType = 0;
+  if (ADSDK::shared.RewardADsSuccess) shared.RewardType = 0;
   RewardedOffers::Update();
 }
 
-void ADRewardControl::ResetClassState() { RewardType = 0; }
+void ADRewardControl::ResetClassState() { shared = {}; }

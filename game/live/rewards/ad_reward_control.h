@@ -13,7 +13,10 @@ class ADRewardControl : public RewardedOffers {
  public:
   /// The kind of reward the next payout grants: 1 doubled daily, 2 doubled offline, 3 doubled
   /// finish, 4 level skip, 5 likes in the book, 6 to 8 themes 1 to 3; 0 none.
-  static inline int RewardType = 0;
+  struct Shared {
+    int RewardType = 0;
+  };
+  static Shared shared;
 
   /// Likes the book's advertisement gives.
   static constexpr int kBookLikes = 500;
@@ -33,3 +36,5 @@ class ADRewardControl : public RewardedOffers {
 
   static void ResetClassState();
 };
+
+inline ADRewardControl::Shared ADRewardControl::shared;

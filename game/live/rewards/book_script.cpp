@@ -16,11 +16,11 @@
 #include "game/live/flow/book_cell_jumps.h"
 #include "game/live/rewards/ad_reward_control.h"
 #include "game/live/rewards/box_script.h"
-#include "game/shared/currency.h"
 #include "game/live/state/data.h"
 #include "game/live/state/load_and_parse_xml.h"
-#include "game/shared/stored_settings.h"
 #include "game/live/ui/ui_control.h"
+#include "game/shared/currency.h"
+#include "game/shared/stored_settings.h"
 
 using engine::GameObject;
 

@@ -11,12 +11,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/live/rewards/ad_reward_control.h"
-#include "game/shared/currency.h"
-#include "game/shared/time_away.h"
 #include "game/live/state/data.h"
+#include "game/live/ui/like_counter.h"
+#include "game/shared/currency.h"
 #include "game/shared/reward_stamp.h"
 #include "game/shared/stored_settings.h"
-#include "game/live/ui/like_counter.h"
+#include "game/shared/time_away.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/store/log_excerpt.h"
+#include "game/live/ui/ui_control.h"
 #include "game/shared/player_settings.h"
 #include "game/shared/stored_settings.h"
-#include "game/live/ui/ui_control.h"
 
 namespace {
 const engine::StaticReset kReset("Data", [] { Data::ResetClassState(); });

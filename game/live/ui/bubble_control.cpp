@@ -22,7 +22,7 @@ float WheelAngle(const engine::Transform* wheel) {
 }
 }  // namespace
 
-void BubbleControl::ResetClassState() { isDea = false; }
+void BubbleControl::ResetClassState() { shared = {}; }
 
 void BubbleControl::Start() {
   _brush = engine::Resources::Load<engine::Sprite>("Sprites/game_bubble_3");
@@ -38,7 +38,7 @@ void BubbleControl::Update() {
 void BubbleControl::Icons() {
   engine::Image* third = Bubble3.Get();
   engine::Image* fourth = Bubble4.Get();
-  if (isDea) {
+  if (shared.isDea) {
     // The decal is the finger's last step: on the fourth bubble with four steps, else the third.
     if (UIControl::shared.InGame_SumStep > 3) {
       if (third) third->SetSprite(_brush);

@@ -15,8 +15,11 @@ class Sprite;
 
 class BubbleControl : public engine::Behaviour {
  public:
-  /// The current finger has a decal step (set by the level controller with each finger).
-  static inline bool isDea = false;
+  struct Shared {
+    /// The current finger has a decal step (set by the level controller with each finger).
+    bool isDea = false;
+  };
+  static Shared shared;
   static void ResetClassState();
 
   /// The bubbles of steps 1 to 4, set by the scene.
@@ -37,3 +40,5 @@ class BubbleControl : public engine::Behaviour {
   void Geometry();
   void Visibility();
 };
+
+inline BubbleControl::Shared BubbleControl::shared;

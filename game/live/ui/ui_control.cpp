@@ -11,11 +11,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/shared/currency.h"
 #include "game/live/state/bubble_wheel.h"
 #include "game/live/state/data.h"
 #include "game/live/ui/like_counter.h"
 #include "game/live/ui/ui_motion.h"
+#include "game/shared/currency.h"
 
 using engine::Ease;
 using namespace ui_motion;

@@ -19,9 +19,9 @@
 #include "engine/math/math.h"
 #include "engine/tween/sequence.h"
 #include "engine/ui/ui_fwd.h"
-#include "game/tables/panel_layout.h"
 #include "game/live/ui/ui_elements.h"
 #include "game/live/ui/ui_seams.h"
+#include "game/tables/panel_layout.h"
 
 namespace engine {
 class GameObject;

@@ -12,12 +12,12 @@
 #include "engine/ui/rect_transform.h"
 #include "game/live/state/bubble_wheel.h"
 #include "game/live/state/data.h"
-#include "game/shared/stored_settings.h"
 #include "game/live/ui/like_counter.h"
 #include "game/live/ui/panel_steps.h"
 #include "game/live/ui/ui_control.h"
 #include "game/live/ui/ui_motion.h"
 #include "game/live/ui/vibrate.h"
+#include "game/shared/stored_settings.h"
 
 using engine::Ease;
 using engine::Vec3;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "game/shared/seam_slot.h"
+
 /// The level controller: what the buttons run after the interface took their press, and what the
 /// finish screen and the development keys start.
 class UiLevelFlow {
@@ -65,33 +67,27 @@ class UiSeams {
   static UiSettingsView& SettingsView() { return settingsView.Get(); }
 
   /// The live level controller as set (null while none is), for a caller that wraps it.
-  static std::shared_ptr<UiLevelFlow> LiveLevelFlow() { return levelFlow.live; }
+  static std::shared_ptr<UiLevelFlow> LiveLevelFlow() { return levelFlow.Live(); }
 
   /// Null puts the default back.
-  static void SetLevelFlow(std::shared_ptr<UiLevelFlow> calls) { levelFlow.live = std::move(calls); }
-  static void SetRewardedAds(std::shared_ptr<UiRewardedAds> calls) { rewardedAds.live = std::move(calls); }
-  static void SetDailyRewards(std::shared_ptr<UiDailyRewards> calls) { dailyRewards.live = std::move(calls); }
-  static void SetBook(std::shared_ptr<UiBook> calls) { book.live = std::move(calls); }
-  static void SetSettingsView(std::shared_ptr<UiSettingsView> calls) { settingsView.live = std::move(calls); }
+  static void SetLevelFlow(std::shared_ptr<UiLevelFlow> calls) { levelFlow.Set(std::move(calls)); }
+  static void SetRewardedAds(std::shared_ptr<UiRewardedAds> calls) { rewardedAds.Set(std::move(calls)); }
+  static void SetDailyRewards(std::shared_ptr<UiDailyRewards> calls) { dailyRewards.Set(std::move(calls)); }
+  static void SetBook(std::shared_ptr<UiBook> calls) { book.Set(std::move(calls)); }
+  static void SetSettingsView(std::shared_ptr<UiSettingsView> calls) { settingsView.Set(std::move(calls)); }
 
   static void ResetClassState() {
-    levelFlow.live = nullptr;
-    rewardedAds.live = nullptr;
-    dailyRewards.live = nullptr;
-    book.live = nullptr;
-    settingsView.live = nullptr;
+    levelFlow.Reset();
+    rewardedAds.Reset();
+    dailyRewards.Reset();
+    book.Reset();
+    settingsView.Reset();
   }
 
  private:
-  template <class T>
-  struct Slot {
-    std::shared_ptr<T> live;
-    T fallback;
-    T& Get() { return live ? *live : fallback; }
-  };
-  static inline Slot<UiLevelFlow> levelFlow;
-  static inline Slot<UiRewardedAds> rewardedAds;
-  static inline Slot<UiDailyRewards> dailyRewards;
-  static inline Slot<UiBook> book;
-  static inline Slot<UiSettingsView> settingsView;
+  static inline SeamSlot<UiLevelFlow> levelFlow;
+  static inline SeamSlot<UiRewardedAds> rewardedAds;
+  static inline SeamSlot<UiDailyRewards> dailyRewards;
+  static inline SeamSlot<UiBook> book;
+  static inline SeamSlot<UiSettingsView> settingsView;
 };

@@ -3,21 +3,21 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
-#include "game/shared/seams.h"
 #include "game/second/flow/level_flow.h"
 #include "game/second/hand/camera_control.h"
 #include "game/second/hand/hand_control.h"
 #include "game/second/hand/hand_seams.h"
 #include "game/second/hand/main_control.h"
 #include "game/second/hand/paint_tool_control.h"
-#include "game/second/views/play_view.h"
-#include "game/second/views/small_views.h"
-#include "game/second/views/view_seams.h"
 #include "game/second/progress/book_pic_manager.h"
 #include "game/second/progress/daily_reward_manager.h"
 #include "game/second/progress/data_manager.h"
+#include "game/second/views/play_view.h"
+#include "game/second/views/small_views.h"
+#include "game/second/views/view_seams.h"
 #include "game/services/comment_manager.h"
 #include "game/shared/fingers.h"
+#include "game/shared/seams.h"
 
 namespace {
 

@@ -1,19 +1,16 @@
 #include "game/second/hand/hand_seams.h"
 
 #include "engine/core/statics.h"
+#include "game/shared/seam_slot.h"
 
 namespace {
-std::shared_ptr<HandPlayViewCalls>& Current() {
-  static std::shared_ptr<HandPlayViewCalls> calls;
-  return calls;
-}
-HandPlayViewCalls& Default() {
-  static HandPlayViewCalls calls;
-  return calls;
-}
+
+SeamSlot<HandPlayViewCalls> playView;
+
 const engine::StaticReset kReset("HandSeams", [] { HandSeams::ResetClassState(); });
+
 }  // namespace
 
-HandPlayViewCalls& HandSeams::PlayView() { return Current() ? *Current() : Default(); }
-void HandSeams::SetPlayView(std::shared_ptr<HandPlayViewCalls> calls) { Current() = std::move(calls); }
-void HandSeams::ResetClassState() { Current().reset(); }
+HandPlayViewCalls& HandSeams::PlayView() { return playView.Get(); }
+void HandSeams::SetPlayView(std::shared_ptr<HandPlayViewCalls> calls) { playView.Set(std::move(calls)); }
+void HandSeams::ResetClassState() { playView.Reset(); }

@@ -8,9 +8,9 @@
 #include "game/second/progress/progress_keys.h"
 #include "game/second/progress/progress_seams.h"
 #include "game/shared/currency.h"
-#include "game/shared/time_away.h"
 #include "game/shared/reward_stamp.h"
 #include "game/shared/stored_settings.h"
+#include "game/shared/time_away.h"
 
 namespace {
 const engine::StaticReset kReset("DailyRewardManager", [] { Singleton<DailyRewardManager>::ResetInstance(); });

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "game/second/hand/asset_bundle_manager.h"
+#include "game/second/progress/book_pic_manager.h"
+#include "game/second/progress/data_manager.h"
 #include "game/second/views/book_pic_view.h"
 #include "game/second/views/start_view.h"
 #include "game/second/views/view_util.h"
-#include "game/second/progress/book_pic_manager.h"
-#include "game/second/progress/data_manager.h"
 #include "game/shared/currency.h"
 #include "game/shared/rewarded_offers.h"
 

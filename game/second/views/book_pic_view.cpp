@@ -1,10 +1,10 @@
 #include "game/second/views/book_pic_view.h"
 
 #include "engine/core/statics.h"
+#include "game/second/progress/data_manager.h"
 #include "game/second/views/book_pic_unlock_cell.h"
 #include "game/second/views/start_view.h"
 #include "game/second/views/view_util.h"
-#include "game/second/progress/data_manager.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/statics.h"
 #include "engine/tween/tween.h"
-#include "game/second/views/play_view.h"
-#include "game/second/views/view_util.h"
 #include "game/second/progress/box_reward_manager.h"
 #include "game/second/progress/data_manager.h"
+#include "game/second/views/play_view.h"
+#include "game/second/views/view_util.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "engine/core/transform.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
-#include "game/second/views/view_util.h"
 #include "game/second/progress/data_manager.h"
 #include "game/second/progress/progress_keys.h"
+#include "game/second/views/view_util.h"
 #include "game/shared/currency.h"
-#include "game/shared/rewarded_offers.h"
-#include "game/shared/time_away.h"
 #include "game/shared/reward_stamp.h"
+#include "game/shared/rewarded_offers.h"
 #include "game/shared/stored_settings.h"
+#include "game/shared/time_away.h"
 
 namespace {
 

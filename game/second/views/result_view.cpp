@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/statics.h"
+#include "game/second/progress/data_manager.h"
 #include "game/second/views/end_view.h"
 #include "game/second/views/view_util.h"
-#include "game/second/progress/data_manager.h"
 #include "game/shared/currency.h"
 #include "game/shared/rewarded_offers.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "game/second/progress/data_manager.h"
 #include "game/second/views/book_pic_view.h"
 #include "game/second/views/view_seams.h"
 #include "game/second/views/view_util.h"
-#include "game/second/progress/data_manager.h"
 #include "game/services/gdpr_view.h"
 
 namespace {

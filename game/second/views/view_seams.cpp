@@ -1,8 +1,8 @@
 #include "game/second/views/view_seams.h"
 
 #include "engine/core/statics.h"
-#include "game/shared/seam_slot.h"
 #include "game/second/progress/daily_reward_manager.h"
+#include "game/shared/seam_slot.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/shared/oscillating_effects.h"
 #include "game/live/ui/rotate_always.h"
 #include "game/live/ui/ui_self_move_effect.h"
+#include "game/shared/oscillating_effects.h"
 #include "tests/content/live/interface_testing.h"
 
 namespace content::testing {

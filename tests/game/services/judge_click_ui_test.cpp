@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scene.h"
 #include "engine/platform/input.h"
 #include "engine/ui/event_system.h"
-#include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "tests/engine/ui/ui_testing.h"
 

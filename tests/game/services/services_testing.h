@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "engine/core/game_object.h"
-#include "game/shared/seams.h"
 #include "game/services/adsdk.h"
 #include "game/services/gdpr_view.h"
+#include "game/shared/seams.h"
 #include "sdk/event_log.h"
 #include "sdk/services.h"
 #include "sdk/simulated_mediation.h"

@@ -10,8 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
-#include "game/shared/seams.h"
 #include "game/live/state/data.h"
+#include "game/shared/seams.h"
 #include "sdk/services.h"
 #include "tests/support/test_world.h"
 

@@ -11,8 +11,8 @@
 
 #include "engine/core/statics.h"
 #include "game/second/hand/hand_seams.h"
-#include "game/second/views/view_seams.h"
 #include "game/second/progress/progress_seams.h"
+#include "game/second/views/view_seams.h"
 
 namespace {
 

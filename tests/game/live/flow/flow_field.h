@@ -29,13 +29,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/live/flow/game_manger.h"
-#include "game/shared/seams.h"
 #include "game/live/painting/decal.h"
 #include "game/live/painting/move_limit.h"
 #include "game/live/painting/paint.h"
 #include "game/live/state/data.h"
 #include "game/live/state/load_and_parse_xml.h"
 #include "game/live/ui/ui_control.h"
+#include "game/shared/seams.h"
 #include "tests/game/live/painting/paint_field.h"
 
 namespace flow_testing {

@@ -14,10 +14,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/shared/seams.h"
 #include "game/live/painting/paint.h"
 #include "game/live/state/data.h"
 #include "game/live/ui/ui_control.h"
+#include "game/shared/seams.h"
 #include "tests/game/live/painting/painting_testing.h"
 #include "tests/support/test_world.h"
 

@@ -9,9 +9,9 @@
 
 #include "engine/store/prefs.h"
 #include "game/live/flow/book_cell_jumps.h"
-#include "game/shared/seams.h"
 #include "game/live/rewards/book_script.h"
 #include "game/services/adsdk.h"
+#include "game/shared/seams.h"
 #include "game/shared/stored_settings.h"
 #include "tests/game/live/rewards/rewards_testing.h"
 
@@ -54,13 +54,13 @@ class RewardTest : public rewards_testing::DailyField {
 
 TEST_F(RewardTest, TwoPayoutsBeforeTheFrameGrantOneRewardInTheFrameAfter) {
   Ask(5, "special_get500");
-  EXPECT_EQ(ADRewardControl::RewardType, 5);
+  EXPECT_EQ(ADRewardControl::shared.RewardType, 5);
   ADSDK::shared.RewardADsSuccess = true;
   ADSDK::shared.RewardADsSuccess = true;
   EXPECT_TRUE(granted.empty()) << "nothing before the frame";
   world.StepFrames(3);
   EXPECT_EQ(granted, std::vector<std::string>{"special_get500"});
-  EXPECT_EQ(ADRewardControl::RewardType, 0);
+  EXPECT_EQ(ADRewardControl::shared.RewardType, 0);
   EXPECT_FALSE(ADSDK::shared.RewardADsSuccess);
 }
 
@@ -72,7 +72,7 @@ TEST_F(RewardTest, ARequestStandsUntilPaidOrReplacedAndOnlyAPayoutEndsIt) {
   for (const auto& listener : ADSDK::shared.listeners) listener->OnRewardedClosed();
   world.StepFrames(2);
   EXPECT_TRUE(granted.empty());
-  EXPECT_EQ(ADRewardControl::RewardType, 4);
+  EXPECT_EQ(ADRewardControl::shared.RewardType, 4);
   PayOut();
   EXPECT_EQ(granted, std::vector<std::string>{"second"}) << "the last request wins";
   PayOut();
@@ -85,13 +85,13 @@ TEST_F(RewardTest, APayoutWithNothingPendingIsUsedUpAndPaysNoLaterRequest) {
   Ask(2, "later");
   world.StepFrames(2);
   EXPECT_TRUE(granted.empty());
-  EXPECT_EQ(ADRewardControl::RewardType, 2);
+  EXPECT_EQ(ADRewardControl::shared.RewardType, 2);
 }
 
 TEST_F(RewardTest, AGrantThatAsksAgainKeepsItsOwnRequest) {
   ADRewardControl::Request(3, "first", [this] { Ask(4, "again"); });
   PayOut();
-  EXPECT_EQ(ADRewardControl::RewardType, 4);
+  EXPECT_EQ(ADRewardControl::shared.RewardType, 4);
   PayOut();
   EXPECT_EQ(granted, std::vector<std::string>{"again"});
 }
@@ -107,7 +107,7 @@ TEST_F(RewardTest, ThemeTitlesUnlockTheFirstThreeThemesInTheStoreOnly) {
     for (const StoredInt& key : stored::kSpecialTheme) StoredSettings::Set(key, 0);
     BookScript::shared.RefreshSwitch = false;
     world.Create(std::to_string(c.theme))->AddComponent<SpecialJump>()->JumpLevel();
-    EXPECT_EQ(ADRewardControl::RewardType, c.rewardType);
+    EXPECT_EQ(ADRewardControl::shared.RewardType, c.rewardType);
     PayOut();
     for (int n = 1; n <= static_cast<int>(stored::kSpecialTheme.size()); ++n)
       EXPECT_EQ(Prefs::GetInt("SpecialTheme" + std::to_string(n)), n == c.theme ? c.stored : 0) << n;
@@ -121,7 +121,7 @@ TEST_F(RewardTest, ADoubledOfflineRewardPaysOnceWhileItsPanelIsOpen) {
   daily->ShowOfflineReward();
   ASSERT_TRUE(OfflineOpen());
   daily->Btn_GetOfflineRewarkDouble();
-  EXPECT_EQ(ADRewardControl::RewardType, 2);
+  EXPECT_EQ(ADRewardControl::shared.RewardType, 2);
   PayOut();
   EXPECT_FALSE(OfflineOpen());
   EXPECT_EQ(Data::shared.LikeNum, 100 + 2 * 380);

@@ -13,11 +13,11 @@
 #include "engine/ui/text.h"
 #include "game/live/rewards/ad_reward_control.h"
 #include "game/live/rewards/box_script.h"
-#include "game/services/adsdk.h"
 #include "game/live/state/data.h"
 #include "game/live/state/load_and_parse_xml.h"
-#include "game/shared/stored_settings.h"
 #include "game/live/ui/ui_control.h"
+#include "game/services/adsdk.h"
+#include "game/shared/stored_settings.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -160,7 +160,7 @@ TEST_F(BookTest, TheLikesAdvertisementPaysItsLikesOnceInTheFrameAfterItsPayout) 
   book->GetGameObject()->AddComponent<ADRewardControl>();
   Data::shared.LikeNum = 100;
   book->Btn_ADGetLike();
-  EXPECT_EQ(ADRewardControl::RewardType, 5);
+  EXPECT_EQ(ADRewardControl::shared.RewardType, 5);
   world.StepFrames(1);
   BookScript::shared.RefreshSwitch = false;
   ADSDK::shared.RewardADsSuccess = true;
@@ -170,7 +170,7 @@ TEST_F(BookTest, TheLikesAdvertisementPaysItsLikesOnceInTheFrameAfterItsPayout) 
   EXPECT_EQ(Data::shared.LikeNum, 600);
   EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 600);
   EXPECT_TRUE(BookScript::shared.RefreshSwitch) << "the page is redrawn in the next frame";
-  EXPECT_EQ(ADRewardControl::RewardType, 0);
+  EXPECT_EQ(ADRewardControl::shared.RewardType, 0);
   world.StepFrames(2);
   EXPECT_EQ(Data::shared.LikeNum, 600) << "one payout, one reward";
 }

@@ -82,7 +82,7 @@ TEST_F(DailyTest, DayNineDoubledThenTheCalendarGoesRound) {
   daily->ShowDailyReward();
   EXPECT_EQ(Marks(), "DDDDDDDDL");
   daily->Btn_GetDailyRewardDouble();
-  EXPECT_EQ(ADRewardControl::RewardType, 1);
+  EXPECT_EQ(ADRewardControl::shared.RewardType, 1);
   ADSDK::shared.RewardADsSuccess = true;
   world.StepFrames(1);
   EXPECT_EQ(Data::shared.LikeNum, 10000);

@@ -104,7 +104,7 @@ TEST_F(BubbleControlTest, ADecalStepShowsTheDiamondOnTheFingersLastBubble) {
   for (const Case& c :
        {Case{true, 3, true, false}, Case{true, 4, false, true}, Case{false, 4, false, false}}) {
     SCOPED_TRACE(std::to_string(c.steps) + (c.decal ? " steps with a decal" : " steps"));
-    BubbleControl::isDea = c.decal;
+    BubbleControl::shared.isDea = c.decal;
     UIControl::shared.InGame_SumStep = c.steps;
     bubbles[3]->SetSprite(control->_brush);
     world.StepFrames(1);

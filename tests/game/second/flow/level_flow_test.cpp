@@ -17,9 +17,9 @@
 #include "engine/resources/package_writer.h"
 #include "engine/resources/resources.h"
 #include "game/second/hand/paint_asset_bundle_mananger.h"
-#include "game/tables/level_assets.h"
-#include "game/second/views/small_views.h"
 #include "game/second/progress/data_manager.h"
+#include "game/second/views/small_views.h"
+#include "game/tables/level_assets.h"
 #include "sdk/services.h"
 #include "tests/support/test_world.h"
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/input.h"
-#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"

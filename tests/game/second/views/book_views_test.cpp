@@ -3,10 +3,10 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/second/views/book_pic_unlock_cell.h"
-#include "game/second/views/start_view.h"
 #include "game/second/progress/book_pic_manager.h"
 #include "game/second/progress/progress_keys.h"
+#include "game/second/views/book_pic_unlock_cell.h"
+#include "game/second/views/start_view.h"
 #include "game/shared/stored_settings.h"
 #include "tests/game/second/views/views_testing.h"
 

@@ -4,10 +4,10 @@
 #include "engine/render/texture2d.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "game/second/progress/progress_keys.h"
 #include "game/second/views/end_view.h"
 #include "game/second/views/result_rules.h"
 #include "game/second/views/start_view.h"
-#include "game/second/progress/progress_keys.h"
 #include "game/shared/stored_settings.h"
 #include "tests/game/second/views/views_testing.h"
 

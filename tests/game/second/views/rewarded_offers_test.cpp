@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "game/second/progress/book_pic_manager.h"
 #include "game/second/views/book_pic_unlock_cell.h"
 #include "game/second/views/book_pic_view.h"
 #include "game/second/views/daily_reward_view.h"
@@ -11,7 +12,6 @@
 #include "game/second/views/play_view.h"
 #include "game/second/views/result_view.h"
 #include "game/second/views/start_view.h"
-#include "game/second/progress/book_pic_manager.h"
 #include "sdk/event_log.h"
 #include "tests/game/second/views/views_testing.h"
 
