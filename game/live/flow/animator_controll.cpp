@@ -32,3 +32,8 @@ void AnimatorControll::ComePlay(const std::string& paraments, int value) {
 void AnimatorControll::ResetClassState() {
   shared = {};
 }
+
+void AnimatorControll::Bind(engine::Ref<engine::Animator> camera, engine::Ref<engine::Animator> finger) {
+  shared.cameraAnimator = std::move(camera);
+  shared.fingerAnimator = std::move(finger);
+}

@@ -26,6 +26,8 @@ class AnimatorControll : public engine::Behaviour {
   static void ComePlay(const std::string& paraments, int value);
 
   static void ResetClassState();
+  /// The camera's and the hand's animators that the setters drive (a level loads a new hand).
+  static void Bind(engine::Ref<engine::Animator> camera, engine::Ref<engine::Animator> finger);
 };
 
 inline AnimatorControll::Shared AnimatorControll::shared;

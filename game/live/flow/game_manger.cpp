@@ -173,12 +173,12 @@ void GameManger::LoadNextStype() {
   if (shared.isNeedDecal) {
     if (Decal* decal = Decal::Instance.Get()) decal->ShowTreasure();
     shared.isNeedDecal = false;
-    Paint::shared.canCrave = false;
+    Paint::AllowCarving(false);
     return;
   }
   ResetTool(Data::shared.FingerId);
   shared.index += 1;
-  Paint::shared.canCrave = true;
+  Paint::AllowCarving(true);
   Paint* paint = Paint::Instance.Get();
   if (paint) paint->ClearCount();
   UIControl::OfferNextStepTips(false);
@@ -189,7 +189,7 @@ void GameManger::LoadNextStype() {
     paint->ClearCount();
     paint->BrushAll();
   }
-  NailTip::shared.isRun = true;
+  NailTip::Run();
   LoadTextrue(*row);
 }
 
@@ -221,15 +221,15 @@ void GameManger::LoadNextLevel(int level) {
     SetActive(BigHand, true);
     if (GameObject* old = GameObject::FindWithTag(Data::BIGHAND)) engine::DestroyImmediate(old);
     GameRoot::ClearRenderTxtrue();
-    Paint::shared.canBuling = true;
+    Paint::GlowShells(true);
   }
   ClearObj::Clear();
   BigHand = engine::Instantiate(ObjectData::GetHand(row.Shape));
   if (BigHand) BigHand->SetTag(Data::BIGHAND);
   GameObject* camera = GameObject::Find(ObjectData::MAINCAMERA);
-  AnimatorControll::shared.cameraAnimator = camera ? camera->GetComponent<engine::Animator>() : nullptr;
-  AnimatorControll::shared.fingerAnimator = BigHand ? BigHand->GetComponent<engine::Animator>() : nullptr;
-  NailTip::shared.outNailMat = ObjectData::MaterialRegister(ObjectData::OUTNAIL);
+  AnimatorControll::Bind(camera ? camera->GetComponent<engine::Animator>() : nullptr,
+                         BigHand ? BigHand->GetComponent<engine::Animator>() : nullptr);
+  NailTip::UseMaterial(ObjectData::MaterialRegister(ObjectData::OUTNAIL));
   NailTip::Clear();
   shared.index = 1;
   Data::shared.FingerId = 0;
@@ -438,3 +438,7 @@ void GameManger::ResetClassState() {
   Instance = {};
   shared = {};
 }
+
+void GameManger::DecalOffered() { shared.showStepTip = false; }
+void GameManger::DecalStamped() { shared.isNeedDecal = false; }
+void GameManger::DecalDone() { shared.isDecal = true; }

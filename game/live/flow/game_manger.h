@@ -123,6 +123,11 @@ class GameManger : public engine::Behaviour {
   static std::string LevelEventName(int level);
 
   static void ResetClassState();
+  /// What the decal step tells the level controller: its treasure is offered (the step tip is
+  /// not shown again), stamped (no decal is needed any more), and done, a moment later.
+  static void DecalOffered();
+  static void DecalStamped();
+  static void DecalDone();
 
  private:
   /// The finger change under way, if any (0: none started yet).

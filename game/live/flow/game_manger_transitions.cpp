@@ -61,9 +61,8 @@ void GameManger::HideDecalAndHint() {
     group->SetBlocksRaycasts(false);
     group->SetAlpha(0);
   }
-  Decal::shared.isShow = false;
-  NailTip::shared.isRun = false;
-  if (NailTip::shared.outNailMat) NailTip::shared.outNailMat->SetColor("_Color", {1, 1, 1, 0});
+  Decal::ForgetTreasure();
+  NailTip::Clear();
 }
 
 void GameManger::BackToMenu() {
@@ -77,8 +76,8 @@ void GameManger::BackToMenu() {
   Seams::UI().PlaceShotBtnOut();
   if (auto shell = ObjectData::MaterialRegister(ObjectData::NAILSHELL))
     shell->SetColor("_EmissionColor", {0, 0, 0, 1});
-  Paint::shared.canBuling = false;
-  Paint::shared.isFlash = true;
+  Paint::GlowShells(false);
+  Paint::CancelHint();
   AnimatorControll::Reset("ComeBack", true);
   EnableHandAnimator(BigHand);
   AnimatorControll::SwitchState("Finger", 0);
@@ -102,7 +101,7 @@ void GameManger::BackToPlay() {
       StartCoroutine(ResumeSequence());
     }
   }
-  Paint::shared.canBuling = true;
+  Paint::GlowShells(true);
 }
 
 engine::Coroutine GameManger::ResumeSequence() {
@@ -148,7 +147,7 @@ void GameManger::RePlay() {
   shared.isDecal = decalCount == 0;
   shared.isNeedDecal = false;
   shared.showStepTip = true;
-  Paint::shared.isFlash = true;
+  Paint::CancelHint();
   UIControl::OfferNextStepTips(false);
   Seams::UI().SmallBubbleReset();
   UIControl::ShowStepWheel(false);
@@ -193,8 +192,8 @@ engine::Coroutine GameManger::JumpLevelSequence() {
   isNextFinger = true;
   // The treasure of a skipped decal step must not stamp the next level's finger.
   HideDecalAndHint();
-  Paint::shared.canBuling = false;
-  Paint::shared.isFlash = true;
+  Paint::GlowShells(false);
+  Paint::CancelHint();
   ClearPaintCount();
   Seams::UI().PlaceShotBtnOut();
   UIControl::OfferNextStepTips(false);

@@ -30,10 +30,7 @@ std::shared_ptr<engine::Texture2D> NormalStamp() {
   return engine::Resources::Load<engine::Texture2D>("Textrue/BrushTextrue");
 }
 
-void HideHint() {
-  NailTip::shared.isRun = false;
-  if (NailTip::shared.outNailMat) NailTip::shared.outNailMat->SetColor("_Color", {1, 1, 1, 0});
-}
+void HideHint() { NailTip::Clear(); }
 
 }  // namespace
 
@@ -58,6 +55,8 @@ void Decal::Update() {
                          : engine::math::Lerp(group->Alpha(), 0, kFadeOut * dt));
 }
 
+void Decal::ForgetTreasure() { shared.isShow = false; }
+
 void Decal::ShowTreasure() {
   if (engine::Image* t = treasure.Get()) t->GetGameObject()->SetActive(true);
   HideHint();
@@ -66,7 +65,7 @@ void Decal::ShowTreasure() {
   if (const Nail* row = LoadAndParseXML::GetKeyByKey(Data::shared.LEVEL, Data::shared.FingerId)) {
     Seams::UI().NextStpe(GameManger::shared.index + 2, row->Layer + 1);
   }
-  GameManger::shared.showStepTip = false;
+  GameManger::DecalOffered();
   if (engine::CanvasGroup* group = canvasGroup.Get()) {
     group->SetAlpha(0);
     group->SetBlocksRaycasts(true);
@@ -77,15 +76,15 @@ void Decal::ShowTreasure() {
 void Decal::ClickTreasure() {
   DecalTextrue();
   HideHint();
-  GameManger::shared.isNeedDecal = false;
+  GameManger::DecalStamped();
   StartCoroutine(MarkDecalDone());
-  Paint::shared.canCrave = false;
+  Paint::AllowCarving(false);
   if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
 }
 
 engine::Coroutine Decal::MarkDecalDone() {
   co_await engine::WaitForSeconds(kDoneDelay);
-  GameManger::shared.isDecal = true;
+  GameManger::DecalDone();
 }
 
 void Decal::DecalTextrue() {

@@ -41,6 +41,8 @@ class Decal : public engine::Behaviour {
   void DecalTextrue();
 
   static void ResetClassState();
+  /// The treasure is no longer shown (a level or finger starts again).
+  static void ForgetTreasure();
 
  private:
   engine::Coroutine MarkDecalDone();

@@ -22,6 +22,16 @@ void NailTip::Clear() {
   shared.isRun = false;
 }
 
+void NailTip::Run() { shared.isRun = true; }
+
+void NailTip::RunFromStart() {
+  shared.isRun = true;
+  shared.tipTimer = 0;
+  SetHint({1, 1, 1, 0});
+}
+
+void NailTip::UseMaterial(std::shared_ptr<engine::Material> material) { shared.outNailMat = std::move(material); }
+
 void NailTip::Update() {
   const float dt = engine::Time::DeltaTime();
   if (isTiping && shared.isRun) {

@@ -24,6 +24,12 @@ class NailTip : public engine::Behaviour {
 
   /// Hides the hint at once ("_Color" alpha 0) and stops the pulse; tipTimer keeps its value.
   static void Clear();
+  /// The pulse runs on from where it stands (a layer after the first begins).
+  static void Run();
+  /// The pulse starts again from nothing: hidden, phase 0, running.
+  static void RunFromStart();
+  /// The level's "OutNail" material, which the pulse tints.
+  static void UseMaterial(std::shared_ptr<engine::Material> material);
 
   void Update() override;
 

@@ -101,12 +101,10 @@ void Paint::Update() {
   if (isStartShow) {
     showTimer += dt;
     if (showTimer > kHintDelay && !shared.isFlash && GameManger::shared.index != 1) {
-      NailTip::shared.isRun = true;
       shared.isFlash = true;
       isStartShow = false;
       showTimer = 0;
-      NailTip::shared.tipTimer = 0;
-      if (NailTip::shared.outNailMat) NailTip::shared.outNailMat->SetColor("_Color", {1, 1, 1, 0});
+      NailTip::RunFromStart();
     }
   }
   ShellGlow(dt);
@@ -186,6 +184,10 @@ bool Paint::Clip(const engine::RaycastHit& hit) {
   engine::Log::Info("{}", Data::shared.HP);
   return false;
 }
+
+void Paint::AllowCarving(bool on) { shared.canCrave = on; }
+void Paint::GlowShells(bool on) { shared.canBuling = on; }
+void Paint::CancelHint() { shared.isFlash = true; }
 
 void Paint::PaintAt(const engine::RaycastHit& hit) {
   Show(brushSmall, true);

@@ -90,6 +90,12 @@ class Paint : public engine::Behaviour {
   static int MarkedCells();
 
   static void ResetClassState();
+  /// The carving brush is forced from the second layer on (true) or not.
+  static void AllowCarving(bool on);
+  /// The shell pieces glow (true) or not.
+  static void GlowShells(bool on);
+  /// No outline hint is due until the brush next touches the nail.
+  static void CancelHint();
 
  private:
   /// The touch while held in play; false when the frame's work ends early (a clipper contact).
