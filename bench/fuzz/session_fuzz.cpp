@@ -32,8 +32,6 @@ void Check(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Check(text);
-  uint64_t hash = 0xcbf29ce484222325ull;
-  for (unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ull;
-  Check(fmt::format("{}check {:016x}\n", text, hash));
+  Check(fmt::format("{}check {:016x}\n", text, engine::Fnv1a64(text)));
   return 0;
 }

@@ -21,14 +21,6 @@ namespace {
 
 constexpr std::string_view kMagic = "nailgame-session 1";
 
-uint64_t Fnv1a(std::string_view bytes, uint64_t hash = 0xcbf29ce484222325ull) {
-  for (unsigned char c : bytes) {
-    hash ^= c;
-    hash *= 0x100000001b3ull;
-  }
-  return hash;
-}
-
 template <class T>
 bool Whole(std::string_view text, T& out) {
   const char* end = text.data() + text.size();
@@ -87,7 +79,7 @@ std::string SessionFile::Format() const {
   out += "# frame event arguments\n";
   for (const SessionEvent& e : events) out += fmt::format("{} {}\n", e.frame, FormatInputEvent(e.event));
   out += fmt::format("frames {}\n", frames);
-  return out + fmt::format("check {:016x}\n", Fnv1a(out));
+  return out + fmt::format("check {:016x}\n", Fnv1a64(out));
 }
 
 std::optional<SessionFile> SessionFile::Parse(std::string_view text, std::string& error) {
@@ -113,7 +105,7 @@ std::optional<SessionFile> SessionFile::Parse(std::string_view text, std::string
       return std::nullopt;
     }
   }
-  if (check != Fnv1a(summed)) {
+  if (check != Fnv1a64(summed)) {
     error = "its check sum does not match: it was changed or damaged";
     return std::nullopt;
   }
@@ -291,14 +283,22 @@ std::optional<SessionFile> Session::Load(const std::filesystem::path& file, cons
   return session;
 }
 
+uint64_t Fnv1a64(std::string_view bytes, uint64_t hash) {
+  for (unsigned char c : bytes) {
+    hash ^= c;
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
 std::string ExecutableFingerprint() {
   std::ifstream in("/proc/self/exe", std::ios::binary);
   if (!in) return "unknown";
-  uint64_t hash = 0xcbf29ce484222325ull;
+  uint64_t hash = Fnv1a64({});
   std::vector<char> buffer(1 << 20);
   while (in) {
     in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    hash = Fnv1a({buffer.data(), static_cast<size_t>(in.gcount())}, hash);
+    hash = Fnv1a64({buffer.data(), static_cast<size_t>(in.gcount())}, hash);
   }
   return fmt::format("{:016x}", hash);
 }

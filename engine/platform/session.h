@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -105,6 +106,10 @@ class Session {
   static void Feed();
   static void Capture();
 };
+
+/// FNV-1a 64 of `bytes`, continuing from `hash` (its offset basis by default): the check line of a
+/// session file and the executable's fingerprint.
+uint64_t Fnv1a64(std::string_view bytes, uint64_t hash = 0xcbf29ce484222325ull);
 
 /// The identity of the running executable: FNV-1a 64 of its bytes as 16 hex digits ("unknown"
 /// when it cannot be read). Two builds that could play differently differ here.

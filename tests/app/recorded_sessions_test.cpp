@@ -16,7 +16,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -37,14 +36,6 @@ std::string Bytes(const fs::path& file) {
   return text.str();
 }
 
-std::string Digest(std::string_view bytes) {
-  uint64_t h = 0xcbf29ce484222325ull;
-  for (const unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-  return hex;
-}
-
 // "digest size path" for every file under `folder`, in the order of their paths, one a line.
 std::string Listing(const fs::path& folder) {
   std::map<std::string, std::string> rows;
@@ -52,7 +43,7 @@ std::string Listing(const fs::path& folder) {
     if (!entry.is_regular_file()) continue;
     const std::string bytes = Bytes(entry.path());
     const std::string path = fs::relative(entry.path(), folder).generic_string();
-    rows[path] = fmt::format("{} {} {}\n", Digest(bytes), bytes.size(), path);
+    rows[path] = fmt::format("{:016x} {} {}\n", engine::Fnv1a64(bytes), bytes.size(), path);
   }
   std::string text;
   for (const auto& [path, row] : rows) text += row;

@@ -30,8 +30,6 @@ std::shared_ptr<engine::Texture2D> NormalStamp() {
   return engine::Resources::Load<engine::Texture2D>("Textrue/BrushTextrue");
 }
 
-void HideHint() { NailTip::Clear(); }
-
 }  // namespace
 
 void Decal::Start() {
@@ -59,7 +57,7 @@ void Decal::ForgetTreasure() { shared.isShow = false; }
 
 void Decal::ShowTreasure() {
   if (engine::Image* t = treasure.Get()) t->GetGameObject()->SetActive(true);
-  HideHint();
+  NailTip::Clear();
   if (engine::Transform* t = tool.Get()) t->GetGameObject()->SetActive(false);
   UIControl::OfferNextStepTips(false);
   if (const Nail* row = LoadAndParseXML::GetKeyByKey(Data::shared.LEVEL, Data::shared.FingerId)) {
@@ -75,7 +73,7 @@ void Decal::ShowTreasure() {
 
 void Decal::ClickTreasure() {
   DecalTextrue();
-  HideHint();
+  NailTip::Clear();
   GameManger::DecalStamped();
   StartCoroutine(MarkDecalDone());
   Paint::AllowCarving(false);

@@ -1,5 +1,6 @@
 #include "engine/platform/session.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,11 +59,7 @@ TEST(SessionTest, FormatReadsBackToTheSameNumbers) {
 
 std::string Resummed(std::string body) {
   // A hand-made body with a correct check line, so that only the named fault is in it.
-  uint64_t hash = 0xcbf29ce484222325ull;
-  for (unsigned char c : body) hash = (hash ^ c) * 0x100000001b3ull;
-  char check[32];
-  std::snprintf(check, sizeof check, "check %016llx\n", static_cast<unsigned long long>(hash));
-  return body + check;
+  return body + fmt::format("check {:016x}\n", engine::Fnv1a64(body));
 }
 
 struct Damage {
