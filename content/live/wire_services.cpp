@@ -7,7 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "game/services/adjust_manager.h"
 #include "game/services/adsdk.h"
-#include "game/services/apps_flyer_log_manager.h"
+#include "game/services/analytics_start_up.h"
 #include "game/services/apps_flyer_manager.h"
 #include "game/services/custom_max_ab_test.h"
 #include "game/services/debug_manager.h"
@@ -29,12 +29,6 @@ void OnClick(const Ref<engine::GameObject>& object, std::function<void()> handle
 void OnClick(const Ref<engine::Button>& button, std::function<void()> handler) {
   if (button) button->AddOnClick(std::move(handler));
 }
-
-// Each payout counts toward the analytics' rewarded total.
-class CountRewardedAds : public ADSDKListener {
- public:
-  void OnRewardPaid() override { AppsFlyerLogManager::Instance().WatchAdsReward(); }
-};
 
 }  // namespace
 
@@ -120,15 +114,9 @@ void WireServices(LiveScene& scene) {
     if (panel) panel->OnClickComment();
   });
 
-  // The live scene counts its rewarded advertisements and judges retention once per run (the
-  // second generation does both from its own start-up).
-  AppsFlyerLogManager::Instance().Init();
-  AppsFlyerLogManager::Instance().JudgeRetention();
-  ADSDK::AddListener(std::make_shared<CountRewardedAds>());
-
+  // The rewarded count, the retention and attribution, as the second generation starts them.
   engine::GameObject* holder = engine::GameObject::Create("ADSDK");
-  holder->AddComponent<AppsFlyerManager>();
-  holder->AddComponent<AdjustManager>();
+  StartAnalytics(*holder);
   // The remote test variables are copied once the mediation reports it has initialised.
   holder->AddComponent<Custom_Max_AB_Test>();
   ADSDK* front = holder->AddComponent<ADSDK>([&](ADSDK& a) {

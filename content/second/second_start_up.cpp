@@ -18,14 +18,18 @@
 #include "game/second/hand/paint_asset_bundle_mananger.h"
 #include "game/second/progress/daily_reward_manager.h"
 #include "game/second/progress/data_manager.h"
+#include "game/second/views/offline_view.h"
 #include "game/second/views/start_view.h"
 #include "game/second/views/ui_manager.h"
 #include "game/services/adjust_screen_control.h"
 #include "game/services/adsdk.h"
+#include "game/services/analytics_start_up.h"
 #include "game/services/comment_manager.h"
 #include "game/services/debug_manager.h"
+#include "game/services/facebook_manager.h"
 #include "game/services/gdpr_view.h"
 #include "game/services/local_notification_manager.h"
+#include "game/services/stats_manager.h"
 #include "sdk/services.h"
 
 namespace content {
@@ -57,8 +61,12 @@ void SecondStartUp::SetBar(float share) {
 engine::Coroutine SecondStartUp::Run() {
   using engine::GameObject;
   // 1. The outside services and their settings: the progress managers' analytics and, later, the
-  //    advertising front read them.
+  //    advertising front read them. The social service is started here, before the advertising
+  //    front asks for it too, so that FacebookManager hears its answer (found started, it would only
+  //    report an activation and leave the social events off); the minutes online count from here.
   sdk::Services::EnsureStarted();
+  GameObject::Create("FacebookManager")->AddComponent<FacebookManager>();
+  GameObject::Create("StatsManager")->AddComponent<OnlineTimeClock>();
 
   // 2. Progress before anything reads it: every view's Init reads gold, stars, the hand skin, the
   //    next level, the daily table or the box. StartUp carries the live game's progress over once
@@ -108,9 +116,12 @@ engine::Coroutine SecondStartUp::Run() {
   if (PaintAssetBundleMananger* paints = GetGameObject()->AddComponent<PaintAssetBundleMananger>()) paints->Init();
   StartHandScene(hand);
 
-  // 9. The services that act on the views: the advertising front with the consent dialog, the
-  //    rating prompt and the notifications with their return check.
-  GameObject::Create("ADSDK")->AddComponent<ADSDK>([](ADSDK& a) { a.GdprView = GDPRView::Instance; });
+  // 9. The services that act on the views: the retention, the rewarded count and attribution as
+  //    the live game starts them (after DataManager.Init, step 2), the advertising front with the
+  //    consent dialog, the rating prompt and the notifications with their return check.
+  GameObject* front = GameObject::Create("ADSDK");
+  StartAnalytics(*front);
+  front->AddComponent<ADSDK>([](ADSDK& a) { a.GdprView = GDPRView::Instance; });
   GameObject::Create("CommentManager")->AddComponent<CommentManager>();
   GameObject::Create("LocalNotificationManager")->AddComponent<LocalNotificationManager>();
 
@@ -124,6 +135,8 @@ engine::Coroutine SecondStartUp::Run() {
   if (MainControl* main = MainControl::Instance.Get()) main->Show();
   if (StartView* start = StartView::Instance.Get()) start->Show();
   DailyRewardManager::Instance().JudgeShowView();
+  // The time away since the last run, over the day's reward (OfflineStamp offers it on later returns).
+  if (OfflineView* offline = OfflineView::Instance.Get()) offline->ShowForTimeAway();
   ready_ = true;
   engine::Log::Info("Start-up: the home screen is up");
 }

@@ -1,7 +1,6 @@
 #include "game/services/local_notification_manager.h"
 
 #include "engine/core/statics.h"
-#include "engine/platform/app_focus.h"
 #include "engine/platform/system_info.h"
 #include "game/shared/seams.h"
 #include "sdk/services.h"
@@ -23,33 +22,7 @@ void LocalNotificationManager::Awake() {
   if (!mInstance) mInstance = this;
 }
 
-void LocalNotificationManager::OnEnable() {
-  away_ = engine::AppFocus::InBackground();
-  engine::Ref<LocalNotificationManager> self = this;
-  focusListener_ = engine::AppFocus::AddListener([self](bool) {
-    if (self && self->IsActiveAndEnabled()) self->AppStateChanged();
-  });
-}
-
-void LocalNotificationManager::OnDisable() {
-  engine::AppFocus::RemoveListener(focusListener_);
-  focusListener_ = 0;
-}
-
-void LocalNotificationManager::OnApplicationPause(bool) { AppStateChanged(); }
-
-void LocalNotificationManager::AppStateChanged() {
-  const bool away = engine::AppFocus::InBackground();
-  if (away == away_) return;
-  away_ = away;
-  if (away) {
-    WentToBackground();
-  } else {
-    CameBack();
-  }
-}
-
-void LocalNotificationManager::WentToBackground() {
+void LocalNotificationManager::WentAway() {
   NotificationMessage("Come back to check our new nails collections and get some rewards!", 12, true);
   NotificationMessage("Good evening beautiful! Paint these awesome nails and share with your friends!", 20, true);
   NotificationMessage("Check out your latest reward!", engine::Clock::Now().AddSeconds(3600),

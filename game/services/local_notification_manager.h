@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/clock.h"
 #include "engine/core/object.h"
+#include "game/shared/away_watch.h"
 
-class LocalNotificationManager : public engine::Behaviour {
+class LocalNotificationManager : public AwayWatch {
  public:
   /// The first instance created.
   static inline engine::Ref<LocalNotificationManager> mInstance;
@@ -34,20 +34,12 @@ class LocalNotificationManager : public engine::Behaviour {
   void Push();
 
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnApplicationPause(bool paused) override;
 
   static void ResetClassState();
 
  private:
-  /// Acts once per change between in front and away, whichever report (pause, focus) made it.
-  void AppStateChanged();
-  void WentToBackground();
-  void CameBack();
-
-  bool away_ = false;
-  int focusListener_ = 0;
+  void WentAway() override;
+  void CameBack() override;
 };
 
 // Defined here, past the class: the initialisers of Shared are complete only there.

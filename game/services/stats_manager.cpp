@@ -46,3 +46,7 @@ void StatsManager::FrameUpdate() {
     _lastSendTime = now;
   }
 }
+
+void OnlineTimeClock::Awake() { StatsManager::Instance().Init(); }
+
+void OnlineTimeClock::Update() { StatsManager::Instance().FrameUpdate(); }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/behaviour.h"
 #include "game/shared/singleton.h"
 
 class StatsManager : public Singleton<StatsManager> {
@@ -31,4 +32,12 @@ class StatsManager : public Singleton<StatsManager> {
   void LogEventFacebookLevel(const std::string& level);
   /// Once per frame: "OnlineTime" at the first frame after each minute of the clock.
   void FrameUpdate();
+};
+
+/// StatsManager's per-frame caller: Init when it is created, so that the first minute counts from
+/// there, then FrameUpdate every frame, time scale or not (the minutes are the clock's).
+class OnlineTimeClock : public engine::Behaviour {
+ public:
+  void Awake() override;
+  void Update() override;
 };

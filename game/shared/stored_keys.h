@@ -27,6 +27,10 @@ inline constexpr StoredInt kHandSkinSelect{"HandSkinSelect", 1, 1, 3};
 inline constexpr StoredInt kDailyCount{"DailyCount", 1, 1};
 /// Local time of the last offline-reward refresh.
 inline constexpr StoredText kLastOfflineRewardTime{"LastOfflineRewardTime", kStampBytes};
+/// Local time the offline reward counts time away from: the last refresh moved on past the time
+/// the game ran since, written as the game goes away. Missing (a store from before it), it is the
+/// refresh's stamp.
+inline constexpr StoredText kOfflineAwayFrom{"OfflineAwayFrom", kStampBytes};
 /// Theme n is open (1) or locked (0); 0 is the fallback of the blackboard, the book and the theme
 /// titles pass 1 (a theme never stored counts as open).
 inline constexpr std::array<StoredInt, kThemeCount> kSpecialTheme = {{
@@ -96,6 +100,6 @@ inline constexpr std::array kAllInts = {
     &kCallComment,
 };
 /// Every text key above.
-inline constexpr std::array kAllTexts = {&kLastOfflineRewardTime, &kRegisterDate};
+inline constexpr std::array kAllTexts = {&kLastOfflineRewardTime, &kOfflineAwayFrom, &kRegisterDate};
 
 }  // namespace stored

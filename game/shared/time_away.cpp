@@ -22,4 +22,10 @@ int ClampToInt(int64_t value) {
       std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+engine::DateTime RunningTime::Skip(engine::DateTime stamp, engine::DateTime now) const {
+  if (!since_) return stamp;
+  const engine::DateTime from = std::max(*since_, stamp);
+  return now > from ? stamp.AddSeconds(now - from) : stamp;
+}
+
 }  // namespace time_away

@@ -73,8 +73,9 @@ struct Panel {
 Panel TopPanel() {
   if (Shown(GDPRView::Instance.Get())) return {GDPRView::Instance.Get(), {"AcceptBtn", "SaveBtn", "ConfirmBtn"}};
   if (Shown(ConfirmView::Instance.Get())) return {ConfirmView::Instance.Get(), {"NoBtn"}};
-  if (Shown(DailyRewardView::Instance.Get())) return {DailyRewardView::Instance.Get(), {"GetBtn"}};
+  // The offline page is drawn above every other view, the day's reward too.
   if (Shown(OfflineView::Instance.Get())) return {OfflineView::Instance.Get(), {"GetBtn"}};
+  if (Shown(DailyRewardView::Instance.Get())) return {DailyRewardView::Instance.Get(), {"GetBtn"}};
   return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -60,6 +61,7 @@ int UIDailyControl::OfflineRewardOf(int minutes) {
 
 void UIDailyControl::Awake() {
   Intance = this;
+  running_.Run(engine::Clock::Now());
   RegisterInvoke("UI_DRGetBtn_DisPlay", [this] { UI_DRGetBtn_DisPlay(); });
   RegisterInvoke("UI_ORGetBtn_DisPlay", [this] { UI_ORGetBtn_DisPlay(); });
 }
@@ -86,6 +88,39 @@ engine::DateTime UIDailyControl::Stamp() {
   return engine::Clock::Now();
 }
 
+engine::DateTime UIDailyControl::StoredAwayFrom(engine::DateTime now) {
+  const engine::DateTime refresh = Stamp();
+  const std::string text = StoredSettings::Get(stored::kOfflineAwayFrom, "");
+  if (text.empty()) return refresh;
+  const std::optional<engine::DateTime> away = engine::DateTime::Parse(text);
+  if (!away) {
+    // Counting from the refresh instead may pay time played, never an absence twice.
+    if (!warnedAway_) {
+      engine::Log::Warning("Daily: the stored \"{}\" is no date; time away counts from the last refresh",
+                           stored::kOfflineAwayFrom.key);
+      warnedAway_ = true;
+    }
+    return refresh;
+  }
+  // Time away never reaches back before the last refresh, which paid everything up to it.
+  return std::max(refresh, reward_stamp::CountFrom(stored::kOfflineAwayFrom, *away, now));
+}
+
+engine::DateTime UIDailyControl::AwayFrom(engine::DateTime now) { return running_.Skip(StoredAwayFrom(now), now); }
+
+void UIDailyControl::StoreAwayFrom() {
+  StoredSettings::Set(stored::kOfflineAwayFrom, AwayFrom(engine::Clock::Now()).Format());
+}
+
+void UIDailyControl::WentAway() {
+  StoreAwayFrom();
+  running_.Stop();
+}
+
+void UIDailyControl::CameBack() { running_.Run(engine::Clock::Now()); }
+
+void UIDailyControl::OnApplicationQuit() { StoreAwayFrom(); }
+
 int UIDailyControl::GetOfflineDays() {
   const int64_t days = time_away::CalendarDays(Stamp(), engine::Clock::Now());
   engine::Log::Info("获取到离线天数：{}", days);
@@ -93,8 +128,8 @@ int UIDailyControl::GetOfflineDays() {
 }
 
 int UIDailyControl::GetOfflineMinutes() {
-  const engine::DateTime stamp = Stamp();
   const engine::DateTime now = engine::Clock::Now();
+  const engine::DateTime stamp = AwayFrom(now);
   const int64_t minutes = time_away::WholeMinutes(stamp, now);
   engine::Log::Info("获取到离线分钟:{}", minutes);
   engine::Log::Info("获取到离线秒{}", now - stamp);
@@ -148,9 +183,13 @@ void UIDailyControl::ShowOfflineReward() {
 void UIDailyControl::RewardTimeRefresh() {
   // Never backwards: a stamp moved back by a clock set back would pay the gap again once the
   // clock is put right.
-  const engine::DateTime stamp = std::max(Stamp(), engine::Clock::Now());
+  const engine::DateTime now = engine::Clock::Now();
+  const engine::DateTime away = StoredAwayFrom(now);
+  const engine::DateTime stamp = std::max(Stamp(), now);
   Data::shared.LastOfflineRewardTime = stamp.Format();
   StoredSettings::Set(stored::kLastOfflineRewardTime, Data::shared.LastOfflineRewardTime);
+  // Everything up to now is paid or forfeit: time away counts afresh from here.
+  StoredSettings::Set(stored::kOfflineAwayFrom, std::max(stamp, away).Format());
   StoredSettings::Set(stored::kDailyCount, std::max(Data::shared.DailyCount, stored::kDailyCount.min));
   StoredSettings::Set(stored::kLikeNum, std::max(Data::shared.LikeNum, stored::kLikeNum.min));
   engine::Log::Info("时间存档更新");

@@ -8,19 +8,26 @@
 // pays nothing and leaves the stamp where it was, so setting the clock forward again pays only
 // for the time since the last real refresh, across restarts too (the stamp is stored). A stamp
 // more than a day ahead of the clock is replaced by now instead (game/shared/reward_stamp.h).
+//
+// The offline reward pays time away, the time the game was not running: it counts from its own
+// stamp ("OfflineAwayFrom"), the last refresh moved on past every stretch the game ran since, which
+// is stored each time the game goes to the background or quits. A menu entry after half an hour of
+// play therefore offers nothing, while an absence not yet collected is kept across later runs.
+// The daily reward still counts calendar days from the refresh.
 #include <array>
 #include <optional>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/clock.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_fwd.h"
+#include "game/shared/away_watch.h"
+#include "game/shared/time_away.h"
 
 namespace engine {
 class GameObject;
 }
 
-class UIDailyControl : public engine::Behaviour {
+class UIDailyControl : public AwayWatch {
  public:
   template <class T>
   using Ref = engine::Ref<T>;
@@ -61,10 +68,12 @@ class UIDailyControl : public engine::Behaviour {
   void ShowOfflineReward();
   /// Pays the day's reward (twice when doubled) and moves the calendar on; stores nothing.
   void getDailyReward(bool isDouble);
-  /// Stamps now (never earlier than the stamp) and stores the stamp, the count and the likes.
+  /// Stamps now (never earlier than the stamp) and stores the stamp, the count and the likes; time
+  /// away counts from there too.
   void RewardTimeRefresh();
-  /// Calendar days and whole minutes from the stamp to now; negative when the clock is behind it.
+  /// Calendar days from the stamp to now; negative when the clock is behind it.
   int GetOfflineDays();
+  /// Whole minutes of time away: from the away stamp, moved past this run's time, to now.
   int GetOfflineMinutes();
 
   void Btn_GetDailyReward();
@@ -76,16 +85,31 @@ class UIDailyControl : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
+  /// A quit stores the away stamp moved past the time played (as going away does).
+  void OnApplicationQuit() override;
 
   static void ResetClassState();
+
+ protected:
+  /// Going away stores the away stamp moved past the time played; coming back runs the clock again.
+  void WentAway() override;
+  void CameBack() override;
 
  private:
   /// The stored stamp; now when it cannot be read as a date (logged once per run) or lies more
   /// than a day ahead (stored and logged).
   engine::DateTime Stamp();
+  /// The stored away stamp at `now`; the refresh's stamp when it is missing, unreadable (logged once
+  /// per run) or older.
+  engine::DateTime StoredAwayFrom(engine::DateTime now);
+  /// The stamp time away counts from at `now`: StoredAwayFrom moved on past the time this run played.
+  engine::DateTime AwayFrom(engine::DateTime now);
+  /// Stores AwayFrom: the game goes away.
+  void StoreAwayFrom();
+  time_away::RunningTime running_;
   void DailyBoxControl();
   void DailyBoxReset();
-  bool warnedStamp_ = false;
+  bool warnedStamp_ = false, warnedAway_ = false;
 };
 
 inline UIDailyControl::Shared UIDailyControl::shared;

@@ -21,6 +21,7 @@
 namespace {
 
 const engine::StaticReset kReset("OfflineView", [] { OfflineView::ResetClassState(); });
+const engine::StaticReset kStampReset("OfflineStamp", [] { OfflineStamp::ResetClassState(); });
 
 constexpr float kCountSeconds = 1.0f;
 constexpr float kGetDelay = 2.0f;
@@ -62,20 +63,32 @@ std::optional<int> OfflineView::MinutesAway(const std::string& stamp, engine::Da
   return WholeMinutes(*then, now);
 }
 
-int OfflineView::StoredMinutesAway() {
+std::optional<engine::DateTime> OfflineView::AwayFrom(engine::DateTime now) {
   const std::string stamp = StoredSettings::Get(progress_keys::kOfflineRewardTime, "");
-  if (stamp.empty()) return 0;
-  const engine::DateTime now = engine::Clock::Now();
+  if (stamp.empty()) return std::nullopt;
   const std::optional<engine::DateTime> then = engine::DateTime::Parse(stamp);
   if (!then) {
-    engine::Log::Warning("Views: \"{}\" holds no time; no offline reward", progress_keys::kOfflineRewardTime.key);
-    return 0;
+    // Replaced at once, so that it is warned about once: the absence it stood for earns nothing.
+    engine::Log::Warning("Views: \"{}\" holds no time; no offline reward, and time away counts from now",
+                         progress_keys::kOfflineRewardTime.key);
+    StoredSettings::Set(progress_keys::kOfflineRewardTime, now.Format());
+    return now;
   }
-  return WholeMinutes(reward_stamp::CountFrom(progress_keys::kOfflineRewardTime, *then, now), now);
+  const engine::DateTime from = reward_stamp::CountFrom(progress_keys::kOfflineRewardTime, *then, now);
+  return OfflineStamp::shared.running.Skip(from, now);
+}
+
+int OfflineView::StoredMinutesAway() {
+  const engine::DateTime now = engine::Clock::Now();
+  const std::optional<engine::DateTime> from = AwayFrom(now);
+  return from ? WholeMinutes(*from, now) : 0;
 }
 
 void OfflineView::WriteStamp() {
-  StoredSettings::Set(progress_keys::kOfflineRewardTime, engine::Clock::Now().Format());
+  // Overwritten, an absence offered but not collected would be lost; kept as it was, the time
+  // played since would count as away.
+  const engine::DateTime now = engine::Clock::Now();
+  StoredSettings::Set(progress_keys::kOfflineRewardTime, AwayFrom(now).value_or(now).Format());
 }
 
 bool OfflineView::ShowForTimeAway() {
@@ -132,8 +145,17 @@ void OfflineView::DelayCollectDouble(bool isReward) {
   Pay(currency::Doubled(_revenue));
 }
 
-void OfflineStamp::OnApplicationPause(bool paused) {
-  if (paused) OfflineView::WriteStamp();
+void OfflineStamp::Awake() { shared.running.Run(engine::Clock::Now()); }
+
+void OfflineStamp::WentAway() {
+  OfflineView::WriteStamp();
+  shared.running.Stop();
+}
+
+void OfflineStamp::CameBack() {
+  shared.running.Run(engine::Clock::Now());
+  // The time away is offered at once, over whatever view is up.
+  if (OfflineView* view = OfflineView::Instance.Get()) view->ShowForTimeAway();
 }
 
 void OfflineStamp::OnApplicationQuit() { OfflineView::WriteStamp(); }

@@ -44,4 +44,30 @@ TEST(TimeAway, MinutesAwayAreWholeAndCountTowardsZero) {
   EXPECT_EQ(time_away::ClampToInt(-42), -42);
 }
 
+// Only time the game was not running is time away: the stamp moves on past every stretch it ran.
+TEST(TimeAway, RunningTimeMovesTheStampPastThePlayOnly) {
+  const DateTime stamp = DateTime::FromCivil(2027, 1, 4, 12, 0, 0);
+  const DateTime back = stamp.AddSeconds(3600);  // returned after an hour away
+  struct Case {
+    const char* what;
+    bool running;
+    DateTime since, now;
+    int64_t awayMinutes;  // from the moved stamp to now
+  };
+  for (const Case c : {
+           Case{"still away", false, back, back.AddSeconds(600), 70},
+           Case{"ten minutes played since the return", true, back, back.AddSeconds(600), 60},
+           Case{"refreshed in play: counts from the refresh", true, stamp.AddSeconds(-900), stamp.AddSeconds(300), 0},
+           Case{"a clock set back behind the return", true, back, back.AddSeconds(-60), 59},
+       }) {
+    SCOPED_TRACE(c.what);
+    time_away::RunningTime running;
+    if (c.running) running.Run(c.since);
+    EXPECT_EQ(running.Running(), c.running);
+    EXPECT_EQ(time_away::WholeMinutes(running.Skip(stamp, c.now), c.now), c.awayMinutes);
+    running.Stop();
+    EXPECT_EQ(running.Skip(stamp, c.now), stamp) << "stopped, nothing is skipped";
+  }
+}
+
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(RewardTest, ThemeTitlesUnlockTheFirstThreeThemesInTheStoreOnly) {
 }
 
 TEST_F(RewardTest, ADoubledOfflineRewardPaysOnceWhileItsPanelIsOpen) {
-  world.Clock().Advance(100 * 60);
+  Away(100 * 60);
   daily->ShowOfflineReward();
   ASSERT_TRUE(OfflineOpen());
   daily->Btn_GetOfflineRewarkDouble();

@@ -4,9 +4,13 @@
 // whose clock and store the tests own.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -14,6 +18,7 @@
 #include "game/live/rewards/ad_reward_control.h"
 #include "game/live/rewards/ui_daily_control.h"
 #include "game/live/state/data.h"
+#include "game/shared/stored_settings.h"
 #include "tests/support/test_world.h"
 
 namespace rewards_testing {
@@ -23,9 +28,15 @@ using engine::GameObject;
 
 class DailyField : public ::testing::Test {
  protected:
-  /// Builds the panels and starts the controls, as a run that loaded `stamp` and `count`.
-  void Start(DateTime stamp, int count = 1, int likes = 0) {
+  /// Builds the panels and starts the controls, as a run that loaded `stamp` and `count`, with time
+  /// away counting from `awayFrom` (none: from `stamp`, as a store from before that stamp).
+  void Start(DateTime stamp, int count = 1, int likes = 0, std::optional<DateTime> awayFrom = std::nullopt) {
     Data::shared.LastOfflineRewardTime = stamp.Format();
+    if (awayFrom) {
+      StoredSettings::Set(stored::kOfflineAwayFrom, awayFrom->Format());
+    } else {
+      engine::Prefs::DeleteKey(stored::kOfflineAwayFrom.key);
+    }
     Data::shared.DailyCount = count;
     Data::shared.LikeNum = likes;
     GameObject* canvas = GameObject::CreateWith<engine::RectTransform>("Canvas");
@@ -49,6 +60,13 @@ class DailyField : public ::testing::Test {
       }
     });
     world.StepFrames(1);
+  }
+
+  /// `seconds` away from the game (minimised), then back in front of it.
+  void Away(int64_t seconds) {
+    engine::Application::NotifyPause(true);
+    world.Clock().Advance(seconds);
+    engine::Application::NotifyPause(false);
   }
 
   bool DailyOpen() const { return daily->UI_DailyModel->ActiveSelf(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "game/services/adsdk.h"
@@ -65,6 +66,44 @@ TEST_F(DailyTest, OfflineOfferGrowsWithTheMinutesAwayUpToItsCap) {
   }
 }
 
+// Time away is time the game was not running. Every menu entry checks the offline reward, so
+// counting from the last refresh paid minutes of play "while you were away" (32 gave 108 likes).
+TEST_F(DailyTest, TimePlayedIsNotPaidButAnAbsenceIsEvenAcrossARestart) {
+  const DateTime start = Now();
+  Start(start, 2, 0);
+  world.Clock().Advance(32 * 60);
+  daily->ShowDailyReward();
+  EXPECT_FALSE(OfflineOpen()) << "32 minutes of play";
+
+  // Ten more minutes of play, forty away, and the check a long return runs: the forty are paid.
+  world.Clock().Advance(10 * 60);
+  Away(40 * 60);
+  daily->ShowDailyReward();
+  ASSERT_TRUE(OfflineOpen());
+  EXPECT_EQ(UIDailyControl::shared.OfflineRewardCount, 4 * 40 - 20);
+
+  // Left uncollected, 25 minutes of play, to the background, where the game is ended; started an
+  // hour later, it offers both absences and none of the play.
+  world.Clock().Advance(25 * 60);
+  engine::Application::NotifyPause(true);
+  world.Clock().Advance(60 * 60);
+  const std::string away = Prefs::GetString("OfflineAwayFrom");
+  EXPECT_EQ(away, start.AddSeconds(67 * 60).Format()) << "the refresh at 32 minutes, then 35 of play";
+  daily->GetGameObject()->GetTransform()->Root()->GetGameObject()->SetActive(false);
+  engine::Application::NotifyPause(false);
+  Start(*DateTime::Parse(StoredStamp()), 2, 0, DateTime::Parse(away));
+  daily->ShowDailyReward();
+  ASSERT_TRUE(OfflineOpen());
+  EXPECT_EQ(UIDailyControl::shared.OfflineRewardCount, 4 * 100 - 20);
+  daily->Btn_GetOfflineRewark();
+  EXPECT_EQ(Data::shared.LikeNum, 380);
+
+  // Collected: five minutes of play and a quit leave nothing owed, and the next run counts from the quit.
+  world.Clock().Advance(5 * 60);
+  world.GetWorld().Shutdown();
+  EXPECT_EQ(Prefs::GetString("OfflineAwayFrom"), Now().Format());
+}
+
 TEST_F(DailyTest, MidnightStartsANewDayAndTheOfflineCheckFollows) {
   world.Clock().Set(DateTime::FromCivil(2027, 2, 1, 0, 10));
   Start(DateTime::FromCivil(2027, 1, 31, 23, 0), 3, 0);
@@ -115,14 +154,14 @@ TEST_F(DailyTest, AClockSetBackEarnsNothingThenOrAfterARestart) {
   EXPECT_FALSE(OfflineOpen());
   EXPECT_EQ(StoredStamp(), real.Format()) << "the stamp does not follow the clock back";
 
-  // Put right five minutes later and restarted: nothing (and a refresh); forty minutes later, the
-  // thirty-five since that refresh.
+  // Put right five minutes later and restarted: nothing (and a refresh); away until forty minutes
+  // later, the thirty-five since that refresh.
   world.Clock().Set(real.AddSeconds(300));
   Start(*DateTime::Parse(StoredStamp()), Prefs::GetInt("DailyCount"), 0);
   daily->ShowDailyReward();
   EXPECT_FALSE(DailyOpen());
   EXPECT_FALSE(OfflineOpen());
-  world.Clock().Set(real.AddSeconds(40 * 60));
+  Away(35 * 60);
   daily->ShowDailyReward();
   EXPECT_FALSE(DailyOpen());
   ASSERT_TRUE(OfflineOpen());
@@ -145,7 +184,7 @@ TEST_F(DailyTest, AStampMoreThanADayAheadIsReplacedByNowAndTheNextDayPays) {
     EXPECT_EQ(Data::shared.LastOfflineRewardTime, Now().Format());
     EXPECT_EQ(StoredStamp(), Now().Format());
 
-    world.Clock().Advance(86400);
+    Away(86400);
     daily->ShowDailyReward();
     ASSERT_TRUE(DailyOpen());
     daily->Btn_GetDailyReward();

@@ -1,6 +1,7 @@
 // The confirm callback, the offline amounts, the daily cells and the box's steps.
 #include "game/second/views/daily_reward_view.h"
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/image.h"
@@ -64,7 +65,9 @@ TEST_F(ViewsTest, AnOfflineStampMoreThanADayAheadIsReplacedByNowAndCountsFromThe
   world.Clock().Advance(-3650 * 86400);
   EXPECT_FALSE(OfflineView::Instance->ShowForTimeAway());
   EXPECT_TRUE(engine::Log::Contains("\"OfflineRewardTime\"", engine::LogLevel::Warning));
+  engine::Application::NotifyPause(true);
   world.Clock().Advance(240 * 60);
+  engine::Application::NotifyPause(false);
   EXPECT_EQ(OfflineView::StoredMinutesAway(), 240);
 }
 

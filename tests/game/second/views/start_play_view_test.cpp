@@ -10,9 +10,7 @@
 #include "game/second/views/box_reward_view.h"
 #include "game/second/views/play_view.h"
 #include "game/second/views/view_seams.h"
-#include "game/services/facebook_manager.h"
 #include "game/shared/stored_settings.h"
-#include "sdk/event_log.h"
 #include "tests/game/second/views/views_testing.h"
 
 namespace {
@@ -122,20 +120,6 @@ TEST_F(PlayViewTest, MarkersPreviewsAndButtonsAcrossFiveFingersThroughTheBox) {
   EXPECT_EQ(changes, 4);
   EXPECT_FALSE(Shown(&play)) << "after the thumb the level is over";
   EXPECT_FALSE(Shown(StartView::Instance.Get()));
-}
-
-TEST_F(PlayViewTest, FingerStepsAreReportedToLevel14Only) {
-  FacebookManager::shared.IsInitSuccess = true;  // the social service started
-  Play();
-  const size_t before = sdk::EventLog::Find("Facebook", "LevelProgress").size();
-  EXPECT_GE(before, 1u) << "finger 1 of level 1";
-  DataManager::Instance().SetLevel(14);
-  PlayView::Instance->ChangeProgress();
-  DataManager::Instance().SetLevel(15);
-  PlayView::Instance->ChangeProgress();
-  const auto events = sdk::EventLog::Find("Facebook", "LevelProgress");
-  ASSERT_EQ(events.size(), before + 1) << "level 15 sends nothing";
-  EXPECT_EQ(events.back().params.at("step"), "14_2");
 }
 
 TEST_F(PlayViewTest, TheWheelShowsTheFingersStepsAndItsButtonTurnsItOn) {
