@@ -212,6 +212,13 @@ void GameManger::LoadNextLevel(int level) {
       return;
     }
   }
+  // "Level" holds the number past the last from the wrap on and is never stored again, so a later
+  // round keeps its place under a key of its own.
+  if (!Data::shared.isSpecialLevel && level >= 1 && level <= MAXNormalLevel &&
+      StoredSettings::Get(stored::kLevel) > MAXNormalLevel &&
+      StoredSettings::Get(stored::kLevelAfterWrap) != level) {
+    StoredSettings::Set(stored::kLevelAfterWrap, level);
+  }
   Data::shared.HP = 3;
   isLastCount = true;
   isShot = true;
@@ -378,7 +385,7 @@ void GameManger::NextLevel() {
   }
   Seams::UI().BackToMenuInEnd();
   Data::shared.isSpecialLevel = false;
-  Data::shared.LEVEL = StoredSettings::Get(stored::kLevel);
+  Data::shared.LEVEL = Data::StoredNormalLevel();
   LoadNextLevel(Data::shared.LEVEL);
   SetActive(BigHand, true);
   BackToMenu();

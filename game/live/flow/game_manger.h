@@ -74,7 +74,8 @@ class GameManger : public engine::Behaviour {
   void Update() override;
 
   /// Loads `level` (the stored "Level" and the wrap past the last normal level as the rules
-  /// say). A level without rows goes to level 1 (logged once); without level 1 nothing loads.
+  /// say; after the wrap a normal level is kept as the later round's place, Data::StoredNormalLevel).
+  /// A level without rows goes to level 1 (logged once); without level 1 nothing loads.
   void LoadNextLevel(int level);
   /// Starts the change to finger Data::shared.FingerId + 1 (2 s of hand animation), in place of a change
   /// still under way.
