@@ -95,10 +95,19 @@ void GameManger::Update() {
     _gcTime = static_cast<float>(now);
   }
   Seams::UI().ShowLevelNum(LevelBanner());
+  if (skipWaiting_ && PlayAtRest()) {
+    skipWaiting_ = false;
+    Reward_JumpLevel();
+  }
   if (!JudgeStep(engine::Time::DeltaTime())) return;
   if (MoveLimit* limit = MoveLimit::Instance.Get()) limit->Limit(Data::shared.FingerId);
-  if (engine::Input::GetKeyDown(engine::Key::Z)) Reward_JumpLevel();
+  // A development key that acts on play, as the number keys do: only while play is shown.
+  const bool playShown = UIControl::shared.UIState == UIControl::Screen::InGame &&
+                         UIControl::shared.UIWanna == UIControl::Screen::InGame;
+  if (playShown && engine::Input::GetKeyDown(engine::Key::Z)) Reward_JumpLevel();
 }
+
+bool GameManger::PlayAtRest() const { return !changingFinger_ && !resuming_ && !skipping_; }
 
 bool GameManger::FinishOffer(bool thumb) {
   if (!shared.isDecal) {
@@ -312,6 +321,7 @@ void GameManger::NextFinger() {
   // starts its own change to finger 1; the old one's end would then move the new level on to
   // finger 2 while finger 1 is being played.
   StopCoroutine(fingerChange_);
+  changingFinger_ = true;
   fingerChange_ = StartCoroutine(FingerSequence(Data::shared.FingerId + 1));
   NailTip::Clear();
 }
@@ -360,6 +370,7 @@ engine::Coroutine GameManger::FingerSequence(int f) {
   }
   PrepareShells(f);
   if (UIControl::shared.UIState == UIControl::Screen::InGame) UIControl::ShowStepWheel(true);
+  changingFinger_ = false;
 }
 
 void GameManger::PrepareShells(int f) {
