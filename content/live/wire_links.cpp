@@ -147,6 +147,10 @@ class LevelControllerCalls : public UiLevelFlow {
   void NextLevel() override { OnLevelController<&GameManger::NextLevel>(); }
   void RePlay() override { OnLevelController<&GameManger::RePlay>(); }
   void Reward_JumpLevel() override { OnLevelController<&GameManger::Reward_JumpLevel>(); }
+  bool PlayAtRest() override {
+    GameManger* manager = GameManger::Instance.Get();
+    return !manager || manager->PlayAtRest();
+  }
 };
 
 class RewardedAdCalls : public UiRewardedAds {

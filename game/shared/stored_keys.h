@@ -19,6 +19,10 @@ namespace stored {
 // ---- progress ----
 /// Highest normal level reached: kNormalLevels + 1 once the last has been finished.
 inline constexpr StoredInt kLevel{"Level", 1, 1, kNormalLevels + 1};
+/// The normal level a round after the first has reached. "Level" stays at kNormalLevels + 1 once
+/// the last level has been finished (the book and the second generation read it as the highest
+/// reached), so this is where a start in a later round goes on; written from the wrap on.
+inline constexpr StoredInt kLevelAfterWrap{"LevelAfterWrap", 1, 1, kNormalLevels};
 /// The like total, the game's currency.
 inline constexpr StoredInt kLikeNum{"LikeNum", 0, 0};
 /// The selected hand skin, 1 to 3.
@@ -76,6 +80,7 @@ inline constexpr StoredInt kCallComment{"CallComment", 0, 0, 1};
 /// Every integer key above, for checks over the whole table.
 inline constexpr std::array kAllInts = {
     &kLevel,
+    &kLevelAfterWrap,
     &kLikeNum,
     &kHandSkinSelect,
     &kDailyCount,

@@ -95,10 +95,19 @@ void GameManger::Update() {
     _gcTime = static_cast<float>(now);
   }
   Seams::UI().ShowLevelNum(LevelBanner());
+  if (skipWaiting_ && PlayAtRest()) {
+    skipWaiting_ = false;
+    Reward_JumpLevel();
+  }
   if (!JudgeStep(engine::Time::DeltaTime())) return;
   if (MoveLimit* limit = MoveLimit::Instance.Get()) limit->Limit(Data::shared.FingerId);
-  if (engine::Input::GetKeyDown(engine::Key::Z)) Reward_JumpLevel();
+  // A development key that acts on play, as the number keys do: only while play is shown.
+  const bool playShown = UIControl::shared.UIState == UIControl::Screen::InGame &&
+                         UIControl::shared.UIWanna == UIControl::Screen::InGame;
+  if (playShown && engine::Input::GetKeyDown(engine::Key::Z)) Reward_JumpLevel();
 }
+
+bool GameManger::PlayAtRest() const { return !changingFinger_ && !resuming_ && !skipping_; }
 
 bool GameManger::FinishOffer(bool thumb) {
   if (!shared.isDecal) {
@@ -212,6 +221,13 @@ void GameManger::LoadNextLevel(int level) {
       return;
     }
   }
+  // "Level" holds the number past the last from the wrap on and is never stored again, so a later
+  // round keeps its place under a key of its own.
+  if (!Data::shared.isSpecialLevel && level >= 1 && level <= MAXNormalLevel &&
+      StoredSettings::Get(stored::kLevel) > MAXNormalLevel &&
+      StoredSettings::Get(stored::kLevelAfterWrap) != level) {
+    StoredSettings::Set(stored::kLevelAfterWrap, level);
+  }
   Data::shared.HP = 3;
   isLastCount = true;
   isShot = true;
@@ -305,6 +321,7 @@ void GameManger::NextFinger() {
   // starts its own change to finger 1; the old one's end would then move the new level on to
   // finger 2 while finger 1 is being played.
   StopCoroutine(fingerChange_);
+  changingFinger_ = true;
   fingerChange_ = StartCoroutine(FingerSequence(Data::shared.FingerId + 1));
   NailTip::Clear();
 }
@@ -353,6 +370,7 @@ engine::Coroutine GameManger::FingerSequence(int f) {
   }
   PrepareShells(f);
   if (UIControl::shared.UIState == UIControl::Screen::InGame) UIControl::ShowStepWheel(true);
+  changingFinger_ = false;
 }
 
 void GameManger::PrepareShells(int f) {
@@ -378,7 +396,7 @@ void GameManger::NextLevel() {
   }
   Seams::UI().BackToMenuInEnd();
   Data::shared.isSpecialLevel = false;
-  Data::shared.LEVEL = StoredSettings::Get(stored::kLevel);
+  Data::shared.LEVEL = Data::StoredNormalLevel();
   LoadNextLevel(Data::shared.LEVEL);
   SetActive(BigHand, true);
   BackToMenu();

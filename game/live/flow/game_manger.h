@@ -74,7 +74,8 @@ class GameManger : public engine::Behaviour {
   void Update() override;
 
   /// Loads `level` (the stored "Level" and the wrap past the last normal level as the rules
-  /// say). A level without rows goes to level 1 (logged once); without level 1 nothing loads.
+  /// say; after the wrap a normal level is kept as the later round's place, Data::StoredNormalLevel).
+  /// A level without rows goes to level 1 (logged once); without level 1 nothing loads.
   void LoadNextLevel(int level);
   /// Starts the change to finger Data::shared.FingerId + 1 (2 s of hand animation), in place of a change
   /// still under way.
@@ -106,8 +107,10 @@ class GameManger : public engine::Behaviour {
   /// replaced by fresh ones; the other fingers keep their paint.
   void RePlay();
   /// Starts the level skip: 1 s later finger 1 of the next level (level 1 when the configuration
-  /// has no next level).
+  /// has no next level). Asked for while play is not at rest, it waits and starts once it is.
   void Reward_JumpLevel();
+  /// No finger change, resume or skip under way: what the development keys and the skip wait for.
+  bool PlayAtRest() const;
 
   void PauseBgm();
   void ResumeBgm();
@@ -132,6 +135,13 @@ class GameManger : public engine::Behaviour {
  private:
   /// The finger change under way, if any (0: none started yet).
   engine::CoroutineId fingerChange_ = 0;
+  // The sequences that move the hand, the camera and the tool, while they run. A change is only
+  // ever stopped by the one that replaces it, which clears the mark at its own end.
+  bool changingFinger_ = false;
+  bool resuming_ = false;
+  bool skipping_ = false;
+  /// A skip asked for while play was not at rest.
+  bool skipWaiting_ = false;
 
   engine::Coroutine StartUp();
   engine::Coroutine FingerSequence(int f);

@@ -109,6 +109,7 @@ engine::Coroutine GameManger::ResumeSequence() {
   shared.index = 1;
   const Nail* row = RowOf(Data::shared.LEVEL, f);
   if (!row) co_return;
+  resuming_ = true;
   const std::string shape = row->Shape;
   GameRoot::ClearTextrueByKey(f);
   LoadResouces(Data::shared.LEVEL, f);
@@ -135,6 +136,7 @@ engine::Coroutine GameManger::ResumeSequence() {
   Seams::UI().PlaceShotBtnOut();
   ClearObj::Clear();
   AnimatorControll::ComePlay("ComePlay", 0);
+  resuming_ = false;
 }
 
 void GameManger::RePlay() {
@@ -182,7 +184,17 @@ void GameManger::RePlay() {
   PrepareShells(f);
 }
 
-void GameManger::Reward_JumpLevel() { StartCoroutine(JumpLevelSequence()); }
+void GameManger::Reward_JumpLevel() {
+  // Started over a finger change or a resume, the skip's level load and that sequence's end
+  // would each place the tool and stop or start the hand's animator: the tool would come in on
+  // the old finger over the new level's change. A paid skip is never dropped: it waits.
+  if (!PlayAtRest()) {
+    skipWaiting_ = true;
+    return;
+  }
+  skipping_ = true;
+  StartCoroutine(JumpLevelSequence());
+}
 
 engine::Coroutine GameManger::JumpLevelSequence() {
   SetToolShown(tool, false);
@@ -221,5 +233,6 @@ engine::Coroutine GameManger::JumpLevelSequence() {
   LoadResouces(Data::shared.LEVEL, 1);
   SetToolShown(tool, true);
   ResetTool(1);
+  skipping_ = false;
   LoadNextLevel(Data::shared.LEVEL);
 }

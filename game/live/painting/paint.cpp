@@ -251,7 +251,12 @@ void Paint::C2B() {
 
 void Paint::B2P() {
   Show(cravePaint, true);
-  if (engine::Image* c = contact.Get()) c->GetGameObject()->SetActive(true);
+  // The marker shows where the tool works, so only with the tool: the photo, a finger change and
+  // a skip put the tool away while the carving brush is still forced every frame, and the marker
+  // would come back over the hand in the picture.
+  if (engine::Image* c = contact.Get()) {
+    c->GetGameObject()->SetActive(tool && tool->GetGameObject()->ActiveInHierarchy());
+  }
   Show(brush, false);
   Show(clippers, false);
   state = Data::BRUSH;

@@ -78,7 +78,7 @@ class Paint : public engine::Behaviour {
   void BrushAll();
   /// Clipping done: the polish brush.
   void C2B();
-  /// The carving brush.
+  /// The carving brush, with the contact marker while the tool is out.
   void B2P();
   /// Back to the clippers.
   void B2C();

@@ -7,6 +7,7 @@
 #include "game/live/ui/ui_control.h"
 #include "game/shared/player_settings.h"
 #include "game/shared/stored_settings.h"
+#include "game/tables/play_field.h"
 
 namespace {
 const engine::StaticReset kReset("Data", [] { Data::ResetClassState(); });
@@ -14,7 +15,7 @@ const engine::StaticReset kReset("Data", [] { Data::ResetClassState(); });
 
 void Data::Awake() {
   using S = StoredSettings;
-  shared.LEVEL = S::Get(stored::kLevel);
+  shared.LEVEL = StoredNormalLevel();
   shared.SpecialLevel1 = S::Get(stored::kSpecialLevel[0]);
   shared.SpecialLevel2 = S::Get(stored::kSpecialLevel[1]);
   shared.SpecialLevel3 = S::Get(stored::kSpecialLevel[2]);
@@ -29,6 +30,11 @@ void Data::Awake() {
   shared.LastOfflineRewardTime = S::Get(stored::kLastOfflineRewardTime, now);
   engine::Log::Info("时间存档读到：" + engine::LogExcerpt(shared.LastOfflineRewardTime));
   UIControl::SelectStoredSkin(shared.HandSkinSelect);
+}
+
+int Data::StoredNormalLevel() {
+  const int reached = StoredSettings::Get(stored::kLevel);
+  return reached > kNormalLevels ? StoredSettings::Get(stored::kLevelAfterWrap) : reached;
 }
 
 bool Data::Setting_Sound() { return player_settings::Sound(); }

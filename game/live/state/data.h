@@ -80,6 +80,10 @@ class Data : public engine::Behaviour {
   static bool Setting_Vibration();
   static void Setting_Vibration(bool on);
 
+  /// The normal level play goes on with, from the store: "Level", or, once the last normal level
+  /// has been finished (and "Level" holds the number past it), the level the later round reached.
+  static int StoredNormalLevel();
+
   /// Loads the stored progress (the scene creates this component before any other live part). An
   /// impossible stored value loads as its key's default (see StoredSettings).
   void Awake() override;

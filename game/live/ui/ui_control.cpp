@@ -86,12 +86,16 @@ void UIControl::FunctionDebug() {
   using engine::Input;
   using engine::Key;
   // The keys that act on play do so only while play is shown and at rest: over the finish or a
-  // transition they would bring play's buttons in over another screen.
+  // transition they would bring play's buttons in over another screen, and over a finger change
+  // they would offer the next finger, the shot or the try-again for a finger not yet in place.
+  // The skip (6) waits for play at rest in the level controller.
   if (shared.UIState == Screen::InGame && shared.UIWanna == Screen::InGame) {
-    if (Input::GetKeyDown(Key::Alpha2)) shared.InGame_NextStepTips = !shared.InGame_NextStepTips;
-    if (Input::GetKeyDown(Key::Alpha3)) CanBeNextFinger();
-    if (Input::GetKeyDown(Key::Alpha4)) CanBeShot();
-    if (Input::GetKeyDown(Key::Alpha5)) LevelFailed();
+    if (UiSeams::LevelFlow().PlayAtRest()) {
+      if (Input::GetKeyDown(Key::Alpha2)) shared.InGame_NextStepTips = !shared.InGame_NextStepTips;
+      if (Input::GetKeyDown(Key::Alpha3)) CanBeNextFinger();
+      if (Input::GetKeyDown(Key::Alpha4)) CanBeShot();
+      if (Input::GetKeyDown(Key::Alpha5)) LevelFailed();
+    }
     if (Input::GetKeyDown(Key::Alpha6)) UiSeams::LevelFlow().Reward_JumpLevel();
   }
   if (Input::GetKeyDown(Key::Alpha7)) UiSeams::RewardedAds().PayOut();

@@ -23,6 +23,8 @@ class UiLevelFlow {
   virtual void NextLevel() {}         // plain next-level button, and the doubled finish's end
   virtual void RePlay() {}            // try-again button
   virtual void Reward_JumpLevel() {}  // development key 6
+  /// No finger change, resume or skip under way (the development keys wait for it).
+  virtual bool PlayAtRest() { return true; }
 };
 
 /// The rewarded advertisements: `Request` records the kind of reward (1 to 8) and asks for an

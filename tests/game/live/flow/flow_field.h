@@ -198,6 +198,7 @@ class FlowField : public ::testing::Test {
     const ToolRig rig = ToolRig::Below(anchor->GetTransform());
     manager_->tool = limit_->tool = decal_->tool = rig.tool;
     paint_->SetRig(rig);
+    paint_->contact = contact_;
     world_.StepFrames(1);
   }
 
@@ -209,8 +210,8 @@ class FlowField : public ::testing::Test {
     world_.Step(2.0);
   }
 
-  /// A 1080 x 1920 canvas with an event system: the treasure (280 x 280, in the middle, its
-  /// button placing the decal), the photo above it and the caption below.
+  /// A 1080 x 1920 canvas with an event system: the tool's contact marker, the treasure (280 x
+  /// 280, in the middle, its button placing the decal), the photo above it and the caption below.
   void BuildInterface() {
     engine::Screen::SetSize(1080, 1920);
     GameObject* canvas = GameObject::CreateWith<engine::RectTransform>("Canvas");
@@ -224,6 +225,11 @@ class FlowField : public ::testing::Test {
       rect->SetAnchoredPosition(at);
       return o;
     };
+    // The tool's contact marker, under everything else and taking no touch, as the scene has it.
+    GameObject* marker = element("contact", {0, 0});
+    contact_ = marker->AddComponent<engine::Image>();
+    contact_->SetRaycastTarget(false);
+    marker->SetActive(false);
     GameObject* treasure = element("Treasure", {0, 0});
     treasureImage_ = treasure->AddComponent<engine::Image>();
     treasure->AddComponent<engine::Button>()->AddOnClick([this] { decal_->ClickTreasure(); });
@@ -240,6 +246,7 @@ class FlowField : public ::testing::Test {
   Decal* decal_ = nullptr;
   engine::CanvasGroup* treasureGroup_ = nullptr;
   engine::Image* treasureImage_ = nullptr;
+  engine::Image* contact_ = nullptr;
   engine::RawImage* photo_ = nullptr;
   engine::Text* caption_ = nullptr;
   Paint* paint_ = nullptr;

@@ -62,4 +62,31 @@ TEST_F(ThePhoto, StagesTheHandTakesThePictureAndTypesTheCaption) {
   EXPECT_EQ(caption_->GetText(), "L7_F5 poster") << "the thumb row's caption";
 }
 
+// From the second layer on the carving brush is forced every frame, and with it the contact marker;
+// the shot puts the tool away, and the marker must stay out of the picture with it.
+TEST_F(ThePhoto, KeepsTheContactMarkerOutOfThePictureOfAMultiLayerThumb) {
+  rows_[{7, 5}] = {2, 3, 0};
+  Start();
+  Play(7);
+  for (int f = 2; f <= 5; ++f) {
+    manager_->NextFinger();
+    world_.Step(2.1);
+  }
+  ASSERT_EQ(Data::shared.FingerId, 5);
+  manager_->isNextStep = true;
+  UIControl::OfferNextStepTips(true);
+  manager_->LoadNextStype();
+  ASSERT_EQ(GameManger::shared.index, 2);
+  world_.StepFrames(2);
+  GameObject* marker = contact_->GetGameObject();
+  ASSERT_TRUE(marker->ActiveSelf()) << "the carving brush shows where it works";
+
+  manager_->TakePitrue();
+  world_.StepFrames(1);
+  ASSERT_TRUE(photo_->GetGameObject()->ActiveSelf()) << "the photo is taken";
+  EXPECT_FALSE(marker->ActiveSelf()) << "not in the picture";
+  world_.Step(0.5);
+  EXPECT_FALSE(marker->ActiveSelf()) << "nor over the finish";
+}
+
 }  // namespace

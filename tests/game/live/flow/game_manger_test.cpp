@@ -197,6 +197,67 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"SpecialLeavesTheStoredAlone", 49, 12, true, 12, 12, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Restarts around the wrap past the last normal level. "Level" keeps its meaning (the highest
+// reached: 45 once level 44 is done), and a later round's place survives a restart beside it.
+struct RestartCase {
+  const char* name;
+  int stored;      // "Level" before the first start
+  int roundLevel;  // "LevelAfterWrap" before it, or 0 for none (a store written before the key)
+  int startsAt;
+  int finished;    // levels finished in that run
+  bool theme;      // and then a theme level played and finished
+  int startsAfter, storedAfter;
+};
+
+class Restarts : public FlowField, public ::testing::WithParamInterface<RestartCase> {
+ protected:
+  /// A new run on the same store: the blackboard loaded at creation, the start-up's load (the hand
+  /// only), then the start button's.
+  void Restart() {
+    Data::ResetClassState();
+    world_.Create("state")->AddComponent<Data>();
+    manager_->LoadNextLevel(Data::shared.LEVEL);
+    Data::shared.isMenu = 1;
+    manager_->BackToPlay();
+  }
+};
+
+TEST_P(Restarts, AcrossTheWrap) {
+  const RestartCase& c = GetParam();
+  levels_ = 50;
+  Start();
+  Prefs::SetInt("Level", c.stored);
+  if (c.roundLevel) Prefs::SetInt("LevelAfterWrap", c.roundLevel);
+  Restart();
+  EXPECT_EQ(Data::shared.LEVEL, c.startsAt) << "the first start";
+  for (int k = 0; k < c.finished; ++k) manager_->NextLevel();
+  if (c.theme) {
+    const int before = Data::shared.LEVEL;
+    Data::shared.isSpecialLevel = true;
+    Data::shared.LEVEL = 47;
+    manager_->LoadNextLevel(47);
+    manager_->NextLevel();
+    EXPECT_EQ(Data::shared.LEVEL, before) << "the theme level returns to the round's level";
+  }
+  Restart();
+  EXPECT_EQ(Data::shared.LEVEL, c.startsAfter) << "the next start";
+  EXPECT_EQ(GameManger::LevelBanner(), "LEVEL " + std::to_string(c.startsAfter));
+  EXPECT_EQ(Prefs::GetInt("Level", 1), c.storedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Restarts,
+    ::testing::Values(
+        RestartCase{"TheFirstRoundAsBefore", 7, 0, 7, 2, false, 9, 9},
+        RestartCase{"FinishingTheLastStoresPastItAndTheNextStartPlaysOne", 44, 0, 44, 1, false, 1, 45},
+        RestartCase{"AStoreFromBeforeBeginsTheSecondRoundAtOneAndKeepsItsProgress", 45, 0, 1, 3, false, 4, 45},
+        RestartCase{"TheSecondRoundGoesOnWhereItWas", 45, 20, 20, 1, false, 21, 45},
+        RestartCase{"AThemeLevelInTheSecondRoundReturnsToIt", 45, 20, 20, 1, true, 21, 45},
+        RestartCase{"TheSecondRoundWrapsAgainToOne", 45, 43, 43, 2, false, 1, 45},
+        RestartCase{"ARoundLevelIsNotReadBeforeTheWrap", 12, 30, 12, 1, false, 13, 13},
+        RestartCase{"AnImpossibleRoundLevelBeginsTheRoundAtOne", 45, 99, 1, 0, false, 1, 45}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameMangerTest, SpecialLevelsAreNotStoredWhenLoaded) {
   levels_ = 50;
   Start();

@@ -133,6 +133,85 @@ TEST_F(Transitions, TheZKeySkipsToTheNextLevelAfterASecond) {
   EXPECT_EQ(engine::Prefs::GetInt("Level", 1), 4);
 }
 
+// A skip asked for while a finger comes in or resumes (by the Z key, or paid by an advertisement)
+// waits for it: started at once, the change's end and the skip would each place the tool and the
+// hand, and the camera, the hand and the tool end up on different fingers.
+enum class Under { FirstFinger, NextFinger, Resume };
+
+struct SkipDuringChangeCase {
+  const char* name;
+  Under under;
+  double into;  // seconds into the change
+  bool key;     // the Z key (otherwise the payout's Reward_JumpLevel)
+};
+
+class SkipDuringChange : public flow_testing::FlowField,
+                         public ::testing::WithParamInterface<SkipDuringChangeCase> {};
+
+TEST_P(SkipDuringChange, WaitsAndLeavesCameraHandAndToolOnOneFinger) {
+  const SkipDuringChangeCase& c = GetParam();
+  Start();
+  Play(3);
+  double length = 2.0;
+  int finger = 1;
+  if (c.under == Under::NextFinger) {
+    manager_->NextFinger();
+    finger = 2;
+  } else if (c.under == Under::FirstFinger) {
+    manager_->LoadNextLevel(3);
+  } else {
+    manager_->NextFinger();
+    world_.Step(2.1);
+    finger = 2;
+    manager_->BackToMenu();
+    Data::shared.isMenu = 1;
+    Data::shared.isFirstClick = 0;
+    manager_->BackToPlay();
+    length = 1.2;
+  }
+  world_.Step(c.into);
+  if (c.key) {
+    engine::Input::KeyDown(engine::Key::Z);
+    world_.StepFrames(1);
+    engine::Input::KeyUp(engine::Key::Z);
+  } else {
+    manager_->Reward_JumpLevel();
+  }
+  world_.Step(length - c.into);
+  EXPECT_EQ(Data::shared.LEVEL, 3) << "the change ends first";
+  EXPECT_EQ(Data::shared.FingerId, finger);
+  world_.Step(1.0 + 0.5);
+  EXPECT_EQ(Data::shared.LEVEL, 4) << "then the skip";
+  EXPECT_EQ(Data::shared.FingerId, 0) << "its first finger coming in";
+  EXPECT_FALSE(manager_->tool->GetGameObject()->ActiveSelf()) << "no tool over the change";
+  EXPECT_TRUE(manager_->BigHand->GetComponent<engine::Animator>()->Enabled()) << "the hand takes the pose";
+  world_.Step(1.6);
+  EXPECT_EQ(Data::shared.FingerId, 1);
+  EXPECT_EQ(AnimatorControll::shared.cameraAnimator->GetFloat("Finger"), 1.0f) << "the camera";
+  EXPECT_EQ(AnimatorControll::shared.fingerAnimator->GetFloat("Finger"), 1.0f) << "the hand";
+  EXPECT_EQ(AnimatorControll::shared.fingerAnimator->GetInteger("ComePlay"), 0);
+  engine::Transform* tool = manager_->tool.Get();
+  EXPECT_TRUE(tool->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(tool->Position(), FingerToolFieldOf(1).start) << "the clippers";
+  EXPECT_EQ(paint_->finger.Get(), GameObject::Find("LittleFinger")->GetTransform());
+  EXPECT_EQ(GameObject::Find("Nail1")->Tag(), "Nail");
+  world_.Step(3.0);
+  EXPECT_EQ(Data::shared.LEVEL, 4) << "and nothing more";
+  EXPECT_EQ(Data::shared.FingerId, 1);
+  EXPECT_EQ(tool->Position(), FingerToolFieldOf(1).start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, SkipDuringChange,
+    ::testing::Values(SkipDuringChangeCase{"ZEarlyInTheNextFinger", Under::NextFinger, 0.2, true},
+                      SkipDuringChangeCase{"ZLateInTheNextFinger", Under::NextFinger, 1.5, true},
+                      SkipDuringChangeCase{"PayoutLateInTheNextFinger", Under::NextFinger, 1.9, false},
+                      SkipDuringChangeCase{"ZWhileTheFirstFingerComesIn", Under::FirstFinger, 1.5, true},
+                      SkipDuringChangeCase{"PayoutWhileTheFirstFingerComesIn", Under::FirstFinger, 0.5, false},
+                      SkipDuringChangeCase{"ZEarlyInTheResume", Under::Resume, 0.1, true},
+                      SkipDuringChangeCase{"PayoutLateInTheResume", Under::Resume, 1.0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct SkipCase {
   const char* name;
   int levels, from;

@@ -119,8 +119,10 @@ class UIControlTest : public ::testing::Test {
   /// Counts what the interface asks of the level controller.
   struct CountingFlow : UiLevelFlow {
     int nextLevels = 0, skips = 0;
+    bool atRest = true;
     void NextLevel() override { ++nextLevels; }
     void Reward_JumpLevel() override { ++skips; }
+    bool PlayAtRest() override { return atRest; }
   };
   std::shared_ptr<CountingFlow> flow = std::make_shared<CountingFlow>();
   int& nextLevels = flow->nextLevels;
@@ -373,6 +375,37 @@ TEST_F(UIControlTest, NumberKeysActOnPlayOnlyWhilePlayIsShownAndLeaveTheFinishWh
   EXPECT_EQ(skips, 1);
   tap(engine::Key::Alpha5);
   EXPECT_EQ(Pair(), "FailedGame/InGame");
+}
+
+// Over a finger change the keys would offer the next finger, the shot or the try-again for a finger
+// not yet in place; the skip is still asked for, and the level controller holds it until the change
+// has ended.
+TEST_F(UIControlTest, NumberKeysWaitForPlayAtRest) {
+  Build();
+  auto tap = [&](engine::Key key) {
+    engine::Input::KeyDown(key);
+    world.StepFrames(1);
+    engine::Input::KeyUp(key);
+    world.StepFrames(1);
+  };
+  Enter(Screen::InGame, Screen::InGame);
+  flow->atRest = false;
+  for (engine::Key key : {engine::Key::Alpha2, engine::Key::Alpha3, engine::Key::Alpha4, engine::Key::Alpha5,
+                          engine::Key::Alpha6})
+    tap(key);
+  world.Step(0.6);
+  EXPECT_FALSE(UIControl::shared.InGame_NextStepTips);
+  EXPECT_EQ(At(ui->UI_NextFingerBtn.Get()), Xy(ui->v3_NextFingerBtn_Out));
+  EXPECT_EQ(At(ui->UI_ShotBtn.Get()), Xy(ui->v3_ShotBtn_Out));
+  EXPECT_EQ(Pair(), "InGame/InGame");
+  EXPECT_EQ(flow->skips, 1);
+
+  flow->atRest = true;
+  tap(engine::Key::Alpha2);
+  tap(engine::Key::Alpha4);
+  world.Step(0.6);
+  EXPECT_TRUE(UIControl::shared.InGame_NextStepTips);
+  EXPECT_EQ(At(ui->UI_ShotBtn.Get()), Xy(ui->v3_ShotBtn_In));
 }
 
 TEST_F(UIControlTest, TallScreensMoveTheShownPlacesOnceAndOthersKeepThem) {
