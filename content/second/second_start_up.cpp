@@ -110,7 +110,10 @@ engine::Coroutine SecondStartUp::Run() {
 
   // 9. The services that act on the views: the advertising front with the consent dialog, the
   //    rating prompt and the notifications with their return check.
-  GameObject::Create("ADSDK")->AddComponent<ADSDK>([](ADSDK& a) { a.GdprView = GDPRView::Instance; });
+  GameObject::Create("ADSDK")->AddComponent<ADSDK>([](ADSDK& a) {
+    a.GdprView = GDPRView::Instance;
+    if (StartView* start = StartView::Instance.Get()) start->HandConsentEntries(a);
+  });
   GameObject::Create("CommentManager")->AddComponent<CommentManager>();
   GameObject::Create("LocalNotificationManager")->AddComponent<LocalNotificationManager>();
 
