@@ -88,7 +88,7 @@ void WireServices(LiveScene& scene) {
     };
   };
   const ConsentButtons& b = ui.consent;
-  OnClick(b.accept1, onDialog(&GDPRView::OnClickAgree));
+  OnClick(b.accept1, onDialog(&GDPRView::OnClickAcceptAll));
   OnClick(b.save3, onDialog(&GDPRView::OnClickAgree));
   OnClick(b.confirm4, onDialog(&GDPRView::OnForceAgree));
   for (const Ref<engine::Button>& back : {b.manage1, b.back2, b.back4}) OnClick(back, toPage(3));

@@ -28,14 +28,16 @@ namespace {
 constexpr const char* kPublisherPolicy = "https://privacy.corvane.example";
 constexpr const char* kPartnerPolicy = "https://www.applovin.com/privacy/";
 
-Text* Paragraph(std::string name, Transform* parent, float y, float height, std::string text, int size = 44) {
+// Wrapped text in a box whose top edge lies `top` units under the top of `parent` (the lines are
+// centred in the box, so a box that began under the ribbon could still reach up behind it).
+Text* Paragraph(std::string name, Transform* parent, float top, float height, std::string text, int size = 44) {
   ui::TextStyle style;
   style.size = size;
   style.colour = palette::kPlum;
   style.bold = false;
   style.wrap = true;
-  return ui::AddText(ui::Element(std::move(name), parent, anchor::kTop, {0, y}, {780, height}), std::move(text),
-                     style);
+  return ui::AddText(ui::Element(std::move(name), parent, anchor::kTop, {0, top - height / 2}, {780, height}),
+                     std::move(text), style);
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ GameObject* BuildFailView(Transform* parent) {
 GameObject* BuildConfirmView(Transform* parent) {
   GameObject* root = ViewRoot("ConfirmView", parent);
   RectTransform* card = Dialog(root->GetTransform(), {0, 0}, {860, 700}, "RATE US");
-  Paragraph("Ask", card, -170, 220, "Do you enjoy painting nails? Tell others in the store!", 48);
+  Paragraph("Ask", card, -60, 220, "Do you enjoy painting nails? Tell others in the store!", 48);
   Image* yes = Pill("YesBtn", card, anchor::kBottom, {-190, 140}, {320, 130}, "YES", palette::kMint,
                     palette::kMintDeep);
   Image* no = Pill("NoBtn", card, anchor::kBottom, {190, 140}, {320, 130}, "LATER", palette::kGrey,
@@ -69,7 +71,7 @@ GameObject* BuildConfirmView(Transform* parent) {
 GameObject* BuildOfflineView(Transform* parent) {
   GameObject* root = ViewRoot("OfflineView", parent);
   RectTransform* card = Dialog(root->GetTransform(), {0, 0}, {860, 900}, "WELCOME BACK");
-  Paragraph("Tell", card, -150, 120, "Your salon earned gold while you were away", 42);
+  Paragraph("Tell", card, -90, 120, "Your salon earned gold while you were away", 42);
   Picture("Coin", card, anchor::kCentre, {-140, 60}, {200, 200}, art2::kCoin);
   Text* gold = Label("GoldTxt", card, anchor::kCentre, {100, 60}, {320, 130}, "0", 100, palette::kGoldDeep);
   Image* twice = Pill("DoubleBtn", card, anchor::kBottom, {0, 270}, {520, 140}, "COLLECT x2", palette::kSky,
@@ -114,16 +116,16 @@ GameObject* BuildConsentView(Transform* parent) {
     pages[n] = card->GetGameObject();
   }
   auto page = [&](int n) { return pages[n - 1]->GetTransform(); };
-  Paragraph("Intro", page(1), -180, 520,
+  Paragraph("Intro", page(1), -130, 520,
             "We and our partners use data from your device to keep the game free, to learn how it is played "
-            "and to show ads that suit you.\n\nYou can change your choice at any time.");
+            "and to show ads that suit you.\n\nYou can change your choice at any time in Settings.");
   Image* accept = Pill("AcceptBtn", page(1), anchor::kBottom, {0, 330}, {560, 140}, "Accept all", palette::kRose,
                        palette::kRoseDeep);
   Image* choose = Pill("ChooseBtn", page(1), anchor::kBottom, {-150, 150}, {280, 120}, "Choose", palette::kLilac,
                        palette::kLilacDeep);
   Image* more = Pill("MoreBtn", page(1), anchor::kBottom, {150, 150}, {280, 120}, "Details", palette::kLilac,
                      palette::kLilacDeep);
-  Text* policy = Paragraph("PolicyText", page(2), -180, 640,
+  Text* policy = Paragraph("PolicyText", page(2), -130, 640,
                            std::string("Usage data helps us fix problems and balance levels. Advertising partners "
                                        "may use an identifier of your device to choose ads.\n\nOur policy:\n<color=") +
                                palette::kLinkTag + ">" + kPublisherPolicy + "</color>\n\nOur partner:\n<color=" +
@@ -149,7 +151,7 @@ GameObject* BuildConsentView(Transform* parent) {
   }
   Image* save = Pill("SaveBtn", page(3), anchor::kBottom, {0, 150}, {440, 140}, "Save", palette::kRose,
                      palette::kRoseDeep);
-  Paragraph("Explain", page(4), -180, 420,
+  Paragraph("Explain", page(4), -130, 420,
             "Without your consent you still see ads, but they suit you less, and we learn less about what to "
             "improve.");
   Image* confirm = Pill("ConfirmBtn", page(4), anchor::kBottom, {0, 300}, {440, 140}, "Confirm", palette::kRose,
@@ -168,7 +170,7 @@ GameObject* BuildConsentView(Transform* parent) {
     v.BtnAdsObj = Obj(looks[3]);
     v.TextEventHandler = links;
   });
-  OnClick(accept, Call(view, &GDPRView::OnClickAgree));
+  OnClick(accept, Call(view, &GDPRView::OnClickAcceptAll));
   OnClick(choose, Call(view, &GDPRView::OnClickNext, 3));
   OnClick(more, Call(view, &GDPRView::OnClickNext, 2));
   OnClick(back2, Call(view, &GDPRView::OnClickNext, 1));

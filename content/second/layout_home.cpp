@@ -5,12 +5,14 @@
 #include "content/draw/palette.h"
 #include "content/interface/interface_art.h"
 #include "content/second/layout_kit.h"
+#include "content/second/layout_settings.h"
 #include "content/second/view_layouts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/second/views/play_view.h"
 #include "game/second/views/start_view.h"
+#include "game/services/set_view.h"
 
 namespace content::views2 {
 
@@ -25,8 +27,13 @@ GameObject* BuildStartView(Transform* parent) {
   RectTransform* hide = ui::Stretch("NeedHideObj", r);
   Label("Title", hide, anchor::kTop, {0, -300}, {900, 160}, "Glossora", 120, palette::kRoseDeep);
   Label("Subtitle", hide, anchor::kTop, {0, -400}, {900, 70}, "your nail salon", 48, palette::kPlumSoft);
-  Image* tip = widgets::IconButton("GDPRTipObj", hide, anchor::kTopLeft, {100, -220}, 110, "Sprites/UI/Settings",
-                                   palette::kSky);
+  // The consent tip: the settings panel's padlock on its white coin, not a second gear.
+  art::PlateLook coin = art::PillLook(palette::kWhite, palette::kLilacDeep);
+  coin.lip = 5;
+  Image* tip = ui::AddImage(ui::Element("GDPRTipObj", hide, anchor::kTopLeft, {100, -230}, {110, 110}),
+                            art::Disc("IconCoin/" + widgets::HexKey(palette::kLilacDeep), 96, coin));
+  Picture("Lock", tip->GetGameObject()->GetTransform(), anchor::kCentre, {0, 3}, {76, 76}, art2::kLock);
+  widgets::Caption("TipCaption", tip->GetGameObject()->GetTransform(), "Privacy", 30, palette::kPlum, 80, {200, 44});
 
   // The hand-skin choice: three swatches, the chosen one ringed, lit and ticked.
   std::vector<Ref<GameObject>> select, back, front;
@@ -54,6 +61,8 @@ GameObject* BuildStartView(Transform* parent) {
                    {300, 50});
   Image* set = widgets::IconButton("SetBtn", bottom, anchor::kCentre, {360, 0}, 150, "Sprites/UI/Settings",
                                    palette::kLilac);
+  // Last, over the rest of the home screen.
+  const SettingsPanel settings = BuildSettingsPanel(r);
 
   StartView* view = root->AddComponent<StartView>([&](StartView& v) {
     v.GoldTxt = gold;
@@ -64,11 +73,13 @@ GameObject* BuildStartView(Transform* parent) {
     v.BottomObj = bottom->GetGameObject();
     v.NeedHideObj = hide->GetGameObject();
     v.GDPRTipObj = Obj(tip);
+    v.SetPanel = settings.panel;
   });
   OnClick(startBtn, Call(view, &StartView::OnClickStartGame));
   for (int i = 0; i < 3; ++i) OnClick(swatches[i], Call(view, &StartView::OnClickSelectHandColor, i + 1));
   OnClick(book, Call(view, &StartView::OnClickBookPic));
   OnClick(set, Call(view, &StartView::OnClickSet));
+  OnClick(settings.close, Call(view, &StartView::OnClickCloseSet));
   OnClick(tip, Call(view, &StartView::OnClickGDPRTip));
   return root;
 }

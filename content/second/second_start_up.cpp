@@ -121,7 +121,10 @@ engine::Coroutine SecondStartUp::Run() {
   //    consent dialog, the rating prompt and the notifications with their return check.
   GameObject* front = GameObject::Create("ADSDK");
   StartAnalytics(*front);
-  front->AddComponent<ADSDK>([](ADSDK& a) { a.GdprView = GDPRView::Instance; });
+  front->AddComponent<ADSDK>([](ADSDK& a) {
+    a.GdprView = GDPRView::Instance;
+    if (StartView* start = StartView::Instance.Get()) start->HandConsentEntries(a);
+  });
   GameObject::Create("CommentManager")->AddComponent<CommentManager>();
   GameObject::Create("LocalNotificationManager")->AddComponent<LocalNotificationManager>();
 

@@ -41,8 +41,10 @@ void GDPRView::Show(std::function<void(bool)> callBack, bool isReset) {
   OnClickNext(isReset ? 1 : 3);
   engine::Log::Info("GDPR reset: {}, gdprStatus: {}, sdk: {}, ads: {}", TrueFalse(isReset), Status,
                     TrueFalse(IsAgreeSdk()), TrueFalse(IsAgreeAds()));
-  OnClickSdk(IsAgreeSdk());
-  OnClickAds(IsAgreeAds());
+  // -1 has every bit set; a player who never answered meets both switches off.
+  const bool answered = Status >= 0;
+  OnClickSdk(answered && IsAgreeSdk());
+  OnClickAds(answered && IsAgreeAds());
   GetTransform()->SetAsLastSibling();
 }
 
@@ -54,10 +56,6 @@ void GDPRView::OnClickNext(int step) {
   SetShown(View2, page == 2);
   SetShown(View3, page == 3);
   SetShown(View4, page == 4);
-  if (page == 1) {
-    OnClickSdk(true);
-    OnClickAds(true);
-  }
 }
 
 void GDPRView::OnClickSdk(bool isCan) {
@@ -78,6 +76,12 @@ void GDPRView::OnClickAgree() {
   } else {
     OnClickNext(4);
   }
+}
+
+void GDPRView::OnClickAcceptAll() {
+  OnClickSdk(true);
+  OnClickAds(true);
+  OnForceAgree();
 }
 
 void GDPRView::OnForceAgree() {

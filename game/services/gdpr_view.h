@@ -19,8 +19,10 @@ class GDPRView : public engine::Behaviour {
   static inline engine::Ref<GDPRView> Instance;
 
   int Status = -1;
-  bool _isCanSdk = true;
-  bool _isCanAds = true;
+  // Off until the player (or the stored answer) turns them on: a consent is only ever given by a
+  // press, never by a switch that was already on.
+  bool _isCanSdk = false;
+  bool _isCanAds = false;
   std::function<void(bool)> _callBack;
   bool _isReset = false;
 
@@ -36,15 +38,18 @@ class GDPRView : public engine::Behaviour {
   /// Hides the dialog, reads the stored status and listens to the policy text's links. Once.
   void Init();
   /// Opens the dialog: page 1 for a first answer (`isReset`), page 3 to review; the toggles show
-  /// the stored answer. `callBack` hears the advertising answer when the player agrees.
+  /// the stored answer, both off for a player who never answered. `callBack` hears the
+  /// advertising answer when the player agrees.
   void Show(std::function<void(bool)> callBack, bool isReset);
   void Hide();
-  /// Shows page `step` (1 to 3; any other number page 4). Page 1 sets both toggles on again.
+  /// Shows page `step` (1 to 3; any other number page 4). The toggles keep their positions.
   void OnClickNext(int step);
   void OnClickSdk(bool isCan);
   void OnClickAds(bool isCan);
   /// Agrees when both toggles are on; otherwise asks for confirmation on page 4.
   void OnClickAgree();
+  /// "Accept all": both consents, whatever the toggles showed, with no question after it.
+  void OnClickAcceptAll();
   /// Stores the toggles as they are, tells the opener, closes and refreshes the consent tip.
   void OnForceAgree();
   /// Opens a tapped policy link (the link's text is its address) in the browser.

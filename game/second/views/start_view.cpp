@@ -6,7 +6,10 @@
 #include "game/second/views/book_pic_view.h"
 #include "game/second/views/view_seams.h"
 #include "game/second/views/view_util.h"
+#include "engine/ui/button.h"
+#include "game/services/adsdk.h"
 #include "game/services/gdpr_view.h"
+#include "game/services/set_view.h"
 
 namespace {
 
@@ -99,4 +102,29 @@ void StartView::OnClickSelectHandColor(int select) {
 
 void StartView::OnClickBookPic() {
   if (BookPicView* book = BookPicView::Instance.Get()) book->Show();
+}
+
+void StartView::OnClickSet() {
+  SetView* panel = SetPanel.Get();
+  if (!panel) return;
+  panel->GetGameObject()->SetActive(true);
+  panel->Init();
+  panel->Show();
+}
+
+void StartView::OnClickCloseSet() {
+  SetView* panel = SetPanel.Get();
+  if (!panel) return;
+  panel->Hide();
+  panel->GetGameObject()->SetActive(false);
+}
+
+void StartView::OnClickGDPRTip() {
+  if (ADSDK* front = ADSDK::Instance.Get()) front->OnClickGDPRTip();
+}
+
+void StartView::HandConsentEntries(ADSDK& front) const {
+  front.GDPRTipObj = GDPRTipObj;
+  if (SetView* panel = SetPanel.Get(); panel && panel->PrivacyButton)
+    front.GDPRBtnObj = panel->PrivacyButton->GetGameObject();
 }

@@ -9,6 +9,9 @@
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 
+class ADSDK;
+class SetView;
+
 class StartView : public engine::Behaviour {
  public:
   engine::Ref<engine::Text> GoldTxt, StarTxt;
@@ -16,6 +19,8 @@ class StartView : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> SelectHandColorArray, HandColorBackObjArray,
       HandColorFrontObjArray;
   engine::Ref<engine::GameObject> BottomObj, NeedHideObj, GDPRTipObj;
+  /// The settings panel over the home screen (hidden until the gear opens it).
+  engine::Ref<SetView> SetPanel;
 
   /// 1 normal, any other value special; the level the start button plays.
   int _levelType = 1;
@@ -47,8 +52,14 @@ class StartView : public engine::Behaviour {
   /// Skin `select` (1 to 3) is stored and shown, and the hand takes it; others are ignored.
   void OnClickSelectHandColor(int select);
   void OnClickBookPic();
-  void OnClickSet() {}
-  void OnClickGDPRTip() {}
+  /// Opens the settings panel with its switches read from the settings again.
+  void OnClickSet();
+  void OnClickCloseSet();
+  /// Reopens the consent dialog for review, as the settings panel's privacy button does.
+  void OnClickGDPRTip();
+  /// The advertising front keeps the consent tip and the panel's privacy button up to date with
+  /// the answer and with whether consent applies at all, as it does in the live game.
+  void HandConsentEntries(ADSDK& front) const;
 
   void OnDestroy() override;
   static void ResetClassState();

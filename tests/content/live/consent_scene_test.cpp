@@ -5,6 +5,7 @@
 #include "content/live/live_scene.h"
 #include "content/templates/models.h"
 #include "engine/ui/button.h"
+#include "game/shared/stored_settings.h"
 #include "sdk/event_log.h"
 #include "sdk/services.h"
 #include "tests/support/test_world.h"
@@ -30,6 +31,23 @@ TEST(ConsentSceneTest, TheDialogShowsAndNothingLoadsBeforeTheAnswer) {
   const auto loads = sdk::EventLog::Find("Mediation", "load_rewarded");
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_EQ(loads[0].params.at("personalised"), "true");
+}
+
+// A returning player who had left the advertising consent off is asked again at start-up; the
+// first page's "Accept all" accepts both, with no "Are you sure?" after it.
+TEST(ConsentSceneTest, AcceptAllAcceptsAllForAPlayerWhoHadLeftAConsentOff) {
+  engine::testing::TestWorld world;
+  RegisterContentKinds();
+  StoredSettings::Set(stored::kGDPRStatus, 1);
+  sdk::Services::SetConsentRegionOverride(sdk::ConsentRegion::Applies);
+  LiveScene scene = BuildLiveScene();
+  world.Step(5);
+  ASSERT_TRUE(scene.ui.View[0]->ActiveInHierarchy());
+
+  ASSERT_TRUE(scene.ui.consent.accept1->Press());
+  EXPECT_FALSE(scene.ui.GDPRView->ActiveInHierarchy());
+  EXPECT_EQ(StoredSettings::Get(stored::kGDPRStatus), 3);
+  EXPECT_FALSE(scene.ui.GDPRTipObj->ActiveSelf());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "game/services/gdpr_view.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
@@ -27,13 +29,13 @@ TEST_F(GDPRViewTest, FirstRunShowsPageOneAndLoadsNothingUntilTheAgreementWhichSu
   world.Step(5);
   ASSERT_TRUE(dialog->GetGameObject()->ActiveSelf());
   EXPECT_EQ(Page(), 1);
-  EXPECT_TRUE(dialog->_isCanSdk && dialog->_isCanAds);
+  EXPECT_FALSE(dialog->_isCanSdk || dialog->_isCanAds) << "no switch is on before the player turns it on";
   EXPECT_FALSE(tip->ActiveSelf());
   EXPECT_TRUE(entry->ActiveSelf());
   EXPECT_EQ(Count("Mediation", "load_rewarded"), 0u);
   EXPECT_EQ(Count("Mediation", "set_user_consent"), 0u);
 
-  dialog->OnClickAgree();
+  dialog->OnClickAcceptAll();
   EXPECT_FALSE(dialog->GetGameObject()->ActiveSelf());
   EXPECT_EQ(engine::Prefs::GetInt("GDPRStatus", -1), 3);
   EXPECT_EQ(LastConsent(), "true");
@@ -50,7 +52,7 @@ TEST_F(GDPRViewTest, FirstRunShowsPageOneAndLoadsNothingUntilTheAgreementWhichSu
 TEST_F(GDPRViewTest, ADeclineIsConfirmedOnPageFourAndHandedOverAsNotConsenting) {
   Build(Region::Applies);
   world.Step(1);
-  dialog->OnClickAds(false);
+  dialog->OnClickSdk(true);  // the advertising switch left off
   dialog->OnClickAgree();
   EXPECT_EQ(Page(), 4);
   EXPECT_EQ(Count("Mediation", "load_rewarded"), 0u);
@@ -77,12 +79,64 @@ TEST_F(GDPRViewTest, ReviewFromTheSettingsPanelOpensOnPageThreeWithTheStoredAnsw
   EXPECT_FALSE(dialog->BtnAdsObj->ActiveSelf());
   EXPECT_TRUE(dialog->BtnAdsUnObj->ActiveSelf());
   dialog->OnClickNext(1);
-  EXPECT_TRUE(dialog->BtnAdsObj->ActiveSelf()) << "page 1 sets both toggles on again";
+  EXPECT_FALSE(dialog->BtnAdsObj->ActiveSelf()) << "moving between pages turns no switch on";
+  dialog->OnClickAds(true);
   dialog->OnClickAgree();
   EXPECT_EQ(LastConsent(), "true");
   EXPECT_FALSE(tip->ActiveSelf());
   EXPECT_EQ(Count("Facebook", "experiment_group"), 1u) << "a review does not start advertising again";
   EXPECT_EQ(Count("Mediation", "load_rewarded"), loads);
+}
+
+// The first page's two ways on, for a player who never answered, one who left a consent off and
+// one who gave both: "Accept all" gives both with no question after it; "Choose" shows the
+// switches as the stored answer left them (both off for a first answer), and saving them as they
+// stand asks "Are you sure?" unless both are on.
+TEST_F(GDPRViewTest, AcceptAllAndChooseOnThePageOneQuestionForEachEarlierAnswer) {
+  struct Case {
+    const char* name;
+    int stored;  // -1: nothing stored
+    bool sdkOn, adsOn;
+  };
+  const Case cases[] = {{"never answered", -1, false, false},
+                        {"data collection only", 1, true, false},
+                        {"advertising only", 2, false, true},
+                        {"both", 3, true, true}};
+  for (const Case& c : cases) {
+    for (const bool acceptAll : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (acceptAll ? ", Accept all" : ", Choose"));
+      NewWorld();
+      if (c.stored >= 0) engine::Prefs::SetInt("GDPRStatus", c.stored);
+      Build(Region::Applies);
+      world.Step(1);
+      std::vector<bool> heard;
+      dialog->Show([&](bool ads) { heard.push_back(ads); }, true);
+      ASSERT_EQ(Page(), 1);
+      if (acceptAll) {
+        dialog->OnClickAcceptAll();
+        EXPECT_FALSE(dialog->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(engine::Prefs::GetInt("GDPRStatus", -1), 3);
+        EXPECT_EQ(heard, std::vector<bool>{true});
+        EXPECT_FALSE(tip->ActiveSelf());
+        continue;
+      }
+      dialog->OnClickNext(3);
+      ASSERT_EQ(Page(), 3);
+      EXPECT_EQ(dialog->BtnSdkObj->ActiveSelf(), c.sdkOn);
+      EXPECT_NE(dialog->BtnSdkUnObj->ActiveSelf(), c.sdkOn);
+      EXPECT_EQ(dialog->BtnAdsObj->ActiveSelf(), c.adsOn);
+      EXPECT_NE(dialog->BtnAdsUnObj->ActiveSelf(), c.adsOn);
+      dialog->OnClickAgree();
+      if (c.sdkOn && c.adsOn) {
+        EXPECT_FALSE(dialog->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(heard, std::vector<bool>{true});
+      } else {
+        EXPECT_EQ(Page(), 4);
+        EXPECT_TRUE(heard.empty());
+        EXPECT_EQ(engine::Prefs::GetInt("GDPRStatus", -1), c.stored) << "nothing is stored before the answer";
+      }
+    }
+  }
 }
 
 TEST_F(GDPRViewTest, StoredStatusThreeAtStartUpOpensNoDialogAndLoadsAtOnceWithConsent) {

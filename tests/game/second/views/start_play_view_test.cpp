@@ -2,6 +2,8 @@
 #include "game/second/views/start_view.h"
 
 #include "engine/core/screen.h"
+#include "engine/platform/haptics.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -10,6 +12,9 @@
 #include "game/second/views/box_reward_view.h"
 #include "game/second/views/play_view.h"
 #include "game/second/views/view_seams.h"
+#include "game/services/gdpr_view.h"
+#include "game/services/set_view.h"
+#include "game/shared/player_settings.h"
 #include "game/shared/stored_settings.h"
 #include "tests/game/second/views/views_testing.h"
 
@@ -78,6 +83,96 @@ TEST_F(StartViewTest, EveryTextLiesWithinTheScreen) {
           << text->GetGameObject()->Name() << " reaches (" << c.x << ", " << c.y << ")";
     }
   }
+}
+
+// The gear opens the settings panel over the home screen (which takes no press while it is up),
+// its switches show the stored settings and a press on one changes the setting; the close button
+// takes the panel away, and the next opening reads the settings again.
+TEST_F(StartViewTest, TheGearOpensTheSettingsPanelWhoseSwitchesChangeTheStoredSettings) {
+  player_settings::SetSound(true);
+  player_settings::SetVibration(false);
+  SetView& panel = *StartView::Instance->SetPanel;
+  EXPECT_FALSE(Shown(&panel));
+  Tap("SetBtn");
+  ASSERT_TRUE(Shown(&panel));
+  EXPECT_TRUE(panel.SoundToggle->IsOn());
+  EXPECT_FALSE(panel.VibrationToggle->IsOn());
+
+  Tap("VibrationToggle");
+  EXPECT_EQ(StoredSettings::Get(stored::kSettingVibration), 1);
+  EXPECT_EQ(engine::Haptics::Count(engine::HapticImpact::Medium), 1) << "vibration on is felt once";
+  Tap("SoundToggle");
+  EXPECT_EQ(StoredSettings::Get(stored::kSettingSound), 0);
+
+  Tap("StartBtn");
+  EXPECT_TRUE(StartView::Instance->NeedHideObj->ActiveSelf()) << "the home screen took a press through the panel";
+  Tap("SetCloseBtn");
+  EXPECT_FALSE(Shown(&panel));
+  player_settings::SetSound(true);
+  Tap("SetBtn");
+  EXPECT_TRUE(panel.SoundToggle->IsOn());
+}
+
+// Where consent applies, a returning player who left a consent off meets the question at start-up.
+class StartViewConsentTest : public StartViewTest {
+ protected:
+  void Prepare() override {
+    StartViewTest::Prepare();
+    StoredSettings::Set(stored::kGDPRStatus, 1);
+  }
+  /// The advertising front as the start-up makes it; steps until its question is up.
+  void StartFront() {
+    Mediation().SetConsentRegion(sdk::ConsentRegion::Applies);
+    ads = world.Create("ADSDK")->AddComponent<ADSDK>([](ADSDK& a) {
+      a.GdprView = GDPRView::Instance;
+      StartView::Instance->HandConsentEntries(a);
+    });
+    ASSERT_TRUE(world.StepUntil([] { return Shown(GDPRView::Instance.Get()); })) << "no consent question";
+  }
+  static int Stored() { return StoredSettings::Get(stored::kGDPRStatus); }
+  static bool TipShown() { return StartView::Instance->GDPRTipObj->ActiveSelf(); }
+};
+
+// The answer kept as it was leaves the tip up; a press on the tip reopens the dialog on the
+// switches, and turning the one left off on takes the tip away.
+TEST_F(StartViewConsentTest, TheTipReopensTheConsentDialog) {
+  StartFront();
+  Tap("ChooseBtn");
+  Tap("SaveBtn");
+  Tap("ConfirmBtn");
+  ASSERT_FALSE(Shown(GDPRView::Instance.Get()));
+  EXPECT_EQ(Stored(), 1);
+  ASSERT_TRUE(TipShown());
+
+  Tap("GDPRTipObj");
+  ASSERT_TRUE(Shown(GDPRView::Instance.Get()));
+  EXPECT_TRUE(Shown(GDPRView::Instance->View3.Get()));
+  EXPECT_TRUE(Shown(GDPRView::Instance->BtnSdkObj.Get()));
+  Tap("BtnAdsUnObj");
+  Tap("SaveBtn");
+  EXPECT_FALSE(Shown(GDPRView::Instance.Get()));
+  EXPECT_EQ(Stored(), 3);
+  EXPECT_FALSE(TipShown());
+}
+
+// "Accept all" accepts all for a player who had left a consent off; the settings panel's privacy
+// button opens the dialog over the panel, where a consent can be taken back.
+TEST_F(StartViewConsentTest, AcceptAllAcceptsAllAndThePanelsPrivacyButtonReopensTheDialog) {
+  StartFront();
+  Tap("AcceptBtn");
+  EXPECT_FALSE(Shown(GDPRView::Instance.Get()));
+  EXPECT_EQ(Stored(), 3);
+  EXPECT_FALSE(TipShown());
+
+  Tap("SetBtn");
+  Tap("PrivacyButton");
+  ASSERT_TRUE(Shown(GDPRView::Instance.Get()));
+  Tap("BtnAdsObj");
+  Tap("SaveBtn");
+  Tap("ConfirmBtn");
+  EXPECT_EQ(Stored(), 1);
+  EXPECT_TRUE(TipShown());
+  EXPECT_TRUE(Shown(StartView::Instance->SetPanel.Get())) << "the panel stays under the dialog";
 }
 
 class PlayViewTest : public ViewsTest {

@@ -46,6 +46,9 @@ std::shared_ptr<Texture2D> Photo() { return Resources::Load<Texture2D>("Icon/0/L
 const std::vector<Shot>& Shots() {
   static const std::vector<Shot> shots = {
       {"start", [](views_testing::ViewsTest&) {}, "StartBtn"},
+      // As a player who left a consent off meets it.
+      {"start_consent_tip", [](views_testing::ViewsTest&) { StartView::Instance->GDPRTipObj->SetActive(true); },
+       "GDPRTipObj"},
       {"play",
        [](views_testing::ViewsTest& t) {
          StartView::Instance->OnClickStartGame();
@@ -112,6 +115,13 @@ const std::vector<Shot>& Shots() {
        },
        "SpecialTab"},
       {"consent", [](views_testing::ViewsTest&) { GDPRView::Instance->Show([](bool) {}, true); }, "AcceptBtn"},
+      {"consent_choose",
+       [](views_testing::ViewsTest&) {
+         GDPRView::Instance->Show([](bool) {}, true);
+         GDPRView::Instance->OnClickNext(3);
+       },
+       "SaveBtn"},
+      {"settings", [](views_testing::ViewsTest&) { StartView::Instance->OnClickSet(); }, "CommentButton"},
   };
   return shots;
 }
