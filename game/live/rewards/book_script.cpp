@@ -1,5 +1,6 @@
 #include "game/live/rewards/book_script.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -200,9 +201,21 @@ void BookScript::BuildNormalPage() {
   FitContent(n, false);
 }
 
+int BookScript::ThemesListed() const {
+  int n = SpecialPageNum;
+  while (n >= 0 && n < kThemeCount && ThemesBought(n)) ++n;
+  return n;
+}
+
+bool BookScript::ThemesBought(int themes) {
+  for (int t = 1; t <= themes && t <= kThemeCount; ++t)
+    if (StoredSettings::Get(stored::kSpecialLevel[t - 1]) < SeasonCount(t)) return false;
+  return true;
+}
+
 void BookScript::BuildThemeList() {
   if (UI_SpecialBtnGroup) UI_SpecialBtnGroup->SetActive(false);
-  const int n = SpecialPageNum;
+  const int n = ThemesListed();
   for (int k = 1; k <= n; ++k, ++BookBoxCreateCount) {
     GameObject* cell = Cell(_specialTitleList, k, true);
     if (!cell) continue;
@@ -214,6 +227,9 @@ void BookScript::BuildThemeList() {
       picture->SetTexture(engine::Resources::Load<engine::Texture2D>(path));
     if (auto* lock = Child<engine::Image>(cell, "LockIcon")) lock->SetEnabled(!open);
   }
+  // Titles built for a longer list (the stored progress edited back) are not shown.
+  for (size_t k = static_cast<size_t>(std::max(n, 0)); k < _specialTitleList.size(); ++k)
+    if (_specialTitleList[k]) _specialTitleList[k]->SetActive(false);
   FitContent(n, true);
 }
 

@@ -57,6 +57,8 @@ class BookScript : public engine::Behaviour {
   int Collect_Select_Temp = -2;
   /// Global number of the level before the page's first.
   int LevelCountTemp = 0;
+  /// Themes the list always shows. A theme past them joins the list once every theme before it
+  /// is bought in full (so theme 4 once the first three are), the reward for collecting them all.
   int SpecialPageNum = 3;
   std::array<std::string, 6> SpecialThemename{"Halloween", "Christmas", "Cat", "Rabbit", "", ""};
 
@@ -67,6 +69,11 @@ class BookScript : public engine::Behaviour {
   void Btn_UnlockSpecial();
   /// Offers 500 likes for a rewarded advertisement.
   void Btn_ADGetLike();
+
+  /// Titles the theme list shows now: SpecialPageNum, and the themes that joined it.
+  int ThemesListed() const;
+  /// Whether every level of themes 1 to `themes` has been bought.
+  static bool ThemesBought(int themes);
 
   /// The cells the current page was built with, in order (for checks and the wiring).
   const std::vector<Ref<engine::GameObject>>& PageCells(int page) const;

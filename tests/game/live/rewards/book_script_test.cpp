@@ -188,6 +188,42 @@ TEST_F(BookTest, TheThemeListShowsLockedThemesOnlyWhereZeroIsStored) {
   EXPECT_FLOAT_EQ(ContentBottom(), 0) << "fewer than six titles do not scroll";
 }
 
+// Theme 4 has no title of its own in the list: it joins as the fourth once every level of the
+// first three is bought, and its title opens its page, where its levels sell as the others do.
+TEST_F(BookTest, TheFourthThemeJoinsTheListOnceTheFirstThreeAreBoughtAndSellsItsLevels) {
+  StoredSettings::Set(stored::kSpecialLevel[0], 3);
+  StoredSettings::Set(stored::kSpecialLevel[2], 1);
+  EXPECT_EQ(Show(-1).size(), 3u) << "theme 3 still has a level to buy";
+
+  StoredSettings::Set(stored::kSpecialLevel[2], 2);
+  BookScript::shared.RefreshSwitch = true;
+  world.StepFrames(1);
+  const auto& titles = book->PageCells(-1);
+  ASSERT_EQ(titles.size(), 4u);
+  EXPECT_EQ(titles[3]->Name(), "4");
+  EXPECT_EQ(Caption(titles[3]), "Rabbit");
+  EXPECT_FALSE(Child(titles[3], "LockIcon")->GetComponent<engine::Image>()->Enabled());
+  EXPECT_EQ(book->SpecialPageNum, 3) << "the themes always listed stay three";
+
+  ASSERT_TRUE(titles[3]->GetComponent<engine::Button>()->Press());
+  EXPECT_EQ(UIControl::shared.Collect_Select, 4);
+  world.StepFrames(1);
+  const auto& cells = book->PageCells(4);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0]->Name(), "13") << "after 7 normal levels and the themes' 3, 0 and 2";
+  EXPECT_EQ(Caption(cells[0]), "Rabbit1");
+  EXPECT_FALSE(Open(cells[0]));
+  EXPECT_TRUE(book->UI_SpecialBtnGroup->ActiveSelf());
+
+  Data::shared.LikeNum = 3000;
+  book->Btn_UnlockSpecial();
+  EXPECT_EQ(engine::Prefs::GetInt("SpecialLevel4"), 1);
+  EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 0);
+  world.StepFrames(1);
+  EXPECT_TRUE(Open(cells[0]));
+  EXPECT_FALSE(book->UI_SpecialBtnGroup->ActiveSelf()) << "theme 4 bought in full";
+}
+
 TEST_F(BookTest, TheTabsSwapTheirLookAndChooseThePage) {
   world.StepFrames(1);
   EXPECT_TRUE(book->UI_NormalBtn_Light->Enabled()) << "the normal look at start";
