@@ -62,6 +62,7 @@ struct LiveInterface : UIElements {
   // Main menu.
   Ref<engine::Image> UI_BookBtn;
   Ref<engine::Button> UnlockSpecialBtn, ADGetLikeBtn;
+  Ref<engine::Text> UnlockCaption;  // over the buy button; says so when the likes fall short
 
   // Play.
   Ref<engine::Image> UI_SkipBtn, PreMaskImg;

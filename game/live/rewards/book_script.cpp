@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/object_template.h"
 #include "engine/resources/resources.h"
@@ -77,6 +78,8 @@ void BookScript::Update() {
   const bool pageChanged =
       Collect_Select_Temp != UIControl::shared.Collect_Select && UIControl::shared.UIState == UIControl::Screen::MainMenu;
   if (pageChanged || shared.RefreshSwitch) Rebuild();
+  if (refusalLeft_ > 0 && (refusalLeft_ -= engine::Time::DeltaTime()) <= 0)
+    if (engine::Text* caption = UnlockCaption.Get()) caption->SetText(captionText_);
 }
 
 void BookScript::TabLook(bool normal) {
@@ -99,14 +102,26 @@ void BookScript::Btn_Special() {
 void BookScript::Btn_UnlockSpecial() {
   const int theme = Collect_Select_Temp;
   // The buy button shows only on a theme page with a level still to buy.
-  if (theme < 1 || theme > kThemeCount || !currency::CanPay(Data::shared.LikeNum, kThemeLevelPrice)) return;
+  if (theme < 1 || theme > kThemeCount) return;
   const StoredInt& key = stored::kSpecialLevel[theme - 1];
   const int bought = StoredSettings::Get(key);
   if (bought >= SeasonCount(theme) || bought >= key.max) return;
+  if (!currency::CanPay(Data::shared.LikeNum, kThemeLevelPrice)) {
+    RefuseUnlock();
+    return;
+  }
   Data::shared.LikeNum = currency::Subtract(Data::shared.LikeNum, kThemeLevelPrice);
   StoredSettings::Set(key, bought + 1);
   shared.RefreshSwitch = true;
   StoredSettings::Set(stored::kLikeNum, Data::shared.LikeNum);
+}
+
+void BookScript::RefuseUnlock() {
+  engine::Text* caption = UnlockCaption.Get();
+  if (!caption) return;
+  if (refusalLeft_ <= 0) captionText_ = caption->GetText();
+  caption->SetText(kTooFewLikes);
+  refusalLeft_ = kRefusalSeconds;
 }
 
 void BookScript::Btn_ADGetLike() {

@@ -51,6 +51,10 @@ class BookScript : public engine::Behaviour {
   /// The scrolled content; its bottom offset sets how far it scrolls.
   Ref<engine::RectTransform> content;
   std::shared_ptr<engine::ObjectTemplate> BookBoxFab, SpecialBoxFab;
+  /// The caption over the buy button: a press with too few likes says so there for a moment.
+  Ref<engine::Text> UnlockCaption;
+  static constexpr const char* kTooFewLikes = "Not enough likes";
+  static constexpr float kRefusalSeconds = 1.5f;
 
   int BookBoxCreateCount = 0;
   /// The page built last; -2 before the first build.
@@ -65,7 +69,8 @@ class BookScript : public engine::Behaviour {
   /// The tabs: the normal page, or the theme list.
   void Btn_Normal();
   void Btn_Special();
-  /// Buys the next level of the theme shown for 3000 likes; nothing with fewer likes.
+  /// Buys the next level of the theme shown for 3000 likes; with fewer, the caption over the
+  /// button says "Not enough likes" for a moment and nothing is bought.
   void Btn_UnlockSpecial();
   /// Offers 500 likes for a rewarded advertisement.
   void Btn_ADGetLike();
@@ -95,6 +100,12 @@ class BookScript : public engine::Behaviour {
   void FitContent(int cellCount, bool themeList);
   void TabLook(bool normal);
 
+  /// Puts "Not enough likes" over the buy button; Update puts the caption back.
+  void RefuseUnlock();
+
+  // The caption's own text while the refusal shows, and how long it still shows.
+  std::string captionText_;
+  float refusalLeft_ = 0;
   std::vector<Ref<engine::GameObject>> _normalCellList;
   std::vector<Ref<engine::GameObject>> _specialTitleList;
   std::map<int, std::vector<Ref<engine::GameObject>>> _specialCellDic;

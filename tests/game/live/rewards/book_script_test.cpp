@@ -62,6 +62,8 @@ class BookTest : public ::testing::Test {
       b.UI_SpecialBtn_Light = rect("SpecialLight", canvas)->GetGameObject()->AddComponent<engine::Image>();
       b.UIText_NormalBtnText = rect("NormalText", canvas)->GetGameObject()->AddComponent<engine::Text>();
       b.UIText_SpecialBtnText = rect("SpecialText", canvas)->GetGameObject()->AddComponent<engine::Text>();
+      b.UnlockCaption = rect("UnlockCaption", canvas)->GetGameObject()->AddComponent<engine::Text>();
+      b.UnlockCaption->SetText("Unlock the next level");
     });
     UIControl::shared.UIState = UIControl::shared.UIWanna = UIControl::Screen::MainMenu;
   }
@@ -135,6 +137,9 @@ TEST_F(BookTest, ThemeLevelsAreBoughtOneAtATimeForExactlyTheirPrice) {
   book->Btn_UnlockSpecial();
   EXPECT_EQ(Data::shared.LikeNum, 2999);
   EXPECT_EQ(StoredSettings::Get(stored::kSpecialLevel[0]), 0) << "one like short buys nothing";
+  EXPECT_EQ(book->UnlockCaption->GetText(), "Not enough likes") << "and says why";
+  world.Step(BookScript::kRefusalSeconds + 0.1);
+  EXPECT_EQ(book->UnlockCaption->GetText(), "Unlock the next level");
 
   Data::shared.LikeNum = 3000;
   book->Btn_UnlockSpecial();
