@@ -101,7 +101,7 @@ void WireInterface(LiveScene& scene) {
   //
   // Its seams (UiSeams, game/live/ui/ui_seams.h) are set by LinkSubsystems once every part exists.
   // Btn_Collection_Select1..4 have no buttons: the theme titles open their pages through
-  // SpecialJump.
+  // SpecialJump, theme 4's too once the book lists it (after the first three are bought out).
   const LiveInterface& ui = scene.ui;
   UIControl* control = ui.UIControl->AddComponent<UIControl>([&](UIControl& c) { static_cast<UIElements&>(c) = ui; });
   BindButtons(control, ui);
