@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -77,9 +78,45 @@ void BookScript::Start() {
 void BookScript::Update() {
   const bool pageChanged =
       Collect_Select_Temp != UIControl::shared.Collect_Select && UIControl::shared.UIState == UIControl::Screen::MainMenu;
+  TakeKeptJump();
   if (pageChanged || shared.RefreshSwitch) Rebuild();
   if (refusalLeft_ > 0 && (refusalLeft_ -= engine::Time::DeltaTime()) <= 0)
     if (engine::Text* caption = UnlockCaption.Get()) caption->SetText(captionText_);
+}
+
+namespace {
+
+// The menu still comes in: it takes no start until it is at rest.
+bool MenuEntering() {
+  return UIControl::shared.UIState == UIControl::Screen::MainMenu &&
+         UIControl::shared.UIWanna == UIControl::Screen::MainMenu && Data::shared.isMenu != 1;
+}
+
+bool BookShown() {
+  const UIControl* ui = UIControl::Instance.Get();
+  if (!ui || !ui->UI_Book) return true;
+  const engine::Vec2 at = ui->UI_Book->AnchoredPosition();
+  return std::hypot(at.x - ui->V3_Book_INMAX.x, at.y - ui->V3_Book_INMAX.y) < 0.5f;
+}
+
+}  // namespace
+
+void BookScript::PressLevel(const Ref<LevelJump>& jump) {
+  keptJump_ = {};
+  if (MenuEntering()) {
+    keptJump_ = jump;
+    return;
+  }
+  jump->JumpLevel();
+}
+
+void BookScript::TakeKeptJump() {
+  if (!keptJump_ || MenuEntering()) return;
+  const Ref<LevelJump> jump = std::exchange(keptJump_, {});
+  const bool stillThere = jump && jump->GetGameObject()->ActiveInHierarchy() && BookShown() &&
+                          UIControl::shared.UIState == UIControl::Screen::MainMenu &&
+                          UIControl::shared.UIWanna == UIControl::Screen::MainMenu;
+  if (stillThere) jump->JumpLevel();
 }
 
 void BookScript::TabLook(bool normal) {
@@ -175,8 +212,8 @@ GameObject* BookScript::Cell(std::vector<Ref<GameObject>>& cells, int k, bool ti
     } else {
       Ref<LevelJump> jump = cell->AddComponent<LevelJump>();
       if (button)
-        button->AddOnClick([jump] {
-          if (jump) jump->JumpLevel();
+        button->AddOnClick([book = Ref<BookScript>(this), jump] {
+          if (book && jump) book->PressLevel(jump);
         });
     }
     if (static_cast<int>(cells.size()) >= k) {

@@ -21,6 +21,8 @@ class GameObject;
 class ObjectTemplate;
 }  // namespace engine
 
+class LevelJump;
+
 class BookScript : public engine::Behaviour {
  public:
   template <class T>
@@ -74,6 +76,10 @@ class BookScript : public engine::Behaviour {
   void Btn_UnlockSpecial();
   /// Offers 500 likes for a rewarded advertisement.
   void Btn_ADGetLike();
+  /// A level cell's press: its level starts. The book can be open while the menu still comes in,
+  /// which takes no start yet; such a press is kept and taken once the menu is at rest, if the
+  /// cell still shows in the open book then.
+  void PressLevel(const Ref<LevelJump>& jump);
 
   /// Titles the theme list shows now: SpecialPageNum, and the themes that joined it.
   int ThemesListed() const;
@@ -102,6 +108,9 @@ class BookScript : public engine::Behaviour {
 
   /// Puts "Not enough likes" over the buy button; Update puts the caption back.
   void RefuseUnlock();
+  /// Takes the kept cell press once the menu is at rest.
+  void TakeKeptJump();
+  Ref<LevelJump> keptJump_;
 
   // The caption's own text while the refusal shows, and how long it still shows.
   std::string captionText_;

@@ -229,6 +229,28 @@ TEST_F(BookTest, TheFourthThemeJoinsTheListOnceTheFirstThreeAreBoughtAndSellsIts
   EXPECT_FALSE(book->UI_SpecialBtnGroup->ActiveSelf()) << "theme 4 bought in full";
 }
 
+// The book opens while the menu still comes in; a level pressed then starts once the menu is at
+// rest (it takes no start before), and not at all if the page changed in between.
+TEST_F(BookTest, ALevelPressedWhileTheMenuComesInStartsOnceTheMenuIsAtRest) {
+  StoredSettings::Set(stored::kLevel, 7);
+  for (const bool pageChangedMeanwhile : {false, true}) {
+    SCOPED_TRACE(pageChangedMeanwhile ? "the page changed" : "the page still shown");
+    const auto& cells = Show(0);
+    Data::shared.LEVEL = 1;
+    Data::shared.isMenu = 0;
+    ASSERT_TRUE(cells[4]->GetComponent<engine::Button>()->Press());
+    world.StepFrames(2);
+    EXPECT_EQ(Data::shared.LEVEL, 1) << "nothing while the menu comes in";
+    if (pageChangedMeanwhile) Show(-1);
+    Data::shared.isMenu = 1;
+    world.StepFrames(1);
+    EXPECT_EQ(Data::shared.LEVEL, pageChangedMeanwhile ? 1 : 5);
+    Data::shared.isMenu = 0;
+    world.StepFrames(1);
+    EXPECT_EQ(Data::shared.LEVEL, pageChangedMeanwhile ? 1 : 5) << "taken once";
+  }
+}
+
 TEST_F(BookTest, TheTabsSwapTheirLookAndChooseThePage) {
   world.StepFrames(1);
   EXPECT_TRUE(book->UI_NormalBtn_Light->Enabled()) << "the normal look at start";
