@@ -153,8 +153,9 @@ void BuildBook(LiveInterface& ui, RectTransform* panel) {
   ui::TextStyle small;
   small.size = 30;
   small.colour = palette::kGoldDeep;
-  ui::AddText(ui::Element("UnlockCaption", unlockBtn->GetTransform(), anchor::kTop, {0, 22}, {400, 40}),
-              "Unlock the next level", small);
+  ui.UnlockCaption =
+      ui::AddText(ui::Element("UnlockCaption", unlockBtn->GetTransform(), anchor::kTop, {0, 22}, {400, 40}),
+                  "Unlock the next level", small);
   widgets::PillStyle video{palette::kSky, palette::kSkyDeep, "+500", 56, "Sprites/UI/Video"};
   Image* videoBtn = widgets::PillButton("ADGetLikeBtn", group, anchor::kCentre, {250, 0}, {460, 150}, video);
   ui.ADGetLikeBtn = videoBtn->GetComponent<Button>();

@@ -59,6 +59,8 @@ void BuildOverlays(LiveInterface& ui, Transform* canvas) {
   ui.experiment_group_Debug = ui::AddText(
       ui::Element("experiment_group_Debug", canvas, anchor::kBottomLeft, {16, 12}, {600, 40}, {0, 0}), "",
       debug);
+  // A tester's label: the advertising front shows it in debug mode only.
+  ui.experiment_group_Debug->GetGameObject()->SetActive(false);
 
   ui.LOGO_BG =
       ui::AddImage(ui::Stretch("LOGO_BG", canvas),

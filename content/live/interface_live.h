@@ -29,7 +29,7 @@
 // Initial state, as a designer leaves the scene: every moving element at its shown ("In") place,
 // the logo showing; hidden are the two reward panels and their plain collect buttons, the consent
 // dialog and tip, the treasure, the contact marker, the failure pictures (images disabled) and
-// the white flash (alpha 0). The screen state machine parks the rest at its start.
+// the white flash (alpha 0) and the debug label (shown in debug mode only). The screen state machine parks the rest at its start.
 #include <array>
 #include <string_view>
 
@@ -62,6 +62,7 @@ struct LiveInterface : UIElements {
   // Main menu.
   Ref<engine::Image> UI_BookBtn;
   Ref<engine::Button> UnlockSpecialBtn, ADGetLikeBtn;
+  Ref<engine::Text> UnlockCaption;  // over the buy button; says so when the likes fall short
 
   // Play.
   Ref<engine::Image> UI_SkipBtn, PreMaskImg;

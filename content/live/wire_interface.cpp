@@ -45,7 +45,11 @@ void BindButtons(UIControl* c, const LiveInterface& ui) {
   Bind(ui.UI_ColorBtn1.Get(), c, &UIControl::Btn_HandColor_Select1);
   Bind(ui.UI_ColorBtn2.Get(), c, &UIControl::Btn_HandColor_Select2);
   Bind(ui.UI_ColorBtn3.Get(), c, &UIControl::Btn_HandColor_Select3);
-  BindThen(ui.UIText_StartBtn.Get(), c, &UIControl::Btn_StartGame, &UiLevelFlow::BackToPlay);
+  if (Button* start = ButtonOn(ui.UIText_StartBtn.Get())) {
+    start->AddOnClick([ui = engine::Ref<UIControl>(c)] {
+      if (ui) ui->PressStart();
+    });
+  }
   BindThen(ui.UI_HomeBtn.Get(), c, &UIControl::Btn_BackHome, &UiLevelFlow::BackToMenu);
   Bind(ui.UI_SkipBtn.Get(), c, &UIControl::Btn_JumpLevel);
   // The next-finger button stops taking touches as it leaves, so a second press cannot reach it;
@@ -68,6 +72,15 @@ void BindButtons(UIControl* c, const LiveInterface& ui) {
   BindThen(ui.UI_NextLevelBtn.Get(), c, &UIControl::Btn_NextLevel, &UiLevelFlow::NextLevel);
   Bind(ui.UI_LikeNumX2Btn.Get(), c, &UIControl::Btn_NextLevelX2);
   BindThen(ui.UI_TryAgainBtn.Get(), c, &UIControl::Btn_TryAgain, &UiLevelFlow::RePlay);
+  // The reset button starts the current finger over, as try-again does after a failure; the
+  // finger change makes it non-interactable while it runs, and it acts only over play at rest.
+  if (Button* reset = ButtonOn(ui.UI_ResetBtn.Get())) {
+    reset->AddOnClick([ui = engine::Ref<UIControl>(c)] {
+      if (ui && UIControl::shared.UIState == UIControl::Screen::InGame &&
+          UIControl::shared.UIWanna == UIControl::Screen::InGame)
+        UiSeams::LevelFlow().RePlay();
+    });
+  }
 }
 
 }  // namespace
@@ -88,7 +101,7 @@ void WireInterface(LiveScene& scene) {
   //
   // Its seams (UiSeams, game/live/ui/ui_seams.h) are set by LinkSubsystems once every part exists.
   // Btn_Collection_Select1..4 have no buttons: the theme titles open their pages through
-  // SpecialJump.
+  // SpecialJump, theme 4's too once the book lists it (after the first three are bought out).
   const LiveInterface& ui = scene.ui;
   UIControl* control = ui.UIControl->AddComponent<UIControl>([&](UIControl& c) { static_cast<UIElements&>(c) = ui; });
   BindButtons(control, ui);

@@ -55,6 +55,7 @@ void WireBook(LiveInterface& ui) {
     b.FatherPanelTransform = ui.FatherPanelTransform;
     b.PanelTransform = ui.PanelTransform;
     b.content = ui.content;
+    b.UnlockCaption = ui.UnlockCaption;
   });
   // The viewport scrolls the grid and hides what is scrolled out of it, so a cell passing under
   // the header or the footer can be neither seen nor pressed there.

@@ -173,7 +173,11 @@ void ADSDK::InitAds() {
   sdk::Mediation& mediation = sdk::Services::GetMediation();
   if (IsDebugMode()) mediation.ShowMediationDebugger();
   shared.variableValue = mediation.GetVariable("experiment_group", "");
-  if (experiment_group_Debug) experiment_group_Debug->SetText("experiment_group：" + shared.variableValue);
+  if (experiment_group_Debug) {
+    experiment_group_Debug->SetText("experiment_group：" + shared.variableValue);
+    // A tester's label: over the game it would cover the controls along the bottom edge.
+    experiment_group_Debug->GetGameObject()->SetActive(IsDebugMode());
+  }
   sdk::Services::GetSocial().LogAppEvent("experiment_group", 0.0f, {{"experiment_group", shared.variableValue}});
 }
 

@@ -116,9 +116,9 @@ TEST(WholeGameTest, EveryThemeLevelBoughtThroughTheBook) {
         for (int theme = 1; theme <= kThemeCount; ++theme)
           bought.push_back(engine::Prefs::GetInt("SpecialLevel" + std::to_string(theme)));
       });
-  // The book lists three themes; theme 4 has no title in it.
-  ExpectLevels(run, Range(kNormalLevels + 1, kNormalLevels + 3 * kThemeLevels), 2);
-  EXPECT_EQ(bought, (std::vector<int>{kThemeLevels, kThemeLevels, kThemeLevels, 0}));
+  // The book lists three themes, and the fourth once those three are bought out.
+  ExpectLevels(run, Range(kNormalLevels + 1, kNormalLevels + kThemeCount * kThemeLevels), 2);
+  EXPECT_EQ(bought, std::vector<int>(kThemeCount, kThemeLevels));
   EXPECT_EQ(run.storedLevels, std::vector<int>(run.reports.size(), kNormalLevels + 1))
       << "theme levels leave the stored level alone";
 }

@@ -81,9 +81,11 @@ std::pair<Vec2, Vec2> Viewport() {
 
 Script Autoplay::PlayThemes() {
   co_await BackToMenu();
-  co_await OpenThemePage(-1);
-  const int themes = static_cast<int>(CellsShown<SpecialJump>().size());
-  for (int theme = 1; theme <= themes; ++theme) {
+  // The list grows as it is bought out (a theme joins once those before it are all bought), so
+  // it is looked at again before each theme.
+  for (int theme = 1;; ++theme) {
+    co_await OpenThemePage(-1);
+    if (!CellShown<SpecialJump>(theme)) break;
     co_await OpenThemePage(theme);
     std::vector<int> levels;
     for (GameObject* cell : CellsShown<LevelJump>()) levels.push_back(NumberOf(*cell));

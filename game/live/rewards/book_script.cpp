@@ -1,10 +1,13 @@
 #include "game/live/rewards/book_script.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/object_template.h"
 #include "engine/resources/resources.h"
@@ -75,7 +78,45 @@ void BookScript::Start() {
 void BookScript::Update() {
   const bool pageChanged =
       Collect_Select_Temp != UIControl::shared.Collect_Select && UIControl::shared.UIState == UIControl::Screen::MainMenu;
+  TakeKeptJump();
   if (pageChanged || shared.RefreshSwitch) Rebuild();
+  if (refusalLeft_ > 0 && (refusalLeft_ -= engine::Time::DeltaTime()) <= 0)
+    if (engine::Text* caption = UnlockCaption.Get()) caption->SetText(captionText_);
+}
+
+namespace {
+
+// The menu still comes in: it takes no start until it is at rest.
+bool MenuEntering() {
+  return UIControl::shared.UIState == UIControl::Screen::MainMenu &&
+         UIControl::shared.UIWanna == UIControl::Screen::MainMenu && Data::shared.isMenu != 1;
+}
+
+bool BookShown() {
+  const UIControl* ui = UIControl::Instance.Get();
+  if (!ui || !ui->UI_Book) return true;
+  const engine::Vec2 at = ui->UI_Book->AnchoredPosition();
+  return std::hypot(at.x - ui->V3_Book_INMAX.x, at.y - ui->V3_Book_INMAX.y) < 0.5f;
+}
+
+}  // namespace
+
+void BookScript::PressLevel(const Ref<LevelJump>& jump) {
+  keptJump_ = {};
+  if (MenuEntering()) {
+    keptJump_ = jump;
+    return;
+  }
+  jump->JumpLevel();
+}
+
+void BookScript::TakeKeptJump() {
+  if (!keptJump_ || MenuEntering()) return;
+  const Ref<LevelJump> jump = std::exchange(keptJump_, {});
+  const bool stillThere = jump && jump->GetGameObject()->ActiveInHierarchy() && BookShown() &&
+                          UIControl::shared.UIState == UIControl::Screen::MainMenu &&
+                          UIControl::shared.UIWanna == UIControl::Screen::MainMenu;
+  if (stillThere) jump->JumpLevel();
 }
 
 void BookScript::TabLook(bool normal) {
@@ -98,14 +139,26 @@ void BookScript::Btn_Special() {
 void BookScript::Btn_UnlockSpecial() {
   const int theme = Collect_Select_Temp;
   // The buy button shows only on a theme page with a level still to buy.
-  if (theme < 1 || theme > kThemeCount || !currency::CanPay(Data::shared.LikeNum, kThemeLevelPrice)) return;
+  if (theme < 1 || theme > kThemeCount) return;
   const StoredInt& key = stored::kSpecialLevel[theme - 1];
   const int bought = StoredSettings::Get(key);
   if (bought >= SeasonCount(theme) || bought >= key.max) return;
+  if (!currency::CanPay(Data::shared.LikeNum, kThemeLevelPrice)) {
+    RefuseUnlock();
+    return;
+  }
   Data::shared.LikeNum = currency::Subtract(Data::shared.LikeNum, kThemeLevelPrice);
   StoredSettings::Set(key, bought + 1);
   shared.RefreshSwitch = true;
   StoredSettings::Set(stored::kLikeNum, Data::shared.LikeNum);
+}
+
+void BookScript::RefuseUnlock() {
+  engine::Text* caption = UnlockCaption.Get();
+  if (!caption) return;
+  if (refusalLeft_ <= 0) captionText_ = caption->GetText();
+  caption->SetText(kTooFewLikes);
+  refusalLeft_ = kRefusalSeconds;
 }
 
 void BookScript::Btn_ADGetLike() {
@@ -159,8 +212,8 @@ GameObject* BookScript::Cell(std::vector<Ref<GameObject>>& cells, int k, bool ti
     } else {
       Ref<LevelJump> jump = cell->AddComponent<LevelJump>();
       if (button)
-        button->AddOnClick([jump] {
-          if (jump) jump->JumpLevel();
+        button->AddOnClick([book = Ref<BookScript>(this), jump] {
+          if (book && jump) book->PressLevel(jump);
         });
     }
     if (static_cast<int>(cells.size()) >= k) {
@@ -200,9 +253,21 @@ void BookScript::BuildNormalPage() {
   FitContent(n, false);
 }
 
+int BookScript::ThemesListed() const {
+  int n = SpecialPageNum;
+  while (n >= 0 && n < kThemeCount && ThemesBought(n)) ++n;
+  return n;
+}
+
+bool BookScript::ThemesBought(int themes) {
+  for (int t = 1; t <= themes && t <= kThemeCount; ++t)
+    if (StoredSettings::Get(stored::kSpecialLevel[t - 1]) < SeasonCount(t)) return false;
+  return true;
+}
+
 void BookScript::BuildThemeList() {
   if (UI_SpecialBtnGroup) UI_SpecialBtnGroup->SetActive(false);
-  const int n = SpecialPageNum;
+  const int n = ThemesListed();
   for (int k = 1; k <= n; ++k, ++BookBoxCreateCount) {
     GameObject* cell = Cell(_specialTitleList, k, true);
     if (!cell) continue;
@@ -214,6 +279,9 @@ void BookScript::BuildThemeList() {
       picture->SetTexture(engine::Resources::Load<engine::Texture2D>(path));
     if (auto* lock = Child<engine::Image>(cell, "LockIcon")) lock->SetEnabled(!open);
   }
+  // Titles built for a longer list (the stored progress edited back) are not shown.
+  for (size_t k = static_cast<size_t>(std::max(n, 0)); k < _specialTitleList.size(); ++k)
+    if (_specialTitleList[k]) _specialTitleList[k]->SetActive(false);
   FitContent(n, true);
 }
 

@@ -21,6 +21,8 @@ class GameObject;
 class ObjectTemplate;
 }  // namespace engine
 
+class LevelJump;
+
 class BookScript : public engine::Behaviour {
  public:
   template <class T>
@@ -51,22 +53,38 @@ class BookScript : public engine::Behaviour {
   /// The scrolled content; its bottom offset sets how far it scrolls.
   Ref<engine::RectTransform> content;
   std::shared_ptr<engine::ObjectTemplate> BookBoxFab, SpecialBoxFab;
+  /// The caption over the buy button: a press with too few likes says so there for a moment.
+  Ref<engine::Text> UnlockCaption;
+  static constexpr const char* kTooFewLikes = "Not enough likes";
+  static constexpr float kRefusalSeconds = 1.5f;
 
   int BookBoxCreateCount = 0;
   /// The page built last; -2 before the first build.
   int Collect_Select_Temp = -2;
   /// Global number of the level before the page's first.
   int LevelCountTemp = 0;
+  /// Themes the list always shows. A theme past them joins the list once every theme before it
+  /// is bought in full (so theme 4 once the first three are), the reward for collecting them all.
   int SpecialPageNum = 3;
   std::array<std::string, 6> SpecialThemename{"Halloween", "Christmas", "Cat", "Rabbit", "", ""};
 
   /// The tabs: the normal page, or the theme list.
   void Btn_Normal();
   void Btn_Special();
-  /// Buys the next level of the theme shown for 3000 likes; nothing with fewer likes.
+  /// Buys the next level of the theme shown for 3000 likes; with fewer, the caption over the
+  /// button says "Not enough likes" for a moment and nothing is bought.
   void Btn_UnlockSpecial();
   /// Offers 500 likes for a rewarded advertisement.
   void Btn_ADGetLike();
+  /// A level cell's press: its level starts. The book can be open while the menu still comes in,
+  /// which takes no start yet; such a press is kept and taken once the menu is at rest, if the
+  /// cell still shows in the open book then.
+  void PressLevel(const Ref<LevelJump>& jump);
+
+  /// Titles the theme list shows now: SpecialPageNum, and the themes that joined it.
+  int ThemesListed() const;
+  /// Whether every level of themes 1 to `themes` has been bought.
+  static bool ThemesBought(int themes);
 
   /// The cells the current page was built with, in order (for checks and the wiring).
   const std::vector<Ref<engine::GameObject>>& PageCells(int page) const;
@@ -88,6 +106,15 @@ class BookScript : public engine::Behaviour {
   void FitContent(int cellCount, bool themeList);
   void TabLook(bool normal);
 
+  /// Puts "Not enough likes" over the buy button; Update puts the caption back.
+  void RefuseUnlock();
+  /// Takes the kept cell press once the menu is at rest.
+  void TakeKeptJump();
+  Ref<LevelJump> keptJump_;
+
+  // The caption's own text while the refusal shows, and how long it still shows.
+  std::string captionText_;
+  float refusalLeft_ = 0;
   std::vector<Ref<engine::GameObject>> _normalCellList;
   std::vector<Ref<engine::GameObject>> _specialTitleList;
   std::map<int, std::vector<Ref<engine::GameObject>>> _specialCellDic;

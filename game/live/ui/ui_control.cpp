@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/statics.h"
 #include "engine/platform/input.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -122,6 +124,7 @@ void UIControl::AllActionNumReset() {
   // Whatever finish ran is over, and a doubling asked for outside it is dropped: the next finish
   // starts from its beginning.
   if (finish_) StopCoroutine(std::exchange(finish_, 0));
+  startKept_ = false;  // a start press kept by an entry that another transition replaced
   finishDoubled_ = shared.FinishGame_Doubled = false;
 }
 
@@ -220,6 +223,36 @@ bool UIControl::Pressed(void (UIControl::*handler)()) {
   const Screen state = shared.UIState, wanna = shared.UIWanna;
   (this->*handler)();
   return state != shared.UIState || wanna != shared.UIWanna;
+}
+
+void UIControl::PressStart() {
+  startKept_ = false;
+  if (Pressed(&UIControl::Btn_StartGame)) {
+    UiSeams::LevelFlow().BackToPlay();
+    return;
+  }
+  startKept_ = shared.UIState == Screen::MainMenu && shared.UIWanna == Screen::MainMenu && Data::shared.isMenu != 1;
+}
+
+void UIControl::TakeKeptStart() {
+  if (!std::exchange(startKept_, false)) return;
+  if (StartButtonUncovered()) {
+    PressStart();
+  } else {
+    engine::Log::Info("UI: the start press made while the menu came in is dropped: a panel covers the button");
+  }
+}
+
+bool UIControl::StartButtonUncovered() const {
+  engine::Image* start = UIText_StartBtn.Get();
+  if (!start || !start->IsActiveAndEnabled()) return false;
+  engine::Vec2 corners[4] = {};
+  start->GetRectTransform()->GetScreenCorners(corners);
+  const auto hits = engine::EventSystem::RaycastAll((corners[0] + corners[2]) * 0.5f);
+  const engine::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject;
+  for (const engine::Transform* t = hit ? hit->GetTransform() : nullptr; t; t = t->Parent())
+    if (t->GetGameObject() == start->GetGameObject()) return true;
+  return false;
 }
 
 // ---- operations for play ----

@@ -124,6 +124,12 @@ class UIControl : public engine::Behaviour, public PanelLayout, public UIElement
   /// button runs the level controller's part only when the screens went along. A press during a
   /// transition that the handler ignores then starts nothing half-way.
   bool Pressed(void (UIControl::*handler)());
+  /// The start button's press: the menu leaves and the level controller's BackToPlay starts
+  /// play. The button shows from the menu's first entry frame but the menu takes it only at rest
+  /// (Data.isMenu 1), so a press while it still comes in is kept and taken on the frame it comes
+  /// to rest, unless something has come over the button by then (a reward panel, the consent
+  /// dialog), which the player then sees took the press instead.
+  void PressStart();
 
   // ---- operations for play, the photo and the rewards ----
   /// Offers the next-finger button: it takes touches again and comes in.
@@ -189,6 +195,12 @@ class UIControl : public engine::Behaviour, public PanelLayout, public UIElement
   engine::CoroutineId finish_ = 0;
   bool finishFrameDue_ = false;
   bool finishDoubled_ = false;
+  // A start press the entering menu keeps until it is at rest.
+  bool startKept_ = false;
+  /// Whether the start button is shown and the topmost thing a press at its middle would reach.
+  bool StartButtonUncovered() const;
+  /// Takes the kept start press, if any, now that the menu is at rest.
+  void TakeKeptStart();
 };
 
 inline UIControl::Shared UIControl::shared;

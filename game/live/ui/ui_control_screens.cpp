@@ -132,6 +132,7 @@ void UIControl::MainMenuEnter() {
     if (MainMenu_ActionNum == panel_steps::StepCount(kMenuEntry) + 1) {
       Data::shared.isMenu = 1;
       ++MainMenu_ActionNum;
+      TakeKeptStart();
     }
     return;
   }

@@ -21,7 +21,7 @@ class UiLevelFlow {
   virtual void LoadNextStype() {}     // next-step tips button
   virtual void TakePitrue() {}        // shot button
   virtual void NextLevel() {}         // plain next-level button, and the doubled finish's end
-  virtual void RePlay() {}            // try-again button
+  virtual void RePlay() {}            // try-again and reset buttons
   virtual void Reward_JumpLevel() {}  // development key 6
   /// No finger change, resume or skip under way (the development keys wait for it).
   virtual bool PlayAtRest() { return true; }

@@ -1,7 +1,7 @@
 // The live scene built headless as the game builds it: the logo plays, the menu comes in, and a
 // tap on the start button's place on the screen, through the pointer input a player uses, takes
-// the interface to the play screen with the first finger's tag lit; taps that come too early or
-// twice start nothing.
+// the interface to the play screen with the first finger's tag lit; a tap while the menu still
+// comes in is kept until it is at rest, one during the logo or a second one starts nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -73,14 +73,13 @@ TEST(LiveInterfaceTest, TheStartButtonTappedAfterTheMenuCameInLeadsToPlayWithFin
   EXPECT_EQ(pair(), "MainMenu/MainMenu");
   EXPECT_LE(scene.ui.LOGO->GetColor().a, 0);
   engine::testing::TapScreen(world, ScreenCentre(scene.ui.UIText_StartBtn.Get()));
-  EXPECT_EQ(starts, 0) << "taps during the logo and the menu's entry start nothing";
+  EXPECT_EQ(starts, 0) << "the tap during the logo starts nothing, the one during the menu's entry waits";
 
-  world.Step(1.6);
-  ASSERT_EQ(Data::shared.isMenu, 1);
-  EXPECT_EQ(At(scene.ui.UI_Setting.Get()), Vec2(ui->V3_Setting_In.x, ui->V3_Setting_In.y));
-  engine::testing::TapScreen(world, ScreenCentre(scene.ui.UIText_StartBtn.Get()));
-  EXPECT_EQ(starts, 1);
+  for (int frame = 0; frame < 120 && starts == 0; ++frame) world.StepFrames(1);
+  EXPECT_EQ(starts, 1) << "the entering menu kept the tap on its start button and took it at rest";
   EXPECT_EQ(menuAtStart, 1) << "the interface took the press before the level controller cleared the flag";
+  EXPECT_EQ(At(scene.ui.UI_Setting.Get()), Vec2(ui->V3_Setting_In.x, ui->V3_Setting_In.y))
+      << "the menu came in whole first";
   EXPECT_EQ(pair(), "MainMenu/InGame");
   engine::testing::TapScreen(world, ScreenCentre(scene.ui.UIText_StartBtn.Get()));
   EXPECT_EQ(starts, 1) << "a second tap while the menu leaves";

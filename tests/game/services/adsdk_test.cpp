@@ -5,6 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/services/debug_manager.h"
 #include "tests/game/services/services_testing.h"
 
 namespace {
@@ -147,6 +150,23 @@ TEST(ADSDKSocialTest, AFailedSocialStartSuppressesOnlyTheLevelEvent) {
   EXPECT_TRUE(sdk::EventLog::Find("Facebook", "fb_mobile_level_achieved").empty());
   EXPECT_EQ(sdk::EventLog::Find("Facebook", "RewardedAd").size(), 1u);
   EXPECT_EQ(sdk::EventLog::Find("Facebook", "experiment_group").size(), 1u);
+}
+
+// The experiment group's label is a tester's: drawn only in debug mode, with the group it names.
+TEST(ADSDKDebugLabelTest, TheExperimentGroupLabelShowsInDebugModeOnly) {
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug mode" : "a player's game");
+    engine::testing::TestWorld world;
+    sdk::Services::Start(services_testing::QuickSettings(sdk::ConsentRegion::DoesNotApply));
+    DebugManager::shared.IsDebug = debug;
+    engine::GameObject* label = engine::GameObject::CreateWith<engine::RectTransform>("experiment_group_Debug");
+    engine::Text* text = label->AddComponent<engine::Text>();
+    world.Create("ADSDK")->AddComponent<ADSDK>([&](ADSDK& a) { a.experiment_group_Debug = text; });
+    world.Step(2);
+    ASSERT_TRUE(engine::Log::Contains("Max SDK"));
+    EXPECT_EQ(label->ActiveSelf(), debug);
+    EXPECT_EQ(text->GetText().rfind("experiment_group", 0), 0u);
+  }
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ class BookTest : public ::testing::Test {
       b.UI_SpecialBtn_Light = rect("SpecialLight", canvas)->GetGameObject()->AddComponent<engine::Image>();
       b.UIText_NormalBtnText = rect("NormalText", canvas)->GetGameObject()->AddComponent<engine::Text>();
       b.UIText_SpecialBtnText = rect("SpecialText", canvas)->GetGameObject()->AddComponent<engine::Text>();
+      b.UnlockCaption = rect("UnlockCaption", canvas)->GetGameObject()->AddComponent<engine::Text>();
+      b.UnlockCaption->SetText("Unlock the next level");
     });
     UIControl::shared.UIState = UIControl::shared.UIWanna = UIControl::Screen::MainMenu;
   }
@@ -135,6 +137,9 @@ TEST_F(BookTest, ThemeLevelsAreBoughtOneAtATimeForExactlyTheirPrice) {
   book->Btn_UnlockSpecial();
   EXPECT_EQ(Data::shared.LikeNum, 2999);
   EXPECT_EQ(StoredSettings::Get(stored::kSpecialLevel[0]), 0) << "one like short buys nothing";
+  EXPECT_EQ(book->UnlockCaption->GetText(), "Not enough likes") << "and says why";
+  world.Step(BookScript::kRefusalSeconds + 0.1);
+  EXPECT_EQ(book->UnlockCaption->GetText(), "Unlock the next level");
 
   Data::shared.LikeNum = 3000;
   book->Btn_UnlockSpecial();
@@ -186,6 +191,64 @@ TEST_F(BookTest, TheThemeListShowsLockedThemesOnlyWhereZeroIsStored) {
   }
   EXPECT_EQ(Caption(titles[2]), "Cat");
   EXPECT_FLOAT_EQ(ContentBottom(), 0) << "fewer than six titles do not scroll";
+}
+
+// Theme 4 has no title of its own in the list: it joins as the fourth once every level of the
+// first three is bought, and its title opens its page, where its levels sell as the others do.
+TEST_F(BookTest, TheFourthThemeJoinsTheListOnceTheFirstThreeAreBoughtAndSellsItsLevels) {
+  StoredSettings::Set(stored::kSpecialLevel[0], 3);
+  StoredSettings::Set(stored::kSpecialLevel[2], 1);
+  EXPECT_EQ(Show(-1).size(), 3u) << "theme 3 still has a level to buy";
+
+  StoredSettings::Set(stored::kSpecialLevel[2], 2);
+  BookScript::shared.RefreshSwitch = true;
+  world.StepFrames(1);
+  const auto& titles = book->PageCells(-1);
+  ASSERT_EQ(titles.size(), 4u);
+  EXPECT_EQ(titles[3]->Name(), "4");
+  EXPECT_EQ(Caption(titles[3]), "Rabbit");
+  EXPECT_FALSE(Child(titles[3], "LockIcon")->GetComponent<engine::Image>()->Enabled());
+  EXPECT_EQ(book->SpecialPageNum, 3) << "the themes always listed stay three";
+
+  ASSERT_TRUE(titles[3]->GetComponent<engine::Button>()->Press());
+  EXPECT_EQ(UIControl::shared.Collect_Select, 4);
+  world.StepFrames(1);
+  const auto& cells = book->PageCells(4);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0]->Name(), "13") << "after 7 normal levels and the themes' 3, 0 and 2";
+  EXPECT_EQ(Caption(cells[0]), "Rabbit1");
+  EXPECT_FALSE(Open(cells[0]));
+  EXPECT_TRUE(book->UI_SpecialBtnGroup->ActiveSelf());
+
+  Data::shared.LikeNum = 3000;
+  book->Btn_UnlockSpecial();
+  EXPECT_EQ(engine::Prefs::GetInt("SpecialLevel4"), 1);
+  EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 0);
+  world.StepFrames(1);
+  EXPECT_TRUE(Open(cells[0]));
+  EXPECT_FALSE(book->UI_SpecialBtnGroup->ActiveSelf()) << "theme 4 bought in full";
+}
+
+// The book opens while the menu still comes in; a level pressed then starts once the menu is at
+// rest (it takes no start before), and not at all if the page changed in between.
+TEST_F(BookTest, ALevelPressedWhileTheMenuComesInStartsOnceTheMenuIsAtRest) {
+  StoredSettings::Set(stored::kLevel, 7);
+  for (const bool pageChangedMeanwhile : {false, true}) {
+    SCOPED_TRACE(pageChangedMeanwhile ? "the page changed" : "the page still shown");
+    const auto& cells = Show(0);
+    Data::shared.LEVEL = 1;
+    Data::shared.isMenu = 0;
+    ASSERT_TRUE(cells[4]->GetComponent<engine::Button>()->Press());
+    world.StepFrames(2);
+    EXPECT_EQ(Data::shared.LEVEL, 1) << "nothing while the menu comes in";
+    if (pageChangedMeanwhile) Show(-1);
+    Data::shared.isMenu = 1;
+    world.StepFrames(1);
+    EXPECT_EQ(Data::shared.LEVEL, pageChangedMeanwhile ? 1 : 5);
+    Data::shared.isMenu = 0;
+    world.StepFrames(1);
+    EXPECT_EQ(Data::shared.LEVEL, pageChangedMeanwhile ? 1 : 5) << "taken once";
+  }
 }
 
 TEST_F(BookTest, TheTabsSwapTheirLookAndChooseThePage) {
