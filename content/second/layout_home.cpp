@@ -70,6 +70,7 @@ GameObject* BuildStartView(Transform* parent) {
   OnClick(book, Call(view, &StartView::OnClickBookPic));
   OnClick(set, Call(view, &StartView::OnClickSet));
   OnClick(tip, Call(view, &StartView::OnClickGDPRTip));
+  BuildUnlockOffer(r, view);
   return root;
 }
 

@@ -46,6 +46,12 @@ std::shared_ptr<Texture2D> Photo() { return Resources::Load<Texture2D>("Icon/0/L
 const std::vector<Shot>& Shots() {
   static const std::vector<Shot> shots = {
       {"start", [](views_testing::ViewsTest&) {}, "StartBtn"},
+      {"start_unlock_offer",
+       [](views_testing::ViewsTest&) {
+         StartView::Instance->SetImage(1, 9);
+         StartView::Instance->ShowUnlockOffer(10);
+       },
+       "UnlockBtn"},
       {"play",
        [](views_testing::ViewsTest& t) {
          StartView::Instance->OnClickStartGame();
