@@ -259,7 +259,8 @@ TEST_F(SecondGameTest, ARefusedPackageBeforeALevelOnlyAnAdvertisementOpensOffers
   EXPECT_EQ(LevelFlow::Instance->CurrentPhase(), LevelFlow::Phase::Home);
   EXPECT_EQ(StartView::Instance->_offerUnlockIndex, 10);
   EXPECT_EQ(StartView::Instance->_levelIndex, 8) << "the last open level with a package";
-  EXPECT_TRUE(engine::Log::Contains("normal level 9 is damaged or missing; level 10 is offered", engine::LogLevel::Error));
+  EXPECT_TRUE(engine::Log::Contains("normal level 9 is damaged or missing; level 10 is offered",
+                                    engine::LogLevel::Error));
   StartView::Instance->OnClickOfferPlay();
   ASSERT_TRUE(world.StepUntil([] { return LevelFlow::Instance->CurrentPhase() == LevelFlow::Phase::Playing; }));
   EXPECT_EQ(LevelFlow::Instance->LevelIndex(), 8);
@@ -277,7 +278,8 @@ TEST_F(SecondGameTest, ThePolishStandsBesideTheNailAndThePhotoFramesTheWholeHand
   const engine::Camera* camera = engine::Camera::Main();
   ASSERT_NE(camera, nullptr);
   const engine::Vec3 oil = camera->WorldToScreenPoint(hand->OilObj->GetTransform()->Position());
-  EXPECT_TRUE(oil.z > 0 && oil.x > 0 && oil.x < engine::Screen::Width() && oil.y > 0 && oil.y < engine::Screen::Height())
+  EXPECT_TRUE(oil.z > 0 && oil.x > 0 && oil.x < engine::Screen::Width() && oil.y > 0 &&
+              oil.y < engine::Screen::Height())
       << "seen by the finger's camera at " << oil.x << ", " << oil.y;
 
   LevelFlow::Instance->FinishLevel();

@@ -168,12 +168,15 @@ std::vector<engine::Vec3> HandControl::NailCorners() const {
   for (const auto& f : _fingerControlList) {
     const NailControl* nail = f ? f->_nailControl.Get() : nullptr;
     engine::MeshRenderer* surface = nail ? nail->NailMr.Get() : nullptr;
-    const engine::MeshFilter* filter = surface ? surface->GetGameObject()->GetComponent<engine::MeshFilter>() : nullptr;
+    const engine::MeshFilter* filter =
+        surface ? surface->GetGameObject()->GetComponent<engine::MeshFilter>() : nullptr;
     if (!filter || !filter->SharedMesh()) continue;
     const engine::Bounds& b = filter->SharedMesh()->GetBounds();
     const engine::Transform* t = surface->GetGameObject()->GetTransform();
-    for (int i = 0; i < 8; ++i)
-      corners.push_back(t->TransformPoint({i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z}));
+    for (int i = 0; i < 8; ++i) {
+      const engine::Vec3 corner{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
+      corners.push_back(t->TransformPoint(corner));
+    }
   }
   return corners;
 }

@@ -64,7 +64,8 @@ engine::Vec3 FrameForPhoto(engine::Camera& camera, std::span<const engine::Vec3>
     // d * focal / D pixels left.
     offset += right * (shiftX * distance / focal) + up * (shiftY * distance / focal);
     const float scaled = std::max(distance * extent / wanted, depth + camera.NearClipPlane());
-    if (std::fabs(scaled - distance) < 1e-4f * distance && std::fabs(shiftX) < 0.5f && std::fabs(shiftY) < 0.5f)
+    if (std::fabs(scaled - distance) < 1e-4f * distance && std::fabs(shiftX) < 0.5f &&
+        std::fabs(shiftY) < 0.5f)
       break;
     // The offset was measured at the old distance; it scales with the new one.
     offset *= scaled / distance;

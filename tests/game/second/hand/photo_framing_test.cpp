@@ -26,8 +26,11 @@ struct Case {
 
 TEST(PhotoFramingTest, ThePointsFillThePhotosSquareCentred) {
   // A hand's five nails spread wide, a tight cluster, and a camera that starts behind the points.
-  const std::vector<Vec3> nails = {{7.4f, 1.5f, -11.5f}, {3.7f, 1.6f, -13.8f}, {0, 1.7f, -14.6f},
-                                   {-3.7f, 1.6f, -13.6f}, {-8.2f, 1.1f, -7}};
+  const std::vector<Vec3> nails = {{7.4f, 1.5f, -11.5f},
+                                   {3.7f, 1.6f, -13.8f},
+                                   {0, 1.7f, -14.6f},
+                                   {-3.7f, 1.6f, -13.6f},
+                                   {-8.2f, 1.1f, -7}};
   const Case cases[] = {
       {"wide hand, portrait", 1080, 1920, {7.4f, 12.7f, -20}, nails},
       {"wide hand, tall phone", 1080, 2340, {0, 0, 0}, nails},
