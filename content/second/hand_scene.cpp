@@ -182,11 +182,13 @@ void StartHandScene(const HandScene& scene) {
   if (scene.main) scene.main->Init();
   if (!scene.hand) return;
   scene.hand->Init();
-  // The end of a game stands every finger where it was, straightened.
+  // The end of a game stands every finger where it is in the hand's own pose, at the end of its
+  // finger on the palm, for the photo of the whole hand.
   const auto& fingers = scene.hand->_fingerControlList;
   for (size_t i = 0; i < fingers.size() && i < scene.hand->FingerEndParentTransArray.size(); ++i) {
-    if (fingers[i] && scene.hand->FingerEndParentTransArray[i])
-      scene.hand->FingerEndParentTransArray[i]->SetPosition(fingers[i]->GetTransform()->Position());
+    if (!fingers[i] || !scene.hand->FingerEndParentTransArray[i]) continue;
+    scene.hand->FingerEndParentTransArray[i]->SetPosition(fingers[i]->GetTransform()->Position());
+    scene.hand->FingerEndParentTransArray[i]->SetRotation(fingers[i]->GetTransform()->Rotation());
   }
   if (scene.main && !fingers.empty() && fingers[0]) scene.main->StartCameraPos = fingers[0]->CameraPos;
 }

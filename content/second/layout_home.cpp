@@ -81,6 +81,7 @@ GameObject* BuildStartView(Transform* parent) {
   OnClick(set, Call(view, &StartView::OnClickSet));
   OnClick(settings.close, Call(view, &StartView::OnClickCloseSet));
   OnClick(tip, Call(view, &StartView::OnClickGDPRTip));
+  BuildUnlockOffer(r, view);
   return root;
 }
 

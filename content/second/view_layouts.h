@@ -9,6 +9,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class StartView;
 
 namespace content::views2 {
 
@@ -33,5 +34,7 @@ engine::GameObject* BuildBoxRewardView(engine::Transform* parent);
 engine::GameObject* BuildOfflineView(engine::Transform* parent);
 engine::GameObject* BuildConfirmView(engine::Transform* parent);
 engine::GameObject* BuildBoxRewardOpenView(engine::Transform* parent);
+/// The home screen's unlock offer under its root `root`, hidden, set on `view` and bound to it.
+void BuildUnlockOffer(engine::Transform* root, StartView* view);
 
 }  // namespace content::views2

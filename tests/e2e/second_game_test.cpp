@@ -14,18 +14,25 @@
 #include "content/templates/models.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/store/prefs.h"
 #include "game/second/flow/level_flow.h"
 #include "game/second/hand/finger_control.h"
 #include "game/second/hand/hand_control.h"
 #include "game/second/hand/hand_seams.h"
+#include "game/second/hand/nail_control.h"
+#include "game/second/hand/nail_shell_control.h"
 #include "game/second/progress/book_pic_manager.h"
 #include "game/second/progress/data_manager.h"
 #include "game/second/views/play_view.h"
 #include "game/second/views/small_views.h"
 #include "game/second/views/start_view.h"
+#include "game/services/adsdk.h"
 #include "game/shared/photo.h"
+#include "sdk/mediation.h"
+#include "sdk/services.h"
 #include "tests/support/linked_content.h"
 #include "tests/support/second_world.h"
 #include "tests/support/test_world.h"
@@ -179,6 +186,119 @@ TEST_F(SecondGameTest, AfterADamagedLevelPackageTheHomeScreenMovesOn) {
   EXPECT_EQ(reports[0].level, 2);
   EXPECT_EQ(reports[1].level, 3);
   EXPECT_EQ(DataManager::Instance().LevelUnlock(), 4);
+}
+
+// Levels 1 to `played` played, the home screen's offer at `unlock` and on the start view.
+void PlayedUpTo(int played, int unlock) {
+  for (int level = 1; level <= played; ++level) BookPicManager::Instance().AddNormalHasPlayIndex(level, 3);
+  DataManager::Instance().SetLevelUnlock(unlock);
+  StartView::Instance->RefreshCurMainImg();
+}
+
+bool Offered() {
+  const StartView* home = StartView::Instance.Get();
+  return home && home->UnlockOfferObj && home->UnlockOfferObj->ActiveInHierarchy();
+}
+
+// From a fresh store the start once replayed level 9 again and again, level 10 opening only by an
+// advertisement: it offers that advertisement instead, level 9 the other choice.
+TEST_F(SecondGameTest, TheStartOffersTheUnlockOfALevelOnlyAnAdvertisementOpens) {
+  ASSERT_TRUE(StartUp());
+  PlayedUpTo(9, 9);
+  StartView* home = StartView::Instance.Get();
+  home->OnClickStartGame();
+  ASSERT_TRUE(Offered());
+  EXPECT_EQ(home->_offerUnlockIndex, 10);
+  EXPECT_EQ(home->UnlockOfferTxt->GetText(), "Watch a video to open level 10");
+  EXPECT_EQ(home->OfferPlayTxt->GetText(), "PLAY LEVEL 9");
+  home->OnClickStartGame();
+  EXPECT_EQ(LevelFlow::Instance->CurrentPhase(), LevelFlow::Phase::Home) << "the offer answers first";
+  home->OnClickOfferPlay();
+  EXPECT_FALSE(Offered());
+  ASSERT_TRUE(world.StepUntil([] { return LevelFlow::Instance->CurrentPhase() == LevelFlow::Phase::Playing; }));
+  EXPECT_EQ(LevelFlow::Instance->LevelIndex(), 9);
+  EXPECT_FALSE(BookPicManager::Instance().IsNormalHasIndex(10));
+}
+
+// The bot, as a player with an advertisement ready, watches it and plays the level it opened.
+TEST_F(SecondGameTest, TheUnlockOfferPaidPlaysTheLevelItOpened) {
+  ASSERT_TRUE(StartUp());
+  PlayedUpTo(9, 9);
+  ASSERT_TRUE(world.StepUntil(
+      [] { return sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::shared.rewardedAdUnitId); }, 60));
+  const auto reports = Play({.levels = 1});
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].level, 10);
+  EXPECT_TRUE(BookPicManager::Instance().IsNormalHasPlay(10));
+  EXPECT_EQ(DataManager::Instance().LevelUnlock(), 10) << "11 opens only by an advertisement too";
+  StartView::Instance->OnClickStartGame();
+  EXPECT_TRUE(Offered());
+  EXPECT_EQ(StartView::Instance->_offerUnlockIndex, 11);
+}
+
+// A refused package at the home screen's offer moves the offer past it for good.
+TEST_F(SecondGameTest, ARefusedPackageAtTheHomeScreensOfferMovesItOn) {
+  ContentWithDamagedPackage content("normallevel3.u3d");
+  ASSERT_TRUE(StartUp());
+  PlayedUpTo(2, 3);
+  StartView::Instance->OnClickStartGame();
+  ASSERT_TRUE(world.StepUntil([] { return LevelFlow::Instance->CurrentPhase() == LevelFlow::Phase::Playing; }));
+  EXPECT_EQ(LevelFlow::Instance->LevelIndex(), 4);
+  EXPECT_EQ(engine::Prefs::GetInt("LevelUnlock"), 4) << "stored at once, before level 4 is finished";
+}
+
+// Where the level after a refused one opens only by an advertisement, that is offered: the start
+// once played level 1 in level 9's place after every finish.
+TEST_F(SecondGameTest, ARefusedPackageBeforeALevelOnlyAnAdvertisementOpensOffersIt) {
+  ContentWithDamagedPackage content("normallevel9.u3d");
+  ASSERT_TRUE(StartUp());
+  PlayedUpTo(8, 9);
+  engine::Log::Clear();
+  StartView::Instance->OnClickStartGame();
+  ASSERT_TRUE(world.StepUntil(Offered));
+  EXPECT_EQ(LevelFlow::Instance->CurrentPhase(), LevelFlow::Phase::Home);
+  EXPECT_EQ(StartView::Instance->_offerUnlockIndex, 10);
+  EXPECT_EQ(StartView::Instance->_levelIndex, 8) << "the last open level with a package";
+  EXPECT_TRUE(engine::Log::Contains("normal level 9 is damaged or missing; level 10 is offered",
+                                    engine::LogLevel::Error));
+  StartView::Instance->OnClickOfferPlay();
+  ASSERT_TRUE(world.StepUntil([] { return LevelFlow::Instance->CurrentPhase() == LevelFlow::Phase::Playing; }));
+  EXPECT_EQ(LevelFlow::Instance->LevelIndex(), 8);
+}
+
+// The photo is of the whole finished hand: every nail in the photo's square, no shell piece, the
+// polish put away; the polish stood beside the nail while the level was played.
+TEST_F(SecondGameTest, ThePolishStandsBesideTheNailAndThePhotoFramesTheWholeHand) {
+  ASSERT_TRUE(StartUp());
+  StartView::Instance->OnClickStartGame();
+  ASSERT_TRUE(world.StepUntil([] { return LevelFlow::Instance->CurrentPhase() == LevelFlow::Phase::Playing; }));
+  HandControl* hand = HandControl::Instance.Get();
+  ASSERT_TRUE(hand->OilObj);
+  EXPECT_TRUE(hand->OilObj->ActiveInHierarchy());
+  const engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vec3 oil = camera->WorldToScreenPoint(hand->OilObj->GetTransform()->Position());
+  EXPECT_TRUE(oil.z > 0 && oil.x > 0 && oil.x < engine::Screen::Width() && oil.y > 0 &&
+              oil.y < engine::Screen::Height())
+      << "seen by the finger's camera at " << oil.x << ", " << oil.y;
+
+  LevelFlow::Instance->FinishLevel();
+  EXPECT_FALSE(hand->OilObj->ActiveInHierarchy());
+  const PhotoRect square = Photo::RectOf(engine::Screen::Width(), engine::Screen::Height());
+  const std::vector<engine::Vec3> corners = hand->NailCorners();
+  ASSERT_EQ(corners.size(), 40u) << "five nails";
+  float minX = 1e9f, maxX = -1e9f;
+  for (const engine::Vec3& p : corners) {
+    const engine::Vec3 s = camera->WorldToScreenPoint(p);
+    EXPECT_TRUE(s.x >= square.x && s.x <= square.x + square.side && s.y >= square.y && s.y <= square.y + square.side);
+    minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
+  }
+  EXPECT_GT(maxX - minX, 0.8f * square.side) << "the hand fills the photo";
+  for (const auto& f : hand->_fingerControlList) {
+    ASSERT_TRUE(f->_nailControl && f->_nailControl->NailShellControl);
+    EXPECT_FALSE(f->_nailControl->NailShellControl->GetGameObject()->ActiveInHierarchy()) << "finger " << f->_index;
+  }
+  ASSERT_TRUE(world.StepUntil([] { return LevelFlow::Instance->CurrentPhase() == LevelFlow::Phase::Home; }));
 }
 
 }  // namespace

@@ -22,7 +22,10 @@
 #include "game/second/views/offline_view.h"
 #include "game/second/views/small_views.h"
 #include "game/second/views/start_view.h"
+#include "game/services/adsdk.h"
 #include "game/services/gdpr_view.h"
+#include "sdk/mediation.h"
+#include "sdk/services.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -172,13 +175,34 @@ Script Autoplay2::ClosePanels() {
 
 Script Autoplay2::PlayFromHome() {
   co_await ClosePanels();
+  auto started = [] {
+    const LevelFlow* flow = LevelFlow::Instance.Get();
+    return flow && flow->CurrentPhase() != LevelFlow::Phase::Home;
+  };
+  auto offered = [] {
+    const StartView* home = StartView::Instance.Get();
+    return home && home->UnlockOfferObj && home->UnlockOfferObj->ActiveInHierarchy();
+  };
   Script press = Press([] { return Under(StartView::Instance.Get(), "StartBtn"); },
-                       [] {
-                         const LevelFlow* flow = LevelFlow::Instance.Get();
-                         return flow && flow->CurrentPhase() != LevelFlow::Phase::Home;
-                       },
-                       "the home screen's start pressed");
+                       [started, offered] { return started() || offered(); }, "the home screen's start pressed");
   co_await press;
+  if (offered()) {
+    // The next level opens only by an advertisement: watched when one is ready, as a player
+    // would; otherwise the last open level is played.
+    const std::string what = "level " + std::to_string(StartView::Instance->_offerUnlockIndex);
+    if (sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::shared.rewardedAdUnitId)) {
+      Script ask = Press([] { return Under(StartView::Instance.Get(), "UnlockBtn"); },
+                         [] { return GameObject::Find("SimulatedAd") != nullptr; }, "the advertisement for " + what);
+      co_await ask;
+      co_await WatchAd();
+      Script opened = Until(started, what + " started after its advertisement");
+      co_await opened;
+    } else {
+      Script other = Press([] { return Under(StartView::Instance.Get(), "PlayLastBtn"); }, started,
+                           "the offer's other choice pressed");
+      co_await other;
+    }
+  }
   co_await PlayLevel();
 }
 

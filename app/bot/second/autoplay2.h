@@ -2,7 +2,8 @@
 // The bot of the second generation: plays its levels through the pointer a player uses, on the
 // same steps and aim as the live game's bot (PointerBot). From the home screen it closes what
 // stands over it (the day's reward, the rating question, the offline reward, the consent
-// dialog), presses the start button, clips every shell piece with the clippers, paints each
+// dialog), presses the start button (and, when it offers the next level's advertisement instead,
+// watches it if one is ready, else takes the last open level), clips every shell piece with the clippers, paints each
 // layer until the step wheel or the next-finger button is offered, goes through the reward box
 // between fingers, takes the photo, and walks the result and end views back home. `all` plays
 // every normal level the collection holds and has not played yet, then buys every special level

@@ -7,16 +7,21 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/statics.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 #include "game/second/flow/level_unlock.h"
 #include "game/second/flow/package_pace.h"
+#include "game/second/hand/camera_control.h"
 #include "game/second/hand/hand_control.h"
 #include "game/second/hand/main_control.h"
 #include "game/second/hand/paint_asset_bundle_mananger.h"
 #include "game/second/hand/paint_tool_control.h"
+#include "game/second/hand/photo_framing.h"
 #include "game/second/progress/book_pic_manager.h"
 #include "game/second/progress/data_manager.h"
+#include "game/second/progress/progress_keys.h"
+#include "game/second/views/book_pic_unlock_cell.h"
 #include "game/second/views/play_view.h"
 #include "game/second/views/result_rules.h"
 #include "game/second/views/result_view.h"
@@ -29,6 +34,9 @@
 namespace {
 
 const engine::StaticReset kReset("LevelFlow", [] { LevelFlow::ResetClassState(); });
+
+// The nails' wider extent over the photo's side: a margin round the hand.
+constexpr float kPhotoFill = 0.86f;
 
 int PackageKey(int levelType, int levelIndex) { return (levelType == 1 ? 1 : 2) * 1000 + levelIndex; }
 
@@ -86,6 +94,34 @@ bool LevelFlow::PackagePlayable() {
   return true;
 }
 
+std::set<int> LevelFlow::UnplayableNormals() const {
+  std::set<int> levels;
+  for (int key : damaged_)
+    if (key / 1000 == 1) levels.insert(key % 1000);
+  return levels;
+}
+
+HomeChoice LevelFlow::ChooseHomeLevel(int levelType, int levelIndex) {
+  DataManager& data = DataManager::Instance();
+  if (levelType != 1 || data.LevelUnlock() >= progress_keys::kAllUnlocked) return {levelType, levelIndex, 0};
+  const std::set<int> unplayable = UnplayableNormals();
+  AdvanceLevelUnlock(unplayable);
+  const int offer = data.GetNextNormalLevel();
+  if (data.LevelUnlock() >= progress_keys::kAllUnlocked) return {1, offer, 0};
+  const BookPicManager& book = BookPicManager::Instance();
+  const bool spent = book.IsNormalHasPlay(offer) || unplayable.contains(offer);
+  if (!spent || !BookPicUnlockCell::IsAdUnlockable(offer + 1)) return {1, offer, 0};
+  // The other choice: the last open level there is a package for.
+  int other = offer;
+  for (int level = offer; level >= 1; --level) {
+    if (book.IsNormalHasIndex(level) && !unplayable.contains(level)) {
+      other = level;
+      break;
+    }
+  }
+  return {1, other, offer + 1};
+}
+
 void LevelFlow::PackageOpened(int levelType, int levelIndex) {
   if (phase_ != Phase::Opening || levelType != levelType_ || levelIndex != levelIndex_) return;
   if (PackagePlayable()) {
@@ -93,6 +129,29 @@ void LevelFlow::PackageOpened(int levelType, int levelIndex) {
     return;
   }
   damaged_.insert(PackageKey(levelType, levelIndex));
+  const char* typeName = levelType == 1 ? "normal" : "special";
+  phase_ = Phase::Home;
+  StartView* start = StartView::Instance.Get();
+  // The home screen's offer moves past a level that cannot be played, for good: offering it
+  // again would only play another level in its place after every finish.
+  if (levelType == 1 && levelIndex == DataManager::Instance().LevelUnlock()) {
+    const HomeChoice choice = ChooseHomeLevel(levelType, levelIndex);
+    if (choice.adUnlock > 0 && start) {
+      engine::Log::Error("Level flow: the package of {} level {} is damaged or missing; level {} is offered",
+                         typeName, levelIndex, choice.adUnlock);
+      start->Show();
+      start->SetImage(choice.levelType, choice.levelIndex);
+      start->ShowUnlockOffer(choice.adUnlock);
+      return;
+    }
+    if (choice.levelIndex != levelIndex && !damaged_.contains(PackageKey(1, choice.levelIndex))) {
+      engine::Log::Error("Level flow: the package of {} level {} is damaged or missing; level {} is played instead",
+                         typeName, levelIndex, choice.levelIndex);
+      if (start) start->SetImage(1, choice.levelIndex);
+      StartLevel(1, choice.levelIndex);
+      return;
+    }
+  }
   // The collection's next level of the same type that is not known to be damaged.
   const int count = levelType == 1 ? frontend2::kNormalLevels : frontend2::kSpecialLevels;
   BookPicManager& book = BookPicManager::Instance();
@@ -102,16 +161,14 @@ void LevelFlow::PackageOpened(int levelType, int levelIndex) {
     const bool held = levelType == 1 ? book.IsNormalHasIndex(candidate) : book.IsSpecialHasIndex(candidate);
     if (held && !damaged_.contains(PackageKey(levelType, candidate))) next = candidate;
   }
-  engine::Log::Error("Level flow: the package of {} level {} is damaged or missing; {}",
-                     levelType == 1 ? "normal" : "special", levelIndex,
+  engine::Log::Error("Level flow: the package of {} level {} is damaged or missing; {}", typeName, levelIndex,
                      next ? "level " + std::to_string(next) + " is played instead" : std::string("back home"));
-  phase_ = Phase::Home;
   if (next) {
-    if (StartView* start = StartView::Instance.Get()) start->SetImage(levelType, next);
+    if (start) start->SetImage(levelType, next);
     StartLevel(levelType, next);
     return;
   }
-  if (StartView* start = StartView::Instance.Get()) start->Show();
+  if (start) start->Show();
 }
 
 void LevelFlow::BeginPlay() {
@@ -163,6 +220,14 @@ void LevelFlow::FinishLevel() {
   if (HandControl* hand = HandControl::Instance.Get()) {
     hand->EndGameSetPos();
     hand->EndGameCreateOriginNail();
+    // The photo is of the finished hand: the five nails large in the photo's square, the polish
+    // put away.
+    hand->ShowOrHideOil(false);
+    CameraControl* control = CameraControl::Instance.Get();
+    engine::Camera* camera = control ? control->GetGameObject()->GetComponent<engine::Camera>() : nullptr;
+    if (camera)
+      FrameForPhoto(*camera, hand->NailCorners(), Photo::RectOf(engine::Screen::Width(), engine::Screen::Height()),
+                    kPhotoFill);
   }
   StartCoroutine(PhotoThenResult());
 }
@@ -197,10 +262,7 @@ engine::Coroutine LevelFlow::PhotoThenResult() {
     book.AddSpecialHasPlayIndex(levelIndex_, award.stars);
   }
   DataManager::Instance().EndOnce();
-  std::set<int> unplayable;
-  for (int key : damaged_)
-    if (key / 1000 == 1) unplayable.insert(key % 1000);
-  AdvanceLevelUnlock(unplayable);
+  AdvanceLevelUnlock(UnplayableNormals());
   engine::Log::Info("Level flow: {} level {} finished, rate {}, {} stars, {} gold",
                     levelType_ == 1 ? "normal" : "special", levelIndex_, rate, award.stars, lastGold_);
   phase_ = Phase::Home;

@@ -5,7 +5,10 @@
 // failure shows the failure view, whose retry restarts the finger; the finish photographs the
 // hand, records the play in the collection and the level counter, moves the home screen's level
 // on, and shows the result view with the level's stars and gold. A level whose package did not
-// open whole is skipped for the next one the collection holds, with one log line.
+// open whole is passed over, with one log line: when it is the home screen's offer, the offer
+// moves past it for good; otherwise the next level the collection holds is played in its place.
+// The home screen's start never replays its last open level while the level after it waits only
+// for an advertisement: it offers that advertisement first, the last open level the other choice.
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -14,6 +17,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/object.h"
+#include "game/second/views/view_seams.h"
 
 namespace engine {
 class Texture2D;
@@ -28,6 +32,13 @@ class LevelFlow : public engine::Behaviour {
   /// Level `levelIndex` of `levelType` (1 normal, any other special): its package opens, then the
   /// level starts. Ignored (with a warning) while another level is opening or under way.
   void StartLevel(int levelType, int levelIndex);
+  /// What the home screen's start button plays for its level (levelType, levelIndex). A special
+  /// level, or a normal one drawn once all are unlocked, plays as it is. Otherwise the home
+  /// screen's offer ("LevelUnlock") first moves over the levels played or refused since it last
+  /// moved (an advertisement may have opened the next one in the collection meanwhile); then, when
+  /// the offer is played or refused and the level after it opens only by an advertisement, that
+  /// level is `adUnlock` and the last open level that can be played is the other choice.
+  HomeChoice ChooseHomeLevel(int levelType, int levelIndex);
   /// The play view's finish: photo, records, then the result view.
   void FinishLevel();
   /// The clippers used up their hit points: the failure view over the play field.
@@ -58,6 +69,8 @@ class LevelFlow : public engine::Behaviour {
 
  private:
   void PackageOpened(int levelType, int levelIndex);
+  /// Normal levels whose package was refused this run.
+  std::set<int> UnplayableNormals() const;
   /// Whether the current level package opened with layer 1 of every finger.
   static bool PackagePlayable();
   void BeginPlay();

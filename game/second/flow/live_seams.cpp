@@ -56,6 +56,10 @@ class LiveFlow : public ViewFlowCalls {
   void StartLevel(int levelType, int levelIndex) override {
     if (LevelFlow* flow = LevelFlow::Instance.Get()) flow->StartLevel(levelType, levelIndex);
   }
+  HomeChoice ChooseHomeLevel(int levelType, int levelIndex) override {
+    LevelFlow* flow = LevelFlow::Instance.Get();
+    return flow ? flow->ChooseHomeLevel(levelType, levelIndex) : HomeChoice{levelType, levelIndex, 0};
+  }
   void FinishLevel() override {
     if (LevelFlow* flow = LevelFlow::Instance.Get()) flow->FinishLevel();
   }
@@ -106,13 +110,13 @@ class SecondServices : public ServiceCalls {
   void ShowDailyReward() override { DailyRewardManager::Instance().JudgeShowView(); }
 };
 
-// The test progress adds to the collection's lists; read them first, or the lists written back
-// would hold only what the test progress adds (reading them again later changes nothing, since
-// every change is stored as it happens).
+// The test progress adds to the collection's lists; they must have been read, or the lists written
+// back would hold only what the test progress adds. The start-up has read them already; reading
+// them again would repeat its warnings about a damaged list.
 class SecondDebug : public DebugCalls {
  public:
   void LoadTestProgress() override {
-    BookPicManager::Instance().Init();
+    if (!BookPicManager::Instance().Loaded()) BookPicManager::Instance().Init();
     DataManager::Instance().DebugData();
   }
 };

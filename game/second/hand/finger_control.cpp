@@ -180,6 +180,9 @@ int FingerControl::GetStarRate() const {
 
 void FingerControl::EndGameCreateOriginNail() {
   ChangeNail();
+  // The finished nail is the one without its shell: the fresh nail's pieces would stand round
+  // the design as if never clipped (also on a finger a skip never reached).
+  if (_nailControl && _nailControl->NailShellControl) _nailControl->NailShellControl->GetGameObject()->SetActive(false);
   if (!_nailControl || _texList.empty()) return;
   auto tex1 = CloneTexture2D(*_texList[0]);
   auto layer = [&](int k) { return _texColorDic.count(k) ? &_texColorDic[k] : nullptr; };

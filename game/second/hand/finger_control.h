@@ -66,7 +66,7 @@ class FingerControl : public engine::Behaviour {
   bool IsCurStepComplete() const;
   /// 0 to 10.
   int GetStarRate() const;
-  /// The finished design on a fresh nail.
+  /// The finished design on a fresh nail, its shell put away.
   void EndGameCreateOriginNail();
   void FrameUpdate();
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/object_template.h"
@@ -13,6 +14,7 @@
 #include "game/second/hand/camera_control.h"
 #include "game/second/hand/finger_control.h"
 #include "game/second/hand/main_control.h"
+#include "game/second/hand/nail_control.h"
 #include "game/second/hand/paint_asset_bundle_mananger.h"
 #include "game/second/progress/data_manager.h"
 
@@ -65,10 +67,29 @@ FingerControl* HandControl::CurFinger() const {
   return _fingerControlList[_curFingerIndex].Get();
 }
 
+void HandControl::PlaceOil() {
+  FingerControl* f = CurFinger();
+  if (!OilObj || !f) return;
+  engine::Transform* nail = f->NailParentTrans ? f->NailParentTrans.Get() : f->GetTransform();
+  engine::Transform* oil = OilObj->GetTransform();
+  const engine::Vec3 at = nail->Position() + kOilBesideNail;
+  oil->SetPosition({at.x, oil->Position().y, at.z});
+}
+
 void HandControl::StartGame() {
+  // Back in the hand from the last game's end parents, where they stood: a finger's pose while it
+  // is painted is its own under its finger parent.
+  for (const auto& f : _fingerControlList) {
+    const int i = f ? f->_index - 1 : -1;
+    if (i < 0 || i >= static_cast<int>(FingerParentTransArray.size()) || !FingerParentTransArray[i]) continue;
+    if (f->GetTransform()->Parent() != FingerParentTransArray[i].Get())
+      f->GetTransform()->SetParent(FingerParentTransArray[i].Get(), true);
+  }
   _curFingerIndex = 0;
   if (FingerControl* f = CurFinger()) f->StartPaint();
   SetOilColor();
+  PlaceOil();
+  ShowOrHideOil(true);
 }
 
 void HandControl::ChangeFinger() {
@@ -78,6 +99,7 @@ void HandControl::ChangeFinger() {
   }
   _curFingerIndex += 1;
   if (FingerControl* f = CurFinger()) f->StartPaint();
+  PlaceOil();
 }
 
 engine::Vec3 HandControl::GetNextFingerCameraPos() const {
@@ -139,6 +161,24 @@ void HandControl::EndGameSetPos() {
   }
   if (!_fingerControlList.empty() && _fingerControlList[0] && CameraControl::Instance)
     CameraControl::Instance->SetPos(_fingerControlList[0]->CameraPos);
+}
+
+std::vector<engine::Vec3> HandControl::NailCorners() const {
+  std::vector<engine::Vec3> corners;
+  for (const auto& f : _fingerControlList) {
+    const NailControl* nail = f ? f->_nailControl.Get() : nullptr;
+    engine::MeshRenderer* surface = nail ? nail->NailMr.Get() : nullptr;
+    const engine::MeshFilter* filter =
+        surface ? surface->GetGameObject()->GetComponent<engine::MeshFilter>() : nullptr;
+    if (!filter || !filter->SharedMesh()) continue;
+    const engine::Bounds& b = filter->SharedMesh()->GetBounds();
+    const engine::Transform* t = surface->GetGameObject()->GetTransform();
+    for (int i = 0; i < 8; ++i) {
+      const engine::Vec3 corner{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
+      corners.push_back(t->TransformPoint(corner));
+    }
+  }
+  return corners;
 }
 
 void HandControl::EndGameCreateOriginNail() {

@@ -36,9 +36,11 @@ class HandControl : public engine::Behaviour {
   void ShowOrHideOil(bool visible);
   /// The polish takes the colour of "brush1_1"'s pixel (0, 0); unchanged when it is missing.
   void SetOilColor();
-  /// Finger 1 becomes current and starts.
+  /// The fingers back under their finger parents (where the last game's end left them), finger 1
+  /// current and started; the polish, in the level's colour, stands beside it.
   void StartGame();
-  /// The next finger becomes current and starts. Past the last finger: one error line, nothing.
+  /// The next finger becomes current and starts, the polish beside it. Past the last finger: one
+  /// error line, nothing.
   void ChangeFinger();
   /// The next finger's camera position; the current one's past the last finger.
   engine::Vec3 GetNextFingerCameraPos() const;
@@ -59,12 +61,22 @@ class HandControl : public engine::Behaviour {
   /// Parks every finger under its end parent and puts the camera at finger 1's position.
   void EndGameSetPos();
   void EndGameCreateOriginNail();
+  /// The world corners of every finger's nail surface (its mesh's bounds): what the photo frames.
+  std::vector<engine::Vec3> NailCorners() const;
 
   /// The current finger; null without fingers.
   FingerControl* CurFinger() const;
   /// The current finger's number, 1 to 5 (0 without fingers).
   int CurFingerIndex() const { return _curFingerIndex + 1; }
 
+  /// Where the polish stands beside the current nail, from the nail: to its left and nearer the
+  /// camera, on the table, so that the finger's camera sees it below the nail clear of the tools.
+  static constexpr engine::Vec3 kOilBesideNail{-1.2f, 0, -3.0f};
+
   void OnDestroy() override;
   static void ResetClassState();
+
+ private:
+  /// The polish beside the current finger's nail, its height kept.
+  void PlaceOil();
 };

@@ -161,6 +161,7 @@ void BookPicManager::Init() {
   LoadNoPlay(Normal(*this));
   LoadHasPlay(Special(*this));
   LoadNoPlay(Special(*this));
+  loaded_ = true;
 
   auto asset = engine::Resources::Load<engine::TextAsset>("Config/specialgold");
   if (!asset || asset->Text().empty()) {

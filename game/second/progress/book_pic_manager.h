@@ -24,6 +24,8 @@ class BookPicManager : public Singleton<BookPicManager> {
   /// stored list that does not read in full keeps every entry that reads; the others are dropped
   /// with one warning naming the key, and the next change writes the list back clean.
   void Init();
+  /// Init has read the stored lists since the manager was made.
+  bool Loaded() const { return loaded_; }
 
   /// The level is in the collection (in either list of its type).
   bool IsNormalHasIndex(int index) const;
@@ -56,4 +58,7 @@ class BookPicManager : public Singleton<BookPicManager> {
   /// Unlocks the first nine levels of every group of twelve whose threshold `star` reaches (group i
   /// at starUnlockList[i]); a group already begun is skipped, one past the last level stops it.
   void CalculateNormalUnlock(int star, const std::vector<int>& starUnlockList);
+
+ private:
+  bool loaded_ = false;
 };

@@ -43,6 +43,9 @@ bool HoldsOwnProgress() {
 }  // namespace
 
 void DataManager::StartUp() {
+  // The collection is read once per start, first: a carry-over adds its special levels to what is
+  // stored, and a second read would only repeat its warnings about a damaged list.
+  BookPicManager::Instance().Init();
   if (StoredSettings::Get(keys::kLiveProgressCarried) != 1) {
     // The mark alone cannot be trusted once it is missing or damaged: a carry-over onto the
     // second generation's own progress would throw that progress away.
@@ -55,8 +58,6 @@ void DataManager::StartUp() {
           "not carried over onto it",
           keys::kLiveProgressCarried.key, mark);
     } else {
-      // The collection is read first so that the carried special levels join what is stored.
-      BookPicManager::Instance().Init();
       const int level = StoredSettings::Get(stored::kLevel);
       OldDataToNew();
       if (level > 1) {
@@ -71,11 +72,15 @@ void DataManager::StartUp() {
     }
     StoredSettings::Set(keys::kLiveProgressCarried, 1);
   }
-  Init();
+  InitAfterCollection();
 }
 
 void DataManager::Init() {
   BookPicManager::Instance().Init();
+  InitAfterCollection();
+}
+
+void DataManager::InitAfterCollection() {
   SloganManager::Instance().Init();
   AppsFlyerLogManager::Instance().Init();
   DailyRewardManager::Instance().Init();

@@ -63,6 +63,9 @@ class DataManager : public Singleton<DataManager> {
   void DebugData();
 
  private:
+  /// Init after the collection's lists are read.
+  void InitAfterCollection();
+
   int level_ = 1;
   int levelUnlock_ = 1;
   int star_ = 0;

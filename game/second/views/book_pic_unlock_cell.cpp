@@ -108,9 +108,14 @@ void BookPicUnlockCell::OnClickCell() {
   if (StartView* start = StartView::Instance.Get()) start->BookPicStartGame(_levelType, _levelIndex);
 }
 
+bool BookPicUnlockCell::GrantAdUnlock(int index) {
+  if (!IsAdUnlockable(index)) return false;
+  BookPicManager::Instance().AddNormalNoPlayIndex(index);
+  return true;
+}
+
 void BookPicUnlockCell::ClickAdsCallBack(bool isReward) {
-  if (!isReward || !IsAdUnlockable(_levelIndex)) return;
-  BookPicManager::Instance().AddNormalNoPlayIndex(_levelIndex);
+  if (!isReward || !GrantAdUnlock(_levelIndex)) return;
   if (BookPicView* view = BookPicView::Instance.Get()) {
     view->RefreshView();
   } else {

@@ -32,6 +32,9 @@ class BookPicUnlockCell : public engine::Behaviour {
   void OnClickCell();
   /// The advertisement's outcome: a payout unlocks the level once.
   void ClickAdsCallBack(bool isReward);
+  /// What a paid advertisement of the card's mark does, wherever it was offered: unlocks normal
+  /// level `index` when it is still unlockable so. True when it did.
+  static bool GrantAdUnlock(int index);
 
   /// Normal level `index` is one of the three a group's stars never unlock, and its group's
   /// first level is in the collection.

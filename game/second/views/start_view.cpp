@@ -2,14 +2,16 @@
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/ui/button.h"
 #include "game/second/progress/data_manager.h"
+#include "game/second/views/book_pic_unlock_cell.h"
 #include "game/second/views/book_pic_view.h"
 #include "game/second/views/view_seams.h"
 #include "game/second/views/view_util.h"
-#include "engine/ui/button.h"
 #include "game/services/adsdk.h"
 #include "game/services/gdpr_view.h"
 #include "game/services/set_view.h"
+#include "game/shared/rewarded_offers.h"
 
 namespace {
 
@@ -73,6 +75,8 @@ void StartView::BookPicStartGame(int levelType, int levelIndex) {
 
 void StartView::Show() {
   GetGameObject()->SetActive(true);
+  views::SetShown(UnlockOfferObj, false);
+  _offerUnlockIndex = 0;
   views::SetShown(NeedHideObj, true);
   views::SetShown(BottomObj, true);
 }
@@ -85,6 +89,44 @@ void StartView::Hide(bool isNoHideAll) {
 void StartView::ShowOrHideInFail(bool isVisible) { GetGameObject()->SetActive(isVisible); }
 
 void StartView::OnClickStartGame() {
+  if (views::IsShown(UnlockOfferObj)) return;
+  const HomeChoice choice = ViewSeams::Flow().ChooseHomeLevel(_levelType, _levelIndex);
+  SetImage(choice.levelType, choice.levelIndex);
+  if (choice.adUnlock > 0 && UnlockOfferObj) {
+    ShowUnlockOffer(choice.adUnlock);
+    return;
+  }
+  Hide(true);
+  ViewSeams::Flow().StartLevel(_levelType, _levelIndex);
+}
+
+void StartView::ShowUnlockOffer(int unlockIndex) {
+  _offerUnlockIndex = unlockIndex;
+  views::SetLabel(UnlockOfferTxt, "Watch a video to open level " + std::to_string(unlockIndex));
+  views::SetLabel(OfferPlayTxt, "PLAY LEVEL " + std::to_string(_levelIndex));
+  views::SetShown(UnlockOfferObj, true);
+}
+
+void StartView::OnClickOfferUnlock() {
+  if (!views::IsShown(UnlockOfferObj) || _offerUnlockIndex <= 0) return;
+  engine::Ref<StartView> self = this;
+  const int index = _offerUnlockIndex;
+  RewardedOffers::Request(RewardedOffers::kBookUnlock, [self, index](bool isReward) {
+    StartView* view = self.Get();
+    // The collection may have opened it meanwhile; the start then finds it open all the same.
+    if (!view || !isReward) return;
+    BookPicUnlockCell::GrantAdUnlock(index);
+    if (!views::IsShown(view->UnlockOfferObj) || view->_offerUnlockIndex != index) return;
+    views::SetShown(view->UnlockOfferObj, false);
+    view->_offerUnlockIndex = 0;
+    view->OnClickStartGame();
+  });
+}
+
+void StartView::OnClickOfferPlay() {
+  if (!views::IsShown(UnlockOfferObj)) return;
+  views::SetShown(UnlockOfferObj, false);
+  _offerUnlockIndex = 0;
   Hide(true);
   ViewSeams::Flow().StartLevel(_levelType, _levelIndex);
 }

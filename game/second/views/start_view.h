@@ -1,6 +1,9 @@
 #pragma once
 // The home screen: gold and stars, the hand-skin choice, the consent tip, and the ways into a
 // level (the start button) and into the collection. It holds the level the next start plays.
+// When the level after its last open one opens only by an advertisement, the start button offers
+// that advertisement (the collection card's own rewarded offer) over the home screen, with the
+// last open level as the other choice.
 #include <array>
 #include <vector>
 
@@ -21,10 +24,16 @@ class StartView : public engine::Behaviour {
   engine::Ref<engine::GameObject> BottomObj, NeedHideObj, GDPRTipObj;
   /// The settings panel over the home screen (hidden until the gear opens it).
   engine::Ref<SetView> SetPanel;
+  /// The unlock offer: its panel, the line naming the level it opens, and the other choice's
+  /// caption naming the level it plays.
+  engine::Ref<engine::GameObject> UnlockOfferObj;
+  engine::Ref<engine::Text> UnlockOfferTxt, OfferPlayTxt;
 
   /// 1 normal, any other value special; the level the start button plays.
   int _levelType = 1;
   int _levelIndex = 1;
+  /// The normal level the unlock offer opens; 0 while none is offered.
+  int _offerUnlockIndex = 0;
 
   static inline engine::Ref<StartView> Instance;
 
@@ -48,7 +57,17 @@ class StartView : public engine::Behaviour {
   void Hide(bool isNoHideAll);
   void ShowOrHideInFail(bool isVisible);
 
+  /// Plays the level the flow chooses for the start (ViewFlowCalls::ChooseHomeLevel), or shows
+  /// the unlock offer it asks for. Ignored while the offer is up.
   void OnClickStartGame();
+  /// The offer of normal level `unlockIndex` over the home screen; the other choice plays the
+  /// view's level.
+  void ShowUnlockOffer(int unlockIndex);
+  /// The offer's rewarded button: the card's advertisement; its payout unlocks the level, and the
+  /// start then plays it. Without a payout the offer stays.
+  void OnClickOfferUnlock();
+  /// The offer's other choice: the view's level is played.
+  void OnClickOfferPlay();
   /// Skin `select` (1 to 3) is stored and shown, and the hand takes it; others are ignored.
   void OnClickSelectHandColor(int select);
   void OnClickBookPic();

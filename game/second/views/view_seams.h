@@ -30,6 +30,15 @@ class ViewHandCalls {
   virtual void ChangeFinger() {}
 };
 
+/// What the home screen's start button leads to: level (levelType, levelIndex), or, when `adUnlock`
+/// is a normal level, the offer to open that level by an advertisement first, with that level as
+/// the other choice.
+struct HomeChoice {
+  int levelType = 1;
+  int levelIndex = 1;
+  int adUnlock = 0;
+};
+
 /// The level flow around the views: what runs a level once a view hands it on. The views only
 /// show and hide; loading the level's package, starting the hand, the result after the finish
 /// and the retry after a failure are the flow's.
@@ -39,6 +48,9 @@ class ViewFlowCalls {
   /// The home screen's start or a collection card: level `levelIndex` of `levelType` (1 normal,
   /// any other special) is to be played.
   virtual void StartLevel(int levelType, int levelIndex) {}
+  /// What the start button does for the home screen's level (levelType, levelIndex); the default
+  /// plays it as it is.
+  virtual HomeChoice ChooseHomeLevel(int levelType, int levelIndex) { return {levelType, levelIndex, 0}; }
   /// The play view's finish (the photo button or a paid skip): the level is over.
   virtual void FinishLevel() {}
   /// The failure view's button: the current finger is tried again.

@@ -14,6 +14,7 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/store/prefs.h"
 #include "game/second/flow/live_seams.h"
 #include "game/second/progress/book_pic_manager.h"
 #include "game/second/progress/data_manager.h"
@@ -98,6 +99,23 @@ TEST_F(DebugManagerTest, DebugModeGivesTestProgressKeepsTheCollectionAndMakesAds
   EXPECT_EQ(std::count(unplayed.begin(), unplayed.end(), 5), 0) << "a played level is not unplayed again";
   EXPECT_EQ(std::count(unplayed.begin(), unplayed.end(), 11), 1);
   EXPECT_EQ(std::count(unplayed.begin(), unplayed.end(), 1), 1) << "the star groups opened";
+}
+
+// The start-up has read the collection before the switch is looked at: the test progress adds to
+// what it read, and a damaged list it already told of is not told of again.
+TEST_F(DebugManagerTest, TheTestProgressDoesNotReadTheCollectionAgain) {
+  engine::Prefs::SetString("NormalNoPlayList", "11,x");
+  engine::Log::Clear();
+  DataManager::Instance().StartUp();
+  Write("1\n");
+  InstallSecondGenerationDebug();
+  Start();
+  ASSERT_TRUE(DebugManager::shared.IsDebug);
+  int told = 0;
+  for (const engine::LogEntry& e : engine::Log::Entries())
+    told += e.text.find("stored \"NormalNoPlayList\" had 1 unreadable entries") != std::string::npos;
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(BookPicManager::Instance().IsNormalHasIndex(11)) << "the test progress kept what was read";
 }
 
 TEST_F(DebugManagerTest, TheLiveGameHasNoTestProgressToGive) {

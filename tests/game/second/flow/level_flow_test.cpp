@@ -10,13 +10,16 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/package_writer.h"
 #include "engine/resources/resources.h"
+#include "engine/store/prefs.h"
 #include "game/second/hand/paint_asset_bundle_mananger.h"
+#include "game/second/progress/book_pic_manager.h"
 #include "game/second/progress/data_manager.h"
 #include "game/second/views/small_views.h"
 #include "game/tables/level_assets.h"
@@ -180,5 +183,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(OpName(info.param.op)) + "In" + PhaseName(info.param.phase);
     });
+
+// What the home screen's start plays: its offer caught up with what was played or unlocked
+// meanwhile, and, when the level after a spent offer opens only by an advertisement, that
+// advertisement first with the last open level the other choice.
+struct HomeCase {
+  const char* name;
+  int unlock;               // LevelUnlock before
+  int stars;                // decides the star groups in the collection
+  std::vector<int> extra;   // normal levels an advertisement unlocked
+  std::vector<int> played;  // normal levels recorded as played
+  int levelType, levelIndex;  // what the start view holds
+  HomeChoice expected;
+  int unlockAfter;
+};
+
+TEST(LevelFlowHome, TheStartPlaysTheOfferOrOffersTheUnlockBeforeIt) {
+  const HomeCase cases[] = {
+      {"AnUnplayedOfferIsPlayed", 5, 0, {}, {1, 2, 3, 4}, 1, 5, {1, 5, 0}, 5},
+      {"FromAFreshStoreLevelNineIsNotReplayed", 9, 27, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 1, 9, {1, 9, 10}, 9},
+      {"InTheNextGroupToo", 21, 60, {}, {13, 14, 15, 16, 17, 18, 19, 20, 21}, 1, 21, {1, 21, 22}, 21},
+      {"ALevelUnlockedMeanwhileIsPlayed", 9, 27, {10}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 1, 9, {1, 10, 0}, 10},
+      {"ALevelWaitingForStarsIsNoAdvertisement", 12, 10, {10, 11, 12}, {9, 10, 11, 12}, 1, 12, {1, 12, 0}, 12},
+      {"AllUnlockedPlaysTheDrawnLevel", 85, 280, {}, {}, 1, 37, {1, 37, 0}, 85},
+      {"ASpecialLevelPlaysAsItIs", 9, 27, {}, {9}, 2, 3, {2, 3, 0}, 9},
+  };
+  for (const HomeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::TestWorld world;
+    sdk::Services::Start(sdk::ServiceSettings::Placeholders());
+    engine::Prefs::SetInt("LevelUnlock", c.unlock);
+    engine::Prefs::SetInt("Star", c.stars);
+    DataManager::Instance().Init();
+    for (int level : c.extra) BookPicManager::Instance().AddNormalNoPlayIndex(level);
+    for (int level : c.played) BookPicManager::Instance().AddNormalHasPlayIndex(level, 3);
+    LevelFlow* flow = world.Create("LevelFlow")->AddComponent<LevelFlow>();
+    const HomeChoice got = flow->ChooseHomeLevel(c.levelType, c.levelIndex);
+    EXPECT_EQ(got.levelType, c.expected.levelType);
+    EXPECT_EQ(got.levelIndex, c.expected.levelIndex);
+    EXPECT_EQ(got.adUnlock, c.expected.adUnlock);
+    EXPECT_EQ(DataManager::Instance().LevelUnlock(), c.unlockAfter);
+    EXPECT_EQ(flow->CurrentPhase(), Phase::Home) << "a choice starts nothing";
+  }
+}
 
 }  // namespace

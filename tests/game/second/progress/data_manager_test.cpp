@@ -259,4 +259,36 @@ TEST_F(DataManagerTest, AMissingOrDamagedMarkNeverCarriesOverTheSecondGeneration
                             "0 special levels"));
 }
 
+// A stored list that does not read in full is told of once per start, on every way the start
+// takes: the first one (with or without live progress to carry over) and a later one.
+TEST_F(DataManagerTest, ADamagedStoredListIsWarnedAboutOnceInAStart) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+  };
+  const std::vector<Case> cases = {
+      {"first start", [] {}},
+      {"first start carrying live progress",
+       [] {
+         Prefs::SetInt("Level", 11);
+         Prefs::SetInt("SpecialLevel1", 2);
+       }},
+      {"later start", [] { Prefs::SetInt("LiveProgressCarried", 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    Prefs::DeleteAll();
+    c.before();
+    Prefs::SetString("NormalNoPlayList", "1,x,2");
+    engine::Log::Clear();
+    Data().StartUp();
+    int told = 0;
+    for (const engine::LogEntry& e : engine::Log::Entries())
+      told += e.text.find("stored \"NormalNoPlayList\" had 1 unreadable entries") != std::string::npos;
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(Book().IsNormalHasIndex(2)) << "what reads is kept";
+  }
+}
+
 }  // namespace

@@ -49,6 +49,12 @@ const std::vector<Shot>& Shots() {
       // As a player who left a consent off meets it.
       {"start_consent_tip", [](views_testing::ViewsTest&) { StartView::Instance->GDPRTipObj->SetActive(true); },
        "GDPRTipObj"},
+      {"start_unlock_offer",
+       [](views_testing::ViewsTest&) {
+         StartView::Instance->SetImage(1, 9);
+         StartView::Instance->ShowUnlockOffer(10);
+       },
+       "UnlockBtn"},
       {"play",
        [](views_testing::ViewsTest& t) {
          StartView::Instance->OnClickStartGame();
