@@ -30,7 +30,8 @@ std::string SizeKey(Vec2 size) {
 }  // namespace
 
 NoticeLine* Notice(Transform* canvas) {
-  RectTransform* pill = ui::Element("NoticeLine", canvas, {0.5f, 0.33f}, {0, 0}, {900, 110});
+  // High on the screen: the buttons that may ask for it sit in the lower half.
+  RectTransform* pill = ui::Element("NoticeLine", canvas, {0.5f, 0.78f}, {0, 0}, {900, 110});
   ui::AddSlicedImage(pill, art::Plate(draw::PillPlate(palette::kPlum, palette::kPlumSoft, 110)), Color::White(),
                      false);
   TextStyle style;

@@ -56,9 +56,9 @@ engine::Image* Backdrop(std::string name, engine::Transform* parent);
 /// the left, "OFF"), `size` units.
 engine::Image* SwitchLook(std::string name, engine::Transform* parent, Vec2 size, bool on, bool raycast);
 
-/// The notice line (NoticeLine) of a front end: a plum pill with a white line, a third of the way
-/// up `canvas`, drawn over what `canvas` holds when made last; hidden until a line is said, and
-/// never a touch target.
+/// The notice line (NoticeLine) of a front end: a plum pill with a white line, high on `canvas`,
+/// drawn over what `canvas` holds when made last; hidden until a line is said, and never a touch
+/// target.
 NoticeLine* Notice(engine::Transform* canvas);
 
 /// A hex key part for cached pictures: "RRGGBB".
