@@ -99,6 +99,8 @@ std::vector<PlateSprite> InterfacePlates() {
   for (const auto& p : secondPills) {
     for (float height : p.heights) plates.push_back(PillPlate(p.face, p.deep, height));
   }
+  // The notice line both front ends show over their screens.
+  plates.push_back(PillPlate(kPlum, kPlumSoft, 110));
   // The badges: counters, rows and bands (70 to 340: the second generation's cells and cards).
   for (float height : {70, 80, 84, 90, 92, 100, 110, 140, 150, 190, 250, 340}) plates.push_back(BadgePlate(height));
   return plates;

@@ -8,10 +8,13 @@
 #include "content/interface/interface_art.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
+#include "content/draw/interface_plates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/shared/notice_line.h"
 
 namespace content::widgets {
 
@@ -25,6 +28,25 @@ std::string SizeKey(Vec2 size) {
 }
 
 }  // namespace
+
+NoticeLine* Notice(Transform* canvas) {
+  // High on the screen: the buttons that may ask for it sit in the lower half.
+  RectTransform* pill = ui::Element("NoticeLine", canvas, {0.5f, 0.78f}, {0, 0}, {900, 110});
+  ui::AddSlicedImage(pill, art::Plate(draw::PillPlate(palette::kPlum, palette::kPlumSoft, 110)), Color::White(),
+                     false);
+  TextStyle style;
+  style.size = 44;
+  style.colour = palette::kSnow;
+  Text* text = ui::AddLabel("NoticeText", pill, "", style, {40, 0}, {40, 0});
+  CanvasGroup* group = pill->GetGameObject()->AddComponent<CanvasGroup>();
+  // Over the screens but never in the way of a press.
+  group->SetBlocksRaycasts(false);
+  group->SetInteractable(false);
+  return pill->GetGameObject()->AddComponent<NoticeLine>([&](NoticeLine& n) {
+    n.Line = text;
+    n.Group = group;
+  });
+}
 
 std::string HexKey(Color c) {
   auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };

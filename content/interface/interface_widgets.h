@@ -7,6 +7,8 @@
 
 #include "content/interface/interface_elements.h"
 
+class NoticeLine;
+
 namespace content::widgets {
 
 using engine::Color;
@@ -53,6 +55,11 @@ engine::Image* Backdrop(std::string name, engine::Transform* parent);
 /// The on look of a switch (rose track, knob to the right, "ON") or the off look (grey, knob to
 /// the left, "OFF"), `size` units.
 engine::Image* SwitchLook(std::string name, engine::Transform* parent, Vec2 size, bool on, bool raycast);
+
+/// The notice line (NoticeLine) of a front end: a plum pill with a white line, high on `canvas`,
+/// drawn over what `canvas` holds when made last; hidden until a line is said, and never a touch
+/// target.
+NoticeLine* Notice(engine::Transform* canvas);
 
 /// A hex key part for cached pictures: "RRGGBB".
 std::string HexKey(Color c);

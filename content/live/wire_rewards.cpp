@@ -1,3 +1,4 @@
+#include "content/interface/interface_widgets.h"
 #include "content/live/live_scene.h"
 #include "content/live/live_wiring.h"
 #include "engine/core/game_object.h"
@@ -9,6 +10,8 @@
 #include "game/live/rewards/ad_reward_control.h"
 #include "game/live/rewards/book_script.h"
 #include "game/live/rewards/ui_daily_control.h"
+#include "game/services/temp_ad_btn_adjust.h"
+#include "game/shared/notice_line.h"
 
 namespace content {
 namespace {
@@ -68,10 +71,27 @@ void WireBook(LiveInterface& ui) {
   Bind(ui.ADGetLikeBtn.Get(), book, &BookScript::Btn_ADGetLike);
 }
 
+// The buttons that ask for an advertisement and nothing else, each switched off while none is
+// ready; a press then, or one that finds none (debug mode keeps them on), says so on the notice.
+// The book's theme titles are not among them: they also open the themes already bought.
+void WireAdButtons(LiveInterface& ui) {
+  const engine::Component* buttons[] = {ui.UI_LikeNumX2Btn.Get(), ui.UI_SkipBtn.Get(), ui.UI_DRDoubleBtn.Get(),
+                                        ui.UI_ORDoubleBtn.Get(), ui.ADGetLikeBtn.Get()};
+  for (const engine::Component* button : buttons)
+    if (button) button->GetGameObject()->AddComponent<TempAdBtnAdjust>();
+  if (ui.MainCanvas) widgets::Notice(ui.MainCanvas.Get());
+}
+
 }  // namespace
 
 std::vector<Holding> RewardsHoldings() {
   return {
+      Holds<TempAdBtnAdjust>("UI_LikeNumX2Btn", "TempAdBtnAdjust"),
+      Holds<TempAdBtnAdjust>("UI_SkipBtn", "TempAdBtnAdjust"),
+      Holds<TempAdBtnAdjust>("UI_DRDoubleBtn", "TempAdBtnAdjust"),
+      Holds<TempAdBtnAdjust>("UI_ORDoubleBtn", "TempAdBtnAdjust"),
+      Holds<TempAdBtnAdjust>("ADGetLikeBtn", "TempAdBtnAdjust"),
+      Holds<NoticeLine>("MainCanvas/NoticeLine", "NoticeLine"),
       Holds<UIDailyControl>("UIDailyControl", "UIDailyControl"),
       Holds<ADRewardControl>("UIDailyControl", "ADRewardControl"),
       Holds<BookScript>("BookScript", "BookScript"),
@@ -85,6 +105,7 @@ void WireRewards(LiveScene& scene) {
   // makes them from the templates, each bound to the cell's own button.
   WireDaily(scene.ui);
   WireBook(scene.ui);
+  WireAdButtons(scene.ui);
 }
 
 }  // namespace content

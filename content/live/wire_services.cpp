@@ -46,9 +46,8 @@ std::vector<Holding> ServicesHoldings() {
   };
 }
 
-// Their calls into play and the interface are connected by LinkSubsystems. Still to bind here:
-// - TempAdBtnAdjust goes on the rewarded-video buttons, each already breathing (UIBreathEffect):
-//   UI_LikeNumX2Btn, UI_SkipBtn, UI_DRDoubleBtn, UI_ORDoubleBtn, ADGetLikeBtn.
+// Their calls into play and the interface are connected by LinkSubsystems; the rewarded buttons'
+// TempAdBtnAdjust are wired with the rewards (wire_rewards.cpp).
 void WireServices(LiveScene& scene) {
   // The services and their settings come first: every component below reads them.
   sdk::Services::EnsureStarted();

@@ -61,16 +61,17 @@ GameObject* BuildBookPicView(Transform* parent) {
   Transform* r = root->GetTransform();
   ui::AddImage(ui::Stretch("Background", r), art::Gradient("BookBackground", palette::kCream, palette::kBlush),
                Color::White(), true);
-  Label("Title", r, anchor::kTop, {0, -110}, {800, 110}, "Collection", 84, palette::kRoseDeep);
-  Image* close = widgets::IconButton("CloseBtn", r, anchor::kTopRight, {-90, -100}, 120, "Sprites/UI/Close",
+  const EdgeRows rows = FitToEdges(r);
+  Label("Title", rows.top, anchor::kTop, {0, -110}, {800, 110}, "Collection", 84, palette::kRoseDeep);
+  Image* close = widgets::IconButton("CloseBtn", rows.top, anchor::kTopRight, {-90, -100}, 120, "Sprites/UI/Close",
                                      palette::kRose);
-  Image* normal = Pill("NormalTab", r, anchor::kTop, {-200, -260}, {360, 120}, "NORMAL", palette::kLilac,
+  Image* normal = Pill("NormalTab", rows.top, anchor::kTop, {-200, -260}, {360, 120}, "NORMAL", palette::kLilac,
                        palette::kLilacDeep);
-  Image* special = Pill("SpecialTab", r, anchor::kTop, {200, -260}, {360, 120}, "SPECIAL", palette::kLilac,
+  Image* special = Pill("SpecialTab", rows.top, anchor::kTop, {200, -260}, {360, 120}, "SPECIAL", palette::kLilac,
                         palette::kLilacDeep);
-  GameObject* normalLit = Obj(Picture("NormalSelectImg", r, anchor::kTop, {-200, -340}, {200, 28}, art2::kMarker,
+  GameObject* normalLit = Obj(Picture("NormalSelectImg", rows.top, anchor::kTop, {-200, -340}, {200, 28}, art2::kMarker,
                                       palette::kRose));
-  GameObject* specialLit = Obj(Picture("SpecialSelectImg", r, anchor::kTop, {200, -340}, {200, 28}, art2::kMarker,
+  GameObject* specialLit = Obj(Picture("SpecialSelectImg", rows.top, anchor::kTop, {200, -340}, {200, 28}, art2::kMarker,
                                        palette::kRose));
 
   RectTransform* pageRect = ui::Element("BookPicUnlockView", r, anchor::kCentre, {0, -40}, {1000, 1440});
@@ -87,10 +88,10 @@ GameObject* BuildBookPicView(Transform* parent) {
   RectTransform* lock = ui::Stretch("LockObj", pageRect);
   ui::AddImage(lock, nullptr, Color{0.42f, 0.17f, 0.29f, 0.3f}, true);
 
-  Image* left = widgets::IconButton("LeftBtn", r, anchor::kBottom, {-300, 110}, 130, "Sprites/UI/Next", palette::kMint);
+  Image* left = widgets::IconButton("LeftBtn", rows.bottom, anchor::kBottom, {-300, 110}, 130, "Sprites/UI/Next", palette::kMint);
   left->GetGameObject()->GetTransform()->SetLocalEulerAngles({0, 0, 180});
-  Image* right = widgets::IconButton("RightBtn", r, anchor::kBottom, {300, 110}, 130, "Sprites/UI/Next", palette::kMint);
-  Text* pageTxt = Label("PageTxt", r, anchor::kBottom, {0, 110}, {300, 80}, "1/7", 56, palette::kPlum);
+  Image* right = widgets::IconButton("RightBtn", rows.bottom, anchor::kBottom, {300, 110}, 130, "Sprites/UI/Next", palette::kMint);
+  Text* pageTxt = Label("PageTxt", rows.bottom, anchor::kBottom, {0, 110}, {300, 80}, "1/7", 56, palette::kPlum);
 
   BookPicView* view = root->AddComponent<BookPicView>([&](BookPicView& v) {
     v.NormalSelectImg = normalLit;

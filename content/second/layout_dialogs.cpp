@@ -74,8 +74,8 @@ GameObject* BuildOfflineView(Transform* parent) {
   Paragraph("Tell", card, -90, 120, "Your salon earned gold while you were away", 42);
   Picture("Coin", card, anchor::kCentre, {-140, 60}, {200, 200}, art2::kCoin);
   Text* gold = Label("GoldTxt", card, anchor::kCentre, {100, 60}, {320, 130}, "0", 100, palette::kGoldDeep);
-  Image* twice = Pill("DoubleBtn", card, anchor::kBottom, {0, 270}, {520, 140}, "COLLECT x2", palette::kSky,
-                      palette::kSkyDeep, std::string(art2::kVideo));
+  Image* twice = AdButton(Pill("DoubleBtn", card, anchor::kBottom, {0, 270}, {520, 140}, "COLLECT x2",
+                               palette::kSky, palette::kSkyDeep, std::string(art2::kVideo)));
   Image* get = Pill("GetBtn", card, anchor::kBottom, {0, 110}, {380, 110}, "COLLECT", palette::kGrey,
                     palette::kGreyDeep);
   OfflineView* view = root->AddComponent<OfflineView>([&](OfflineView& v) {

@@ -21,16 +21,18 @@ using namespace engine;
 GameObject* BuildStartView(Transform* parent) {
   GameObject* root = ViewRoot("StartView", parent);
   Transform* r = root->GetTransform();
-  Text* gold = Counter("GoldTxt", r, anchor::kTopLeft, {190, -90}, art2::kCoin);
-  Text* star = Counter("StarTxt", r, anchor::kTopRight, {-190, -90}, art2::kStar);
+  const EdgeRows rows = FitToEdges(r);
+  Text* gold = Counter("GoldTxt", rows.top, anchor::kTopLeft, {190, -90}, art2::kCoin);
+  Text* star = Counter("StarTxt", rows.top, anchor::kTopRight, {-190, -90}, art2::kStar);
 
   RectTransform* hide = ui::Stretch("NeedHideObj", r);
-  Label("Title", hide, anchor::kTop, {0, -300}, {900, 160}, "Glossora", 120, palette::kRoseDeep);
-  Label("Subtitle", hide, anchor::kTop, {0, -400}, {900, 70}, "your nail salon", 48, palette::kPlumSoft);
+  const EdgeRows hideRows = FitToEdges(hide, "Hide");
+  Label("Title", hideRows.top, anchor::kTop, {0, -300}, {900, 160}, "Glossora", 120, palette::kRoseDeep);
+  Label("Subtitle", hideRows.top, anchor::kTop, {0, -400}, {900, 70}, "your nail salon", 48, palette::kPlumSoft);
   // The consent tip: the settings panel's padlock on its white coin, not a second gear.
   art::PlateLook coin = art::PillLook(palette::kWhite, palette::kLilacDeep);
   coin.lip = 5;
-  Image* tip = ui::AddImage(ui::Element("GDPRTipObj", hide, anchor::kTopLeft, {100, -230}, {110, 110}),
+  Image* tip = ui::AddImage(ui::Element("GDPRTipObj", hideRows.top, anchor::kTopLeft, {100, -230}, {110, 110}),
                             art::Disc("IconCoin/" + widgets::HexKey(palette::kLilacDeep), 96, coin));
   Picture("Lock", tip->GetGameObject()->GetTransform(), anchor::kCentre, {0, 3}, {76, 76}, art2::kLock);
   widgets::Caption("TipCaption", tip->GetGameObject()->GetTransform(), "Privacy", 30, palette::kPlum, 80, {200, 44});
@@ -41,21 +43,21 @@ GameObject* BuildStartView(Transform* parent) {
   for (int i = 1; i <= 3; ++i) {
     const Vec2 at{-220.0f + 220.0f * (i - 1), 520};
     const std::string n = std::to_string(i);
-    back.push_back(Obj(Picture("HandColorBack" + n, hide, anchor::kBottom, at, {200, 200}, art2::kMarker,
+    back.push_back(Obj(Picture("HandColorBack" + n, hideRows.bottom, anchor::kBottom, at, {200, 200}, art2::kMarker,
                                palette::kGold)));
-    Image* swatch = Picture("HandColor" + n, hide, anchor::kBottom, at, {150, 150}, art2::Skin(i));
+    Image* swatch = Picture("HandColor" + n, hideRows.bottom, anchor::kBottom, at, {150, 150}, art2::Skin(i));
     swatch->SetRaycastTarget(true);
     swatches.push_back(swatch);
-    select.push_back(Obj(Picture("SelectHandColor" + n, hide, anchor::kBottom, at + Vec2{0, -110}, {120, 36},
+    select.push_back(Obj(Picture("SelectHandColor" + n, hideRows.bottom, anchor::kBottom, at + Vec2{0, -110}, {120, 36},
                                  art2::kMarker, palette::kRose)));
-    front.push_back(Obj(Picture("HandColorFront" + n, hide, anchor::kBottom, at + Vec2{55, 55}, {60, 60},
+    front.push_back(Obj(Picture("HandColorFront" + n, hideRows.bottom, anchor::kBottom, at + Vec2{55, 55}, {60, 60},
                                 art2::kStar)));
   }
-  Image* startBtn = Pill("StartBtn", hide, anchor::kBottom, {0, 330}, {560, 150}, "PLAY", palette::kRose,
+  Image* startBtn = Pill("StartBtn", hideRows.bottom, anchor::kBottom, {0, 330}, {560, 150}, "PLAY", palette::kRose,
                          palette::kRoseDeep);
 
   // High enough that the caption under the collection's button stays whole above the screen's edge.
-  RectTransform* bottom = ui::Element("BottomObj", r, anchor::kBottom, {0, 150}, {1080, 200});
+  RectTransform* bottom = ui::Element("BottomObj", rows.bottom, anchor::kBottom, {0, 150}, {1080, 200});
   Image* book = widgets::IconButton("BookBtn", bottom, anchor::kCentre, {-360, 0}, 150, art2::kLike, palette::kRose);
   widgets::Caption("BookCaption", book->GetGameObject()->GetTransform(), "Collection", 34, palette::kPlum, 95,
                    {300, 50});
@@ -88,9 +90,10 @@ GameObject* BuildStartView(Transform* parent) {
 GameObject* BuildPlayView(Transform* parent) {
   GameObject* root = ViewRoot("PlayView", parent);
   Transform* r = root->GetTransform();
+  const EdgeRows rows = FitToEdges(r);
   // Five finger markers along the top, under the home screen's gold and stars, which stay: a dim
   // row, the current finger's lit over it.
-  RectTransform* row = ui::Element("Progress", r, anchor::kTop, {0, -195}, {620, 100});
+  RectTransform* row = ui::Element("Progress", rows.top, anchor::kTop, {0, -195}, {620, 100});
   ui::AddSlicedImage(row, art::Plate(draw::BadgePlate(100)), Color::White(), false);
   std::vector<Ref<GameObject>> markers;
   for (int f = 1; f <= 5; ++f) {
@@ -100,21 +103,21 @@ GameObject* BuildPlayView(Transform* parent) {
                                   art2::kMarker, palette::kRose)));
   }
   // The finished nail of this finger, in a card at the top right.
-  Image* frame = widgets::Card("PreviewCard", r, anchor::kTopRight, {-150, -300}, {230, 290});
+  Image* frame = widgets::Card("PreviewCard", rows.top, anchor::kTopRight, {-150, -300}, {230, 290});
   RectTransform* previewRect =
       ui::Element("PreviewImg", frame->GetGameObject()->GetTransform(), anchor::kCentre, {0, 0}, {190, 250});
   Image* preview = ui::AddImage(previewRect, nullptr, Color::White(), false);
   preview->SetPreserveAspect(true);
-  Image* skip = Pill("SkipBtn", r, anchor::kTopLeft, {170, -300}, {260, 110}, "SKIP", palette::kSky,
-                     palette::kSkyDeep, std::string(art2::kVideo));
-  Image* next = Pill("NextFingerBtn", r, anchor::kBottomRight, {-230, 360}, {360, 140}, "NEXT", palette::kMint,
+  Image* skip = AdButton(Pill("SkipBtn", rows.top, anchor::kTopLeft, {170, -300}, {260, 110}, "SKIP", palette::kSky,
+                              palette::kSkyDeep, std::string(art2::kVideo)));
+  Image* next = Pill("NextFingerBtn", rows.bottomRight, anchor::kBottomRight, {-230, 360}, {360, 140}, "NEXT", palette::kMint,
                      palette::kMintDeep);
-  Image* photo = widgets::IconButton("PhotoBtn", r, anchor::kBottom, {0, 190}, 200, "Sprites/UI/Camera",
+  Image* photo = widgets::IconButton("PhotoBtn", rows.bottom, anchor::kBottom, {0, 190}, 200, "Sprites/UI/Camera",
                                      palette::kRose);
   // The step wheel at the bottom left: one bubble per step (clipping and up to three layers) on an
   // arc round the wheel's centre, which the wheel lays out per finger; the current step's bubble
   // turns to the bottom, just above the home screen's bottom bar, which stays during play.
-  RectTransform* wheel = ui::Element("PlayToolStep", r, anchor::kBottomLeft, {340, 480}, {1, 1});
+  RectTransform* wheel = ui::Element("PlayToolStep", rows.bottomLeft, anchor::kBottomLeft, {340, 480}, {1, 1});
   std::vector<Ref<Image>> bubbles;
   for (int k = 1; k <= 4; ++k) {
     bubbles.push_back(Picture("Bubble" + std::to_string(k), wheel, anchor::kCentre, {0, 0}, {150, 150},
@@ -122,7 +125,7 @@ GameObject* BuildPlayView(Transform* parent) {
   }
   // Offered when a step is done; never at the same time as the next-finger button that shares its
   // place (that one comes after the last step).
-  Image* nextStep = Pill("NextStepBtn", r, anchor::kBottomRight, {-230, 360}, {360, 140}, "DONE",
+  Image* nextStep = Pill("NextStepBtn", rows.bottomRight, anchor::kBottomRight, {-230, 360}, {360, 140}, "DONE",
                          palette::kLilac, palette::kLilacDeep);
   nextStep->GetGameObject()->SetActive(false);
   ::PlayToolStep* steps = wheel->GetGameObject()->AddComponent<::PlayToolStep>([&](::PlayToolStep& s) {

@@ -7,6 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "content/second/view_layouts.h"
+#include "game/services/adjust_pos.h"
+#include "game/services/temp_ad_btn_adjust.h"
 
 namespace content::views2 {
 
@@ -61,11 +64,32 @@ Image* Bar(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 position,
   return fill;
 }
 
+EdgeRows FitToEdges(Transform* view, std::string_view prefix) {
+  auto row = [&](std::string_view name) {
+    return ui::Element(std::string(prefix) + std::string(name), view, anchor::kCentre, {0, 0},
+                       {static_cast<float>(kDesignWidth), static_cast<float>(kDesignHeight)});
+  };
+  const EdgeRows rows{row("TopRow"), row("BottomLeftRow"), row("BottomRow"), row("BottomRightRow")};
+  GameObject* o = view->GetGameObject();
+  o->AddComponent<TopViewAdjustPos>([&](TopViewAdjustPos& a) { a.ContentTrans = rows.top; });
+  o->AddComponent<BottomAdjustPos>([&](BottomAdjustPos& a) {
+    a.LeftBottomTrans = rows.bottomLeft;
+    a.MiddleBottomTrans = rows.bottom;
+    a.RightBottomTrans = rows.bottomRight;
+  });
+  return rows;
+}
+
 void OnClick(Image* button, std::function<void()> handler) {
   if (!button) return;
   Button* b = button->GetGameObject()->GetComponent<Button>();
   if (!b) b = ui::AddButton(button);
   b->AddOnClick(std::move(handler));
+}
+
+Image* AdButton(Image* button) {
+  if (button) button->GetGameObject()->AddComponent<TempAdBtnAdjust>();
+  return button;
 }
 
 Image* Pill(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 position, Vec2 size, std::string_view label,

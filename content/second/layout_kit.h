@@ -55,6 +55,21 @@ engine::Image* FilledPicture(std::string name, engine::Transform* parent, Vec2 a
 /// A progress bar: a white badge track with a rose fill inside it.
 engine::Image* Bar(std::string name, engine::Transform* parent, Vec2 anchorPoint, Vec2 position, Vec2 size);
 
+/// A view's rows along the screen's top and bottom edges, each a frame of the design's size
+/// (1080 x 1920) centred on the view, whose children are placed from its edges as from the
+/// view's. On the design's screen they lie on the view's edges; on a taller (or wider) one the
+/// screen fit (TopViewAdjustPos, BottomAdjustPos, on the view) moves them out to the screen's
+/// edges, less the insets that keep them clear of a tall screen's corners and camera cut-out.
+struct EdgeRows {
+  engine::RectTransform* top;
+  engine::RectTransform* bottomLeft;  // also moves out to the left on a wide screen
+  engine::RectTransform* bottom;
+  engine::RectTransform* bottomRight;  // also moves out to the right on a wide screen
+};
+/// Makes the rows under `view`, named `prefix` + "TopRow" and so on; drawn over what `view`
+/// holds so far.
+EdgeRows FitToEdges(engine::Transform* view, std::string_view prefix = {});
+
 /// `button` runs `handler` on a click.
 void OnClick(engine::Image* button, std::function<void()> handler);
 /// A handler that calls `op` on `view` while the view is there.
@@ -70,6 +85,10 @@ std::function<void()> Call(V* view, void (V::*op)(A), A arg) {
     if (V* v = ref.Get()) (v->*op)(arg);
   };
 }
+
+/// `button` asks for an advertisement and nothing else: it is switched off while none is ready
+/// (TempAdBtnAdjust), and a press then says so on the notice line. Returns `button`.
+engine::Image* AdButton(engine::Image* button);
 
 /// A pill button with a caption (and an icon at its left when given).
 engine::Image* Pill(std::string name, engine::Transform* parent, Vec2 anchorPoint, Vec2 position, Vec2 size,

@@ -63,8 +63,8 @@ GameObject* BuildResultView(Transform* parent) {
   Image* band = Bar("StarProgressImg", starPage, anchor::kBottom, {40, 420}, {560, 70});
   Text* cur = Label("StarCurTxt", starPage, anchor::kBottom, {-250, 360}, {160, 50}, "0", 40, palette::kPlum);
   Text* next = Label("StarNextTxt", starPage, anchor::kBottom, {330, 360}, {160, 50}, "20", 40, palette::kPlum);
-  Image* bonusBtn = Pill("StarBonusBtn", starPage, anchor::kBottom, {-200, 200}, {380, 130}, "+3", palette::kSky,
-                         palette::kSkyDeep, std::string(art2::kVideo));
+  Image* bonusBtn = AdButton(Pill("StarBonusBtn", starPage, anchor::kBottom, {-200, 200}, {380, 130}, "+3",
+                                  palette::kSky, palette::kSkyDeep, std::string(art2::kVideo)));
   Image* nextStep = Pill("NextStepBtn", starPage, anchor::kBottom, {210, 200}, {360, 130}, "NEXT", palette::kMint,
                          palette::kMintDeep);
 
@@ -72,8 +72,8 @@ GameObject* BuildResultView(Transform* parent) {
   RectTransform* goldPage = ui::Stretch("GoldParentObj", card);
   Picture("GoldCoin", goldPage, anchor::kCentre, {-150, 60}, {220, 220}, art2::kCoin);
   Text* gold = Label("RewardGoldTxt", goldPage, anchor::kCentre, {110, 60}, {320, 140}, "0", 110, palette::kGoldDeep);
-  Image* twice = Pill("RewardGoldDoubel", goldPage, anchor::kBottom, {0, 380}, {520, 140}, "GOLD x2", palette::kSky,
-                      palette::kSkyDeep, std::string(art2::kVideo));
+  Image* twice = AdButton(Pill("RewardGoldDoubel", goldPage, anchor::kBottom, {0, 380}, {520, 140}, "GOLD x2",
+                               palette::kSky, palette::kSkyDeep, std::string(art2::kVideo)));
   Image* go = Pill("BottomBtn", goldPage, anchor::kBottom, {0, 200}, {440, 130}, "CONTINUE", palette::kMint,
                    palette::kMintDeep);
 
@@ -108,7 +108,8 @@ GameObject* BuildEndView(Transform* parent) {
   Transform* r = root->GetTransform();
   ui::AddImage(ui::Stretch("Background", r), art::Gradient("EndBackground", palette::kBlush, palette::kCream),
                Color::White(), true);
-  RectTransform* title = ui::Element("Title", r, anchor::kTop, {0, -190}, {760, 170});
+  const EdgeRows rows = FitToEdges(r);
+  RectTransform* title = ui::Element("Title", rows.top, anchor::kTop, {0, -190}, {760, 170});
   widgets::Ribbon("TitleRibbon", title, {0, 0}, {760, 170}, "GORGEOUS!");
   CanvasGroup* titleGroup = title->GetGameObject()->AddComponent<CanvasGroup>();
   RawImage* photo = Framed("PhotoImg", r, {0, 170}, {760, 760}, "#Glossora");
@@ -119,10 +120,10 @@ GameObject* BuildEndView(Transform* parent) {
   Text* tag = Label("TagTxt", r, anchor::kCentre, {0, -420}, {900, 60}, "", 36, palette::kPlumSoft);
   Picture("GiftCoin", r, anchor::kCentre, {-90, -500}, {100, 100}, art2::kCoin);
   Text* gold = Label("GoldTxt", r, anchor::kCentre, {50, -500}, {200, 90}, "0", 70, palette::kGoldDeep);
-  Image* twice = Pill("DoubleBtn", r, anchor::kBottom, {-150, 300}, {480, 140}, "GOLD x2", palette::kSky,
-                      palette::kSkyDeep, std::string(art2::kVideo));
-  Image* share = widgets::IconButton("ShareBtn", r, anchor::kBottom, {260, 300}, 150, art2::kShare, palette::kLilac);
-  Image* next = Pill("NextBtn", r, anchor::kBottom, {0, 130}, {440, 130}, "NEXT", palette::kMint, palette::kMintDeep);
+  Image* twice = AdButton(Pill("DoubleBtn", rows.bottom, anchor::kBottom, {-150, 300}, {480, 140}, "GOLD x2", palette::kSky,
+                               palette::kSkyDeep, std::string(art2::kVideo)));
+  Image* share = widgets::IconButton("ShareBtn", rows.bottom, anchor::kBottom, {260, 300}, 150, art2::kShare, palette::kLilac);
+  Image* next = Pill("NextBtn", rows.bottom, anchor::kBottom, {0, 130}, {440, 130}, "NEXT", palette::kMint, palette::kMintDeep);
 
   EndView* view = root->AddComponent<EndView>([&](EndView& v) {
     v.PhotoImg = photo;

@@ -52,8 +52,8 @@ GameObject* BuildDailyRewardView(Transform* parent) {
   GameObject* cellObj = Instantiate(recipe, grid);
   std::vector<Vec2> places;
   for (int i = 0; i < 9; ++i) places.push_back({-265.0f + 265.0f * (i % 3), 270.0f - 270.0f * (i / 3)});
-  Image* twice = Pill("DoubleBtn", card, anchor::kBottom, {0, 260}, {560, 140}, "COLLECT x2", palette::kSky,
-                      palette::kSkyDeep, std::string(art2::kVideo));
+  Image* twice = AdButton(Pill("DoubleBtn", card, anchor::kBottom, {0, 260}, {560, 140}, "COLLECT x2",
+                               palette::kSky, palette::kSkyDeep, std::string(art2::kVideo)));
   Image* get = Pill("GetBtn", card, anchor::kBottom, {0, 100}, {380, 110}, "COLLECT", palette::kGrey,
                     palette::kGreyDeep);
   DailyRewardView* view = root->AddComponent<DailyRewardView>([&](DailyRewardView& v) {

@@ -17,8 +17,8 @@ void BuildUnlockOffer(Transform* root, StartView* view) {
   RectTransform* card = Dialog(panel, {0, 0}, {860, 900}, "NEW LEVEL");
   Picture("Lock", card, anchor::kCentre, {0, 150}, {170, 170}, art2::kLock);
   Text* tell = Label("UnlockOfferTxt", card, anchor::kCentre, {0, -20}, {780, 120}, "", 46, palette::kPlum);
-  Image* unlock = Pill("UnlockBtn", card, anchor::kBottom, {0, 270}, {560, 140}, "UNLOCK", palette::kSky,
-                       palette::kSkyDeep, std::string(art2::kVideo));
+  Image* unlock = AdButton(Pill("UnlockBtn", card, anchor::kBottom, {0, 270}, {560, 140}, "UNLOCK", palette::kSky,
+                                palette::kSkyDeep, std::string(art2::kVideo)));
   // Its caption names the level, so it is a label of its own over a plain pill.
   Image* play = Pill("PlayLastBtn", card, anchor::kBottom, {0, 110}, {480, 110}, "", palette::kGrey,
                      palette::kGreyDeep);

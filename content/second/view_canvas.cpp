@@ -2,6 +2,7 @@
 
 #include "content/draw/palette.h"
 #include "content/interface/interface_elements.h"
+#include "content/interface/interface_widgets.h"
 #include "content/second/view_layouts.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -65,6 +66,8 @@ ViewCanvas SetUpViewCanvas() {
   v.offers = holder->AddComponent<RewardedOffers>();
   holder->AddComponent<OfflineStamp>();
   v.capture = holder->AddComponent<BookPicControl>();
+  // Last under the canvas, so over every view made later under ContentParent.
+  widgets::Notice(root->GetTransform());
 
   // Set here, with the canvas, rather than with the other seams: the views are built next and
   // the first change of gold or stars already refreshes the home screen.

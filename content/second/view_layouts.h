@@ -2,7 +2,9 @@
 // The layouts of the second generation's views on the 1080 x 1920 design, as the view templates
 // build them: each makes the view's tree from the generated art under `parent`, puts the view's
 // component on its root with every reference set, and binds its buttons to the view's handlers.
-// A view's root fills its parent; everything inside is placed from the root's edges or centre.
+// A view's root fills its parent; everything inside is placed from the root's edges or centre, or
+// from the edges of the view's rows along the screen's top and bottom (EdgeRows, layout_kit.h),
+// which the screen fit moves out to a taller or wider screen's edges.
 #include <string_view>
 
 namespace engine {

@@ -1,7 +1,8 @@
 #pragma once
 // A rewarded-advertisement button that takes presses, and breathes, only while an advertisement
 // is ready (always in debug mode), so the player never presses for an advertisement that cannot
-// show. Checked late in every frame, after the advertising front's updates.
+// show; a press while it is switched off tells the player so on screen. Checked late in every
+// frame, after the advertising front's updates.
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 
@@ -18,4 +19,7 @@ class TempAdBtnAdjust : public engine::Behaviour {
 
   void Start() override;
   void LateUpdate() override;
+
+ private:
+  bool ready_ = true;  // as last seen; the button takes presses until the first check
 };

@@ -32,6 +32,8 @@ void UIBreathEffect::Update() {
   GetTransform()->SetLocalScale(EffectSwitch ? MyScale + engine::Vec3(amount, amount, 0) * swing : MyScale);
 }
 
+void UIBreathEffect::OnDisable() { GetTransform()->SetLocalScale(MyScale); }
+
 void BreathEffect::Awake() {
   _defaultScale = GetTransform()->LocalScale();
   const float amount = Intensity * 0.01f;

@@ -22,6 +22,8 @@ class UIBreathEffect : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
+  /// Back to rest when the component is switched off (a rewarded button with nothing to show).
+  void OnDisable() override;
 
  private:
   float t_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "game/services/adsdk.h"
+#include "game/shared/notice_line.h"
 #include "sdk/mediation.h"
 #include "sdk/services.h"
 
@@ -22,7 +23,13 @@ class OnClosed : public ADSDKListener {
   engine::Ref<RewardedOffers> offers_;
 };
 
+bool AdReady() {
+  return ADSDK::Instance && sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::shared.rewardedAdUnitId);
+}
+
 }  // namespace
+
+void RewardedOffers::SayNoVideo() { NoticeLine::Say(kNoVideo); }
 
 void RewardedOffers::ResetClassState() { Instance = nullptr; }
 
@@ -45,14 +52,15 @@ bool RewardedOffers::Pending() {
 bool RewardedOffers::Request(const std::string& id, std::function<void(bool)> outcome) {
   RewardedOffers* offers = Instance.Get();
   if (!offers || offers->kind_ != Kind::Offers || offers->pending_ || !outcome) return false;
-  ADSDK* ads = ADSDK::Instance.Get();
   // The front shows nothing and says nothing when no advertisement is ready, so readiness is
   // asked first: an offer that cannot be watched is over at once and its view stays usable.
-  if (!ads || !sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::shared.rewardedAdUnitId)) {
+  if (!AdReady()) {
     engine::Log::Info("Views: no rewarded advertisement ready for \"{}\"", id);
+    SayNoVideo();
     outcome(false);
     return true;
   }
+  ADSDK* ads = ADSDK::Instance.Get();
   // A payout left over from before this offer belongs to nobody here.
   ADSDK::shared.RewardADsSuccess = false;
   offers->pending_ = std::move(outcome);
@@ -69,6 +77,7 @@ void RewardedOffers::Stand(const std::string& id, std::function<void()> grant) {
     if (grant) offers->pending_ = [grant = std::move(grant)](bool) { grant(); };
     offers->pendingId_ = id;
   }
+  if (!AdReady()) SayNoVideo();
   if (ADSDK* ads = ADSDK::Instance.Get()) ads->showRewardADs(id);
 }
 

@@ -34,13 +34,16 @@ class RewardedOffers : public engine::Behaviour {
   static constexpr const char* kDailyDouble = "double_dailyreward";
   static constexpr const char* kBookUnlock = "book_unlock_level";
 
+  /// What the player is told on screen when a press asks for an advertisement and none is ready.
+  static constexpr const char* kNoVideo = "No video available, try again soon";
+
   static inline engine::Ref<RewardedOffers> Instance;
 
   explicit RewardedOffers(Kind kind = Kind::Offers) : kind_(kind) {}
 
   /// Asks for an advertisement `id`; `outcome` hears once whether it paid. False (and `outcome`
   /// is not called) while another offer is pending or there is no offers component; when no
-  /// advertisement is ready, `outcome(false)` runs at once.
+  /// advertisement is ready, the player is told so and `outcome(false)` runs at once.
   static bool Request(const std::string& id, std::function<void(bool isReward)> outcome);
   /// A standing request: `grant` runs in the frame after a payout, in place of any request still
   /// standing. The front is asked for an advertisement `id` in any case (it does nothing while none
@@ -48,6 +51,8 @@ class RewardedOffers : public engine::Behaviour {
   static void Stand(const std::string& id, std::function<void()> grant);
   /// An offer is waiting for its advertisement's outcome.
   static bool Pending();
+  /// Tells the player on screen that there is no advertisement to watch (kNoVideo).
+  static void SayNoVideo();
 
   void Awake() override;
   /// Pays what is pending in the frame after its payout.

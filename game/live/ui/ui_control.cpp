@@ -18,6 +18,7 @@
 #include "game/live/ui/like_counter.h"
 #include "game/live/ui/ui_motion.h"
 #include "game/shared/currency.h"
+#include "game/shared/stored_settings.h"
 
 using engine::Ease;
 using namespace ui_motion;
@@ -56,6 +57,16 @@ void UIControl::DoubleTheFinish() {
   shared.FinishGame_LikeWillGet = currency::Doubled(shared.FinishGame_LikeWillGet);
   shared.FinishGame_ActionNum = 8;
   shared.FinishGame_Doubled = true;
+}
+
+void UIControl::PayTheDoubling(int finish, int likes) {
+  if (finish == shared.FinishGame_Count && shared.UIState == Screen::FinishGame) {
+    DoubleTheFinish();
+    return;
+  }
+  Data::shared.LikeNum = AddLikes(Data::shared.LikeNum, likes);
+  StoredSettings::Set(stored::kLikeNum, Data::shared.LikeNum);
+  engine::Log::Info("Finish: the doubling of a finish already left adds {} likes", likes);
 }
 
 void UIControl::Start() {
@@ -193,6 +204,7 @@ void UIControl::Btn_Shot() {
   if (shared.UIState != Screen::InGame || shared.UIWanna != Screen::InGame) return;
   UITimer = 0;
   shared.UIState = Screen::FinishGame;
+  ++shared.FinishGame_Count;
   FinishGame_LikeNumForLevelDisplay = 0;
   AllActionNumReset();
 }
@@ -206,8 +218,10 @@ void UIControl::Btn_NextLevel() {
 }
 
 void UIControl::Btn_NextLevelX2() {
-  // Doubled even when the finish screen has been left: its next showing starts at step 1 again.
-  UiSeams::RewardedAds().Request(3, "double_settlement", [] { DoubleTheFinish(); });
+  // The payout may come after the player has left this finish: it still pays this finish's award.
+  const int finish = shared.FinishGame_Count;
+  const int likes = shared.FinishGame_LikeWillGet;
+  UiSeams::RewardedAds().Request(3, "double_settlement", [finish, likes] { PayTheDoubling(finish, likes); });
 }
 
 void UIControl::Btn_TryAgain() {

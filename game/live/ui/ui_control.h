@@ -57,6 +57,8 @@ class UIControl : public engine::Behaviour, public PanelLayout, public UIElement
     int FinishGame_ActionNum = 1;
     /// The doubled reward paid out and the finish has not taken it up yet.
     bool FinishGame_Doubled = false;
+    /// Finish screens shown so far: a doubling is paid to the finish it was asked on.
+    int FinishGame_Count = 0;
   };
   static Shared shared;  // defined below the class: Shared's initialisers need the whole class
 
@@ -75,10 +77,13 @@ class UIControl : public engine::Behaviour, public PanelLayout, public UIElement
   static void OpenBookPage(int page) { shared.Collect_Select = page; }
   /// The hand skin the stored progress selected, before the interface starts.
   static void SelectStoredSkin(int skin) { shared.HandColor_Select = skin; }
-  /// The doubled-likes reward paid out: the award doubles and the finish counts the rest up and
-  /// moves on by itself. Changed even when the finish screen has been left: its next showing
-  /// starts from the beginning again.
+  /// The doubled-likes reward paid out while its finish shows: the award doubles and the finish
+  /// counts the rest up and moves on by itself.
   static void DoubleTheFinish();
+  /// The doubled-likes reward asked on finish number `finish` (FinishGame_Count), whose award was
+  /// `likes`, paid out: doubled on the screen while that finish shows, else (the player moved on
+  /// before the payout came) `likes` more go straight into the stored total.
+  static void PayTheDoubling(int finish, int likes);
 
   // ---- per instance ----
   /// Seconds the logo stays fully shown before it fades.

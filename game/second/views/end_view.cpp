@@ -53,6 +53,7 @@ void EndView::Show(std::shared_ptr<engine::Texture2D> tex) {
   GetGameObject()->SetActive(true);
   CancelInvoke();
   doubled_ = false;
+  ++showing_;
   if (engine::RawImage* photo = PhotoImg.Get()) photo->SetTexture(_tex);
   const int likes = engine::Random::Range(kLikesMin, kLikesEnd);
   views::CountLabel(LikeNumTxt.Get(), 0, static_cast<float>(likes), kCountSeconds,
@@ -97,10 +98,7 @@ void EndView::OnClickShare() {
 
 void EndView::OnClickDoubleGold() {
   if (doubled_ || !views::IsShown(DoubleBtn) || !GetGameObject()->ActiveSelf()) return;
-  engine::Ref<EndView> self = this;
-  RewardedOffers::Request(RewardedOffers::kEndGoldDouble, [self](bool isReward) {
-    if (EndView* view = self.Get()) view->ClickGoldDoubleCallBack(isReward);
-  });
+  views::RequestDoubling(RewardedOffers::kEndGoldDouble, this, _giveGold, &EndView::ClickGoldDoubleCallBack);
 }
 
 void EndView::ClickGoldDoubleCallBack(bool isReward) {

@@ -49,10 +49,14 @@ class EndView : public engine::Behaviour {
   /// Where the photo is written before it is shared: "cache" in the data folder.
   static std::string CacheFolderName() { return "cache"; }
 
+  /// Showings so far: a doubling's payout belongs to the showing it was asked on.
+  int Showing() const { return showing_; }
+
   void Awake() override;
   void OnDestroy() override;
   static void ResetClassState();
 
  private:
   bool doubled_ = false;
+  int showing_ = 0;
 };

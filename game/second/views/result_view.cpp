@@ -49,6 +49,7 @@ void ResultView::Show(int star, float starProgress, int gold) {
   GetGameObject()->SetActive(true);
   CancelInvoke();
   goldPaid_ = bonusTaken_ = doubled_ = false;
+  ++showing_;
   star = std::max(0, star);
   starProgress = std::clamp(starProgress, 0.0f, 1.0f);
   _gold = std::max(0, gold);
@@ -116,10 +117,7 @@ void ResultView::ClickStarBonusCallBack(bool isReward) {
 
 void ResultView::OnClickGoldDouble() {
   if (!goldPaid_ || doubled_ || !GetGameObject()->ActiveSelf()) return;
-  engine::Ref<ResultView> self = this;
-  RewardedOffers::Request(RewardedOffers::kResultGoldDouble, [self](bool isReward) {
-    if (ResultView* view = self.Get()) view->ClickGoldDoubleCallBack(isReward);
-  });
+  views::RequestDoubling(RewardedOffers::kResultGoldDouble, this, _gold, &ResultView::ClickGoldDoubleCallBack);
 }
 
 void ResultView::ClickGoldDoubleCallBack(bool isReward) {

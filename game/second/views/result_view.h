@@ -61,6 +61,9 @@ class ResultView : public engine::Behaviour {
   void OnClickNext();
   void Hide();
 
+  /// Showings so far: a doubling's payout belongs to the showing it was asked on.
+  int Showing() const { return showing_; }
+
   void Awake() override;
   void OnDestroy() override;
   static void ResetClassState();
@@ -69,4 +72,5 @@ class ResultView : public engine::Behaviour {
   bool goldPaid_ = false;     // this showing's gold page has paid
   bool bonusTaken_ = false;   // this showing's star bonus has paid
   bool doubled_ = false;      // this showing's gold has been doubled
+  int showing_ = 0;           // showings so far
 };

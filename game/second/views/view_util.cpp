@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
+#include "game/second/progress/data_manager.h"
 
 namespace views {
 
@@ -39,6 +40,11 @@ void CountLabel(engine::Text* label, float from, float to, float seconds, std::f
         if (engine::Text* t = counter.Get()) t->SetText(format(static_cast<int>(v)));
       },
       label);
+}
+
+void PayLeftDoubling(int gold) {
+  engine::Log::Info("Views: a doubling paid after its view was left adds {} gold", gold);
+  DataManager::Instance().ChangeGold(gold);
 }
 
 }  // namespace views

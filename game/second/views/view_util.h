@@ -13,6 +13,7 @@
 #include "engine/resources/object_template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/shared/rewarded_offers.h"
 
 namespace views {
 
@@ -32,6 +33,15 @@ inline void SetLabel(const engine::Ref<engine::Text>& label, const std::string& 
 inline void SetFill(const engine::Ref<engine::Image>& image, float amount) {
   if (engine::Image* i = image.Get()) i->SetFillAmount(amount);
 }
+
+/// Asks for the advertisement `id` that doubles the `gold` of `view`'s present showing (V has
+/// Showing(), its count of showings): while that showing is up, `callBack` hears the outcome; a
+/// payout that comes once it has been left (a late report of the advertisement) still pays
+/// `gold`, since the player watched for it.
+template <class V>
+void RequestDoubling(const std::string& id, V* view, int gold, void (V::*callBack)(bool isReward));
+/// The doubling of a view already left: `gold` more.
+void PayLeftDoubling(int gold);
 
 /// Builds `count` copies of the cell `cellObj` from its `recipe` beside it, named "Cell1" on and
 /// placed at `positions` (where given), each carrying a C; then hides `cellObj`. A copy without
@@ -74,6 +84,18 @@ std::vector<engine::Ref<C>> BuildCells(engine::GameObject* cellObj,
   }
   cellObj->SetActive(false);
   return cells;
+}
+
+template <class V>
+void RequestDoubling(const std::string& id, V* view, int gold, void (V::*callBack)(bool isReward)) {
+  RewardedOffers::Request(id, [self = engine::Ref<V>(view), showing = view->Showing(), gold, callBack](bool isReward) {
+    V* v = self.Get();
+    if (v && v->Showing() == showing && v->GetGameObject()->ActiveSelf()) {
+      (v->*callBack)(isReward);
+    } else if (isReward) {
+      PayLeftDoubling(gold);
+    }
+  });
 }
 
 }  // namespace views

@@ -9,12 +9,19 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/app_focus.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/live/rewards/book_script.h"
 #include "game/live/state/data.h"
 #include "game/live/ui/ui_control.h"
+#include "game/services/adsdk.h"
+#include "game/shared/notice_line.h"
+#include "game/shared/rewarded_offers.h"
+#include "sdk/services.h"
+#include "sdk/simulated_mediation.h"
 #include "tests/content/live/interface_testing.h"
+#include "tests/support/scheduled_ads.h"
 #include "tests/support/screen_press.h"
 #include "tests/support/test_world.h"
 
@@ -60,6 +67,34 @@ TEST(LiveRewardsTest, ANewPlayerCollectsDayOneFromTheMenuAndDayTwoOnALaterDay) {
   EXPECT_EQ(Data::shared.LikeNum, 1000 + 1500 + 2000);
   EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 4500);
   EXPECT_EQ(engine::Prefs::GetInt("DailyCount"), 3);
+}
+
+TEST(LiveRewardsTest, ADoublingWithNoAdvertisementSaysSoAndPaysNothingAndOneWithAnAdvertisementPays) {
+  engine::testing::TestWorld world;
+  RegisterContentKinds();
+  engine::testing::StartScheduledAds();
+  auto& mediation = dynamic_cast<sdk::SimulatedMediation&>(sdk::Services::GetMediation());
+  mediation.SetLoadFailShare(1);  // nothing loads until the player has tried
+  LiveScene scene = BuildLiveScene();
+  world.Step(3);
+  ASSERT_TRUE(scene.ui.UI_DailyModel->ActiveSelf()) << "the day-one panel";
+  EXPECT_FALSE(scene.ui.UI_DRDoubleBtn->GetGameObject()->GetComponent<engine::Button>()->Interactable());
+  TapScreen(world, ScreenCentre(scene.ui.UI_DRDoubleBtn.Get()));
+  EXPECT_EQ(NoticeLine::Showing(), RewardedOffers::kNoVideo);
+  world.Step(1);
+  EXPECT_TRUE(scene.ui.UI_DailyModel->ActiveSelf());
+  EXPECT_EQ(Data::shared.LikeNum, 0);
+
+  mediation.SetLoadFailShare(0);
+  ASSERT_TRUE(world.StepUntil([] {
+    return sdk::Services::GetMediation().IsRewardedAdReady(ADSDK::shared.rewardedAdUnitId);
+  }));
+  TapScreen(world, ScreenCentre(scene.ui.UI_DRDoubleBtn.Get()));
+  EXPECT_TRUE(mediation.IsShowing());
+  world.Step(6);
+  EXPECT_EQ(Data::shared.LikeNum, 2000) << "day one, doubled";
+  EXPECT_EQ(engine::Prefs::GetInt("LikeNum"), 2000);
+  EXPECT_FALSE(scene.ui.UI_DailyModel->ActiveSelf());
 }
 
 TEST(LiveRewardsTest, ADragOnTheBookScrollsWithoutPressingACell) {

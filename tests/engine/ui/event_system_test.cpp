@@ -98,6 +98,25 @@ TEST_F(EventSystemTest, ANonInteractableButtonBlocksButIgnoresTheClick) {
   EXPECT_EQ(frontClicks_, 1);
 }
 
+TEST_F(EventSystemTest, AClickOnAButtonSwitchedOffGoesToItsRefusalsOnly) {
+  int refused = 0;
+  front_->AddOnRefused([&] { ++refused; });
+  Tap(kCentre);
+  EXPECT_EQ(refused, 0) << "interactable: a plain click";
+  EXPECT_EQ(frontClicks_, 1);
+
+  front_->SetInteractable(false);
+  Tap(kCentre);
+  EXPECT_EQ(refused, 1);
+  EXPECT_FALSE(front_->Press()) << "a press from code is not the player's click";
+  EXPECT_EQ(refused, 1);
+  front_->GetGameObject()->AddComponent<CanvasGroup>()->SetInteractable(false);
+  front_->SetInteractable(true);
+  Tap(kCentre);
+  EXPECT_EQ(refused, 2) << "switched off by a group above";
+  EXPECT_EQ(frontClicks_, 1);
+}
+
 TEST_F(EventSystemTest, CanvasGroupsDecideInteractionAndPassThrough) {
   auto* group = front_->GetGameObject()->AddComponent<CanvasGroup>();
   group->SetBlocksRaycasts(false);

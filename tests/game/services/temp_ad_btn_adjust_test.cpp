@@ -2,6 +2,7 @@
 // ready, and always in debug mode.
 #include "game/services/temp_ad_btn_adjust.h"
 
+#include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "game/services/debug_manager.h"
 #include "game/shared/oscillating_effects.h"
@@ -34,9 +35,11 @@ TEST_F(TempAdBtnAdjustTest, FollowsTheReadyAdvertisement) {
   world.Step(1.5);
   ASSERT_TRUE(front->IsLoadRewardedVideoComplete());
   EXPECT_TRUE(On());
+  world.Step(0.3);  // well into a breath
   front->showRewardADs("double_settlement");
   world.StepFrames(1);
   EXPECT_FALSE(On()) << "the advertisement is used up";
+  EXPECT_EQ(button->GetTransform()->LocalScale(), engine::Vec3(1, 1, 1)) << "at rest while off";
 }
 
 TEST_F(TempAdBtnAdjustTest, InDebugModeItIsAlwaysOn) {

@@ -286,18 +286,35 @@ TEST_F(UIControlTest, RewardedButtonsAskWithTheirKindAndTheirOwnGrant) {
   asked->grant();
   EXPECT_EQ(flow->skips, 1);
 
-  // The doubling pays even once the finish screen has been left: its next showing starts again.
-  Enter(Screen::MainMenu, Screen::MainMenu);
+  // The doubling asked on a finish pays that finish's award, also when the payout comes after
+  // the player has moved on: straight into the stored total, and not into the next finish.
+  Data::shared.LikeNum = 1000;
   UIControl::shared.FinishGame_LikeWillGet = 700;
+  Enter(Screen::InGame, Screen::InGame);
+  ui->Btn_Shot();
+  while (UIControl::shared.FinishGame_ActionNum < 6) world.StepFrames(1);
+  ASSERT_EQ(engine::Prefs::GetInt("LikeNum", 0), 1700);
   ui->Btn_NextLevelX2();
   EXPECT_EQ(asked->type, 3);
   EXPECT_EQ(asked->id, "double_settlement");
+  ui->Btn_NextLevel();
+  UIControl::shared.FinishGame_LikeWillGet = 300;
+  Enter(Screen::InGame, Screen::InGame);
+  ui->Btn_Shot();
+  world.StepFrames(2);
   asked->grant();
-  EXPECT_EQ(UIControl::shared.FinishGame_LikeWillGet, 1400);
-  EXPECT_EQ(Pair(), "MainMenu/MainMenu");
-  UIControl::shared.FinishGame_LikeWillGet = INT_MAX - 1;
+  EXPECT_EQ(Data::shared.LikeNum, 2400);
+  EXPECT_EQ(engine::Prefs::GetInt("LikeNum", 0), 2400) << "stored at once";
+  EXPECT_EQ(UIControl::shared.FinishGame_LikeWillGet, 300) << "the next finish is not doubled";
+  world.Step(9);
+  EXPECT_EQ(Data::shared.LikeNum, 2700) << "the next finish counts its own award once";
+  EXPECT_EQ(Pair(), "FinishGame/InGame") << "no doubled ending";
+  EXPECT_EQ(nextLevels, 0);
+
+  Data::shared.LikeNum = INT_MAX - 1;
+  ui->Btn_NextLevel();
   asked->grant();
-  EXPECT_EQ(UIControl::shared.FinishGame_LikeWillGet, INT_MAX) << "held at the top";
+  EXPECT_EQ(Data::shared.LikeNum, INT_MAX) << "held at the top";
 }
 
 TEST_F(UIControlTest, TheFinishCannotBeJumpedIntoNorRunTwice) {

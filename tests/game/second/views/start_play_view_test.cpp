@@ -10,6 +10,7 @@
 #include "game/second/hand/paint_asset_bundle_mananger.h"
 #include "game/second/progress/progress_keys.h"
 #include "game/second/views/box_reward_view.h"
+#include "game/second/views/end_view.h"
 #include "game/second/views/play_view.h"
 #include "game/second/views/view_seams.h"
 #include "game/services/gdpr_view.h"
@@ -235,5 +236,48 @@ TEST_F(PlayViewTest, TheWheelShowsTheFingersStepsAndItsButtonTurnsItOn) {
   play.ShowOrHideInFail(true);
   EXPECT_EQ(play.PlayToolStep->_step, 0) << "a retried finger starts its wheel again";
 }
+
+// The rows along the screen's edges follow the screen fit: on the design's screen they lie where
+// the layouts place them, and on a tall one at the screen's edges less the tall-screen insets
+// (90 at the top, 75 at the bottom), measured on the screen as the player sees them.
+class ScreenFitTest : public ViewsTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void Prepare() override { engine::Screen::SetSize(1080, GetParam()); }
+};
+
+TEST_P(ScreenFitTest, TheViewsRowsLieTheirInsetsFromTheScreensEdges) {
+  const bool tall = GetParam() == 2340;
+  const float topInset = tall ? 90 : 0, bottomInset = tall ? 75 : 0;
+  struct Row {
+    const char* view;
+    const char* element;
+    bool top;
+    float fromEdge;  // the design's distance of its centre from the top or bottom edge
+  };
+  const Row rows[] = {
+      {"StartView", "GoldTxtBadge", true, 90}, {"StartView", "Title", true, 300},
+      {"StartView", "StartBtn", false, 330},   {"StartView", "BottomObj", false, 150},
+      {"PlayView", "Progress", true, 195},     {"PlayView", "SkipBtn", true, 300},
+      {"PlayView", "PhotoBtn", false, 190},    {"PlayView", "NextFingerBtn", false, 360},
+      {"EndView", "Title", true, 190},         {"EndView", "NextBtn", false, 130},
+  };
+  PlayView::Instance->Show();
+  EndView::Instance->Show(nullptr);
+  world.StepFrames(3);
+  Layout();
+  const float h = static_cast<float>(engine::Screen::Height());
+  for (const Row& row : rows) {
+    engine::GameObject* o = FindIn(Find(row.view)->GetTransform(), row.element);
+    ASSERT_NE(o, nullptr) << row.element;
+    const float y = engine::testing::ScreenCentreOf(*o).y;
+    if (row.top) {
+      EXPECT_NEAR(h - y, row.fromEdge + topInset, 0.5f) << row.view << "/" << row.element;
+    } else {
+      EXPECT_NEAR(y, row.fromEdge + bottomInset, 0.5f) << row.view << "/" << row.element;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ScreenFitTest, ::testing::Values(1920, 2340));
 
 }  // namespace

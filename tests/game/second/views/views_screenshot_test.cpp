@@ -99,6 +99,12 @@ const std::vector<Shot>& Shots() {
          DailyRewardView::Instance->Show();
        },
        "DailyRewardView/DoubleBtn"},
+      {"no_video",
+       [](views_testing::ViewsTest& t) {
+         DailyRewardView::Instance->Show();
+         DailyRewardView::Instance->OnClickDouble();  // no advertisement to show
+       },
+       "NoticeLine"},
       {"box",
        [](views_testing::ViewsTest& t) {
          PlayView::Instance->Show();

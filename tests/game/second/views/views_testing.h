@@ -16,6 +16,7 @@
 #include "game/second/hand/asset_bundle_manager.h"
 #include "game/second/progress/data_manager.h"
 #include "game/second/views/ui_manager.h"
+#include "game/services/adjust_screen_control.h"
 #include "game/services/adsdk.h"
 #include "sdk/services.h"
 #include "sdk/simulated_mediation.h"
@@ -32,6 +33,8 @@ class ViewsTest : public ::testing::Test {
     engine::testing::StartScheduledAds();
     Prepare();
     DataManager::Instance().Init();
+    // As the start-up does: the screen fit before the views' adjusters act on it.
+    world.Create("AdjustScreenControl")->AddComponent<AdjustScreenControl>()->Init();
     canvas = content::views2::SetUpViewCanvas();
     bundles = world.Create("AssetBundle")->AddComponent<AssetBundleManager>();
     bundles->Init();

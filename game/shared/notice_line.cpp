@@ -1,0 +1,50 @@
+#include "game/shared/notice_line.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+const engine::StaticReset kReset("NoticeLine", [] { NoticeLine::ResetClassState(); });
+
+}  // namespace
+
+void NoticeLine::ResetClassState() { Instance = nullptr; }
+
+void NoticeLine::Awake() {
+  Instance = this;
+  if (engine::CanvasGroup* group = Group.Get()) group->SetAlpha(0);
+}
+
+void NoticeLine::OnDestroy() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+void NoticeLine::Say(std::string_view line) {
+  engine::Log::Info("Notice: {}", line);
+  if (NoticeLine* notice = Instance.Get()) notice->Show(line);
+}
+
+std::string NoticeLine::Showing() {
+  const NoticeLine* notice = Instance.Get();
+  if (!notice || notice->left_ <= 0 || !notice->Line) return {};
+  return notice->Line->GetText();
+}
+
+void NoticeLine::Show(std::string_view line) {
+  if (engine::Text* text = Line.Get()) text->SetText(std::string(line));
+  if (engine::CanvasGroup* group = Group.Get()) group->SetAlpha(1);
+  left_ = kShownSeconds + kFadeSeconds;
+}
+
+void NoticeLine::Update() {
+  if (left_ <= 0) return;
+  // Unscaled: the line must go also while the game stands still behind an advertisement.
+  left_ -= engine::Time::UnscaledDeltaTime();
+  if (engine::CanvasGroup* group = Group.Get()) group->SetAlpha(std::clamp(left_ / kFadeSeconds, 0.0f, 1.0f));
+}

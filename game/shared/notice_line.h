@@ -1,0 +1,44 @@
+#pragma once
+// One short line shown over every screen for a moment and then faded out: the game's answer to a
+// press it cannot serve (a rewarded button with no advertisement to show). A new line replaces
+// the one showing and starts its time again. Both front ends put one on their interface canvas;
+// without one the line is only logged.
+#include <string>
+#include <string_view>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+class NoticeLine : public engine::Behaviour {
+ public:
+  /// Seconds a line stays fully shown, then seconds it takes to fade.
+  static constexpr float kShownSeconds = 2.0f;
+  static constexpr float kFadeSeconds = 0.4f;
+
+  static inline engine::Ref<NoticeLine> Instance;
+
+  /// The label the line is written into, and the group that shows and fades it (set at
+  /// creation; the group starts hidden).
+  engine::Ref<engine::Text> Line;
+  engine::Ref<engine::CanvasGroup> Group;
+
+  /// Shows `line` (and logs it) on the notice of the scene, if there is one.
+  static void Say(std::string_view line);
+  /// The line showing now; empty once it has faded.
+  static std::string Showing();
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  static void ResetClassState();
+
+ private:
+  void Show(std::string_view line);
+
+  float left_ = 0;  // seconds until the line is gone
+};
