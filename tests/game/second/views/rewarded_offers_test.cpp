@@ -121,7 +121,9 @@ TEST_P(OfferTest, ATapWithNoAdvertisementSaysSoAndPaysNothingAndOneWithOnePlaysA
   engine::GameObject* button = O().button ? FindIn(view->GetTransform(), O().button) : view;
   ASSERT_NE(button, nullptr);
   // The card also opens levels already open, so it stays on; an advertisement's own button is off.
-  if (O().button) EXPECT_FALSE(button->GetComponent<engine::Button>()->Interactable()) << "switched off";
+  if (O().button) {
+    EXPECT_FALSE(button->GetComponent<engine::Button>()->Interactable()) << "switched off";
+  }
   Tap(button);
   EXPECT_EQ(NoticeLine::Showing(), RewardedOffers::kNoVideo) << "said on screen";
   EXPECT_EQ(Requests(), 0u);
