@@ -284,35 +284,29 @@ std::vector<std::string> SweepScreen(const std::string& screen, const std::funct
   };
   // Some controls come in a while after their screen (a collect button after the panel): the
   // screen is watched for `timing.latest` seconds, and every reach waits until the last change
-  // of its controls has passed.
+  // of its controls has passed. What changes untouched after that, for as long as a press is
+  // watched, is no press's effect.
   double settle = timing.settle;
   {
     ReachedScreen first = reach();
     if (!first.failure.empty()) return {screen + ": not reached: " + first.failure};
-    std::vector<std::string> last = paths();
     constexpr double kLook = 0.5;
-    for (double waited = kLook; waited <= timing.latest; waited += kLook) {
+    std::vector<std::string> last = paths();
+    std::vector<std::pair<double, Observation>> seen{{0.0, Observe(extra)}};
+    for (double waited = kLook; waited <= std::max(timing.latest, settle + timing.watch) + 1e-9; waited += kLook) {
       first.pointer->Step(kLook);
       if (std::vector<std::string> now = paths(); now != last) {
         last = std::move(now);
         settle = std::max(settle, waited + kLook);
       }
+      seen.emplace_back(waited, Observe(extra));
     }
-  }
-  {
-    ReachedScreen first = reach();
-    if (!first.failure.empty()) return {screen + ": not reached again: " + first.failure};
-    Settle(*first.pointer, settle);
+    for (size_t k = 1; k < seen.size(); ++k)
+      if (seen[k].first > settle) AddDifferences(seen[k - 1].second, seen[k].second, restless);
     std::vector<std::string> covered;
     controls = PressableControls(&covered, options.pointsOf);
     for (const std::string& path : covered) faults.push_back(screen + ": " + path + ": shown but covered where a tap would press it");
     if (controls.empty()) faults.push_back(screen + ": no control a player can press");
-    // What changes here untouched in the time a press is watched is no press's effect.
-    Observation before = Observe(extra);
-    for (double waited = 0; waited < timing.watch; waited += 0.1) {
-      first.pointer->Step(0.1);
-      AddDifferences(before, Observe(extra), restless);
-    }
   }
   for (const PressableControl& listed : controls) {
     ReachedScreen again = reach();
@@ -332,8 +326,9 @@ std::vector<std::string> SweepScreen(const std::string& screen, const std::funct
     const Observation before = Observe(extra);
     TapScreen(*again.pointer, control->point);
     std::string effect = FirstDifference(before, Observe(extra), restless);
-    for (double waited = 0; effect.empty() && waited < timing.watch; waited += 0.1) {
-      again.pointer->Step(0.1);
+    constexpr double kGlance = 0.2;
+    for (double waited = 0; effect.empty() && waited < timing.watch; waited += kGlance) {
+      again.pointer->Step(kGlance);
       effect = FirstDifference(before, Observe(extra), restless);
     }
     if (effect.empty()) faults.push_back(screen + ": " + control->path + ": nothing a player could see or that was recorded");

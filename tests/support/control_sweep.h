@@ -71,7 +71,7 @@ struct ReachedScreen {
 struct SweepTiming {
   /// Game seconds the screen is watched untouched before its controls are listed, and before
   /// each press: long enough for panels to come to rest.
-  double settle = 1.5;
+  double settle = 1.0;
   /// Game seconds a screen is watched for controls that come in late; a screen whose controls
   /// changed later than `settle` is then reached and watched that much longer every time.
   double latest = 8;
