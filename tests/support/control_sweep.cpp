@@ -193,6 +193,7 @@ std::vector<PressableControl> PressableControls(std::vector<std::string>* covere
     // What of it lies on the screen.
     const Rect full = RectTransform::Of(object.GetTransform())->ScreenRect();
     const Rect r = Overlap(full, Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+    if (r.width < 1 || r.height < 1) continue;  // drawn only by what stands out of it
     std::vector<Vec2> points{r.Center()};
     for (float fy : {0.2f, 0.5f, 0.8f})
       for (float fx : {0.2f, 0.5f, 0.8f}) points.push_back({r.x + r.width * fx, r.y + r.height * fy});
