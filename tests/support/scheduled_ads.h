@@ -6,14 +6,17 @@
 
 namespace engine::testing {
 
-/// Starts sdk::Services on that schedule.
-inline void StartScheduledAds() {
+/// The service settings of that schedule.
+inline sdk::ServiceSettings ScheduledAdSettings() {
   sdk::ServiceSettings s = sdk::ServiceSettings::Placeholders();
   s.consentRegion = sdk::ConsentRegion::DoesNotApply;
   s.adLoadDelayMin = s.adLoadDelayMax = 0.5f;
   s.adLoadFailShare = 0;
   s.adSeconds = 5;
-  sdk::Services::Start(s);
+  return s;
 }
+
+/// Starts sdk::Services on that schedule.
+inline void StartScheduledAds() { sdk::Services::Start(ScheduledAdSettings()); }
 
 }  // namespace engine::testing

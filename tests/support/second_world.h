@@ -27,10 +27,11 @@ class SecondWorld {
     bool finished = false;  // the whole plan was played
   };
 
-  /// Builds the scene and steps to the end of the start-up; whether the home screen came.
-  bool StartUp() {
+  /// Builds the scene and steps to the end of the start-up, with the outside services of
+  /// `services` (by default the advertisements on the fixed schedule); whether the home screen came.
+  bool StartUp(const sdk::ServiceSettings& services = ScheduledAdSettings()) {
     content::RegisterContentKinds();
-    StartScheduledAds();
+    sdk::Services::Start(services);
     content::BuildSecondScene();
     world.StepUntil([] {
       const content::SecondStartUp* s = content::SecondStartUp::Instance.Get();
