@@ -68,8 +68,10 @@ class InterfaceCalls : public UIControlCalls {
   // screen-space canvas that parks the button in screen pixels below the screen.
   void PlaceShotBtnOut() override {
     UIControl* c = UIControl::Instance.Get();
-    if (engine::Image* shot = ui_.UI_ShotBtn.Get(); c && shot)
+    if (engine::Image* shot = ui_.UI_ShotBtn.Get(); c && shot) {
+      c->StopShotMove();
       shot->GetTransform()->SetPosition(c->v3_ShotBtn_Out);
+    }
   }
   void BookOut() override {
     if (UIControl* c = UIControl::Instance.Get())
