@@ -73,7 +73,9 @@ void BindButtons(UIControl* c, const LiveInterface& ui) {
   Bind(ui.UI_LikeNumX2Btn.Get(), c, &UIControl::Btn_NextLevelX2);
   BindThen(ui.UI_TryAgainBtn.Get(), c, &UIControl::Btn_TryAgain, &UiLevelFlow::RePlay);
   // The reset button starts the current finger over, as try-again does after a failure; the
-  // finger change makes it non-interactable while it runs, and it acts only over play at rest.
+  // level controller lets it take presses only over play at rest once the player has held the
+  // tool over the finger (before, the finger is as a start over would show it), and it acts only
+  // while play is shown.
   if (Button* reset = ButtonOn(ui.UI_ResetBtn.Get())) {
     reset->AddOnClick([ui = engine::Ref<UIControl>(c)] {
       if (ui && UIControl::shared.UIState == UIControl::Screen::InGame &&

@@ -68,8 +68,10 @@ class InterfaceCalls : public UIControlCalls {
   // screen-space canvas that parks the button in screen pixels below the screen.
   void PlaceShotBtnOut() override {
     UIControl* c = UIControl::Instance.Get();
-    if (engine::Image* shot = ui_.UI_ShotBtn.Get(); c && shot)
+    if (engine::Image* shot = ui_.UI_ShotBtn.Get(); c && shot) {
+      c->StopShotMove();
       shot->GetTransform()->SetPosition(c->v3_ShotBtn_Out);
+    }
   }
   void BookOut() override {
     if (UIControl* c = UIControl::Instance.Get())
@@ -79,15 +81,14 @@ class InterfaceCalls : public UIControlCalls {
   void ShowLevelNum(const std::string& text) override {
     if (engine::Text* t = ui_.UI_LevelNum.Get(); t && t->GetText() != text) t->SetText(text);
   }
-  void SetHomeAndResetInteractable(bool interactable) override {
-    for (const auto& image : {ui_.UI_HomeBtn, ui_.UI_ResetBtn}) {
-      if (!image) continue;
-      if (auto* button = image->GetGameObject()->GetComponent<engine::Button>())
-        button->SetInteractable(interactable);
-    }
-  }
+  void SetHomeAndResetInteractable(bool interactable) override { SetInteractable(ui_.UI_HomeBtn, interactable); }
+  void SetResetInteractable(bool interactable) override { SetInteractable(ui_.UI_ResetBtn, interactable); }
 
  private:
+  static void SetInteractable(const engine::Ref<engine::Image>& image, bool interactable) {
+    if (!image) return;
+    if (auto* button = image->GetGameObject()->GetComponent<engine::Button>()) button->SetInteractable(interactable);
+  }
   LiveInterface ui_;
 };
 

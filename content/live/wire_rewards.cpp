@@ -54,6 +54,8 @@ void WireBook(LiveInterface& ui) {
     b.UI_SpecialBtn_Light = ui.UI_SpecialBtn_Light;
     b.UIText_NormalBtnText = ui.UIText_NormalBtnText;
     b.UIText_SpecialBtnText = ui.UIText_SpecialBtnText;
+    b.NormalTab = ui.NormalTab;
+    b.SpecialTab = ui.SpecialTab;
     b.BookBox = ui.BookBox;
     b.FatherPanelTransform = ui.FatherPanelTransform;
     b.PanelTransform = ui.PanelTransform;

@@ -29,8 +29,11 @@ class UIControlCalls {
   virtual void ShowLevelNum(const std::string& text) {}
   /// The step wheel shows the decal step (the finger ends with one) or not.
   virtual void SetDecalBubble(bool isDea) {}
-  /// The home and reset buttons accept presses or not (off while a finger comes in).
+  /// The home button accepts presses or not (off while a finger comes in); the reset button
+  /// follows SetResetInteractable alone.
   virtual void SetHomeAndResetInteractable(bool interactable) {}
+  /// The reset button accepts presses or not: only over play at rest with something to start over.
+  virtual void SetResetInteractable(bool interactable) {}
   /// The step wheel's and the play screen's elements back to their ready places (the photo
   /// clears the screen for the picture).
   virtual void BubbleReady() {}

@@ -95,6 +95,7 @@ void GameManger::Update() {
     _gcTime = static_cast<float>(now);
   }
   Seams::UI().ShowLevelNum(LevelBanner());
+  Seams::UI().SetResetInteractable(shared.fingerTouched && PlayAtRest());
   if (skipWaiting_ && PlayAtRest()) {
     skipWaiting_ = false;
     Reward_JumpLevel();
@@ -262,6 +263,7 @@ void GameManger::LoadNextLevel(int level) {
 }
 
 void GameManger::LoadResouces(int level, int partId) {
+  shared.fingerTouched = false;
   const Nail* row = RowOf(level, partId);
   if (!row) return;
   maxLayer = row->Layer;

@@ -33,6 +33,9 @@ class GameManger : public engine::Behaviour {
     bool showStepTip = true;
     /// This component's own source, for one-shots.
     engine::Ref<engine::AudioSource> audioSource;
+    /// The player has held the tool over the current finger since it was prepared: until then a
+    /// start over would show the finger just as it is, and the reset button takes no press.
+    bool fingerTouched = false;
     /// Configuration rows found missing (level, finger), so that each is reported once.
     std::set<std::pair<int, int>> reportedRows;
   };

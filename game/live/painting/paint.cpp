@@ -79,6 +79,7 @@ void Paint::Update() {
   const float dt = engine::Time::DeltaTime();
   if (tool && tool->GetGameObject()->ActiveInHierarchy() && engine::Input::GetMouseButton(0) &&
       UIControl::shared.UIState == UIControl::Screen::InGame) {
+    GameManger::shared.fingerTouched = true;
     if (!Touch()) return;
   }
   if (GameManger::shared.index != 1 && shared.canCrave) B2P();

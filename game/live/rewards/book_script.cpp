@@ -21,6 +21,7 @@
 #include "game/live/rewards/box_script.h"
 #include "game/live/state/data.h"
 #include "game/live/state/load_and_parse_xml.h"
+#include "game/live/ui/current_choice.h"
 #include "game/live/ui/ui_control.h"
 #include "game/shared/currency.h"
 #include "game/shared/stored_settings.h"
@@ -80,6 +81,9 @@ void BookScript::Update() {
       Collect_Select_Temp != UIControl::shared.Collect_Select && UIControl::shared.UIState == UIControl::Screen::MainMenu;
   TakeKeptJump();
   if (pageChanged || shared.RefreshSwitch) Rebuild();
+  // On a theme's page the themes tab still takes the player back to the list.
+  current_choice::Mark(NormalTab.Get(), UIControl::shared.Collect_Select == kNormalPage);
+  current_choice::Mark(SpecialTab.Get(), UIControl::shared.Collect_Select == kThemeList);
   if (refusalLeft_ > 0 && (refusalLeft_ -= engine::Time::DeltaTime()) <= 0)
     if (engine::Text* caption = UnlockCaption.Get()) caption->SetText(captionText_);
 }

@@ -41,6 +41,8 @@ class BookScript : public engine::Behaviour {
 
   Ref<engine::GameObject> UI_SpecialBtnGroup;
   Ref<engine::Image> UI_NormalBtn_Light, UI_SpecialBtn_Light;
+  /// The tabs' buttons: the one whose page shows takes no press.
+  Ref<engine::Button> NormalTab, SpecialTab;
   Ref<engine::Text> UIText_NormalBtnText, UIText_SpecialBtnText;
   engine::Color LightColor{0.988f, 0.988f, 0.988f, 1};
   engine::Color DarkColor{0.4235f, 0.1686f, 0.29f, 1};
@@ -90,7 +92,8 @@ class BookScript : public engine::Behaviour {
   const std::vector<Ref<engine::GameObject>>& PageCells(int page) const;
 
   void Start() override;
-  /// Rebuilds the page when the main menu shows another one than was built, or on RefreshSwitch.
+  /// Rebuilds the page when the main menu shows another one than was built, or on RefreshSwitch;
+  /// the tab of the page shown (the normal page, the theme list) is the current choice.
   void Update() override;
 
   static void ResetClassState();

@@ -278,9 +278,14 @@ void UIControl::CanBeNextFinger() {
 
 void UIControl::OffNextFinger() { Place(UI_NextFingerBtn.Get(), v3_NextFingerBtn_Out); }
 
-void UIControl::CanBeShot() { Move(UI_ShotBtn.Get(), v3_ShotBtn_In, 0.5f, Ease::OutBack); }
+void UIControl::CanBeShot() { shotMove_ = Move(UI_ShotBtn.Get(), v3_ShotBtn_In, 0.5f, Ease::OutBack); }
 
-void UIControl::OffShot() { Place(UI_ShotBtn.Get(), v3_ShotBtn_Out); }
+void UIControl::OffShot() {
+  StopShotMove();
+  Place(UI_ShotBtn.Get(), v3_ShotBtn_Out);
+}
+
+void UIControl::StopShotMove() { shotMove_.Kill(); }
 
 void UIControl::LevelFailed() {
   // Only over play at rest: over the finish or the menu's exit the failure would leave two

@@ -141,8 +141,13 @@ class UIControl : public engine::Behaviour, public PanelLayout, public UIElement
   void CanBeNextFinger();
   /// Parks the next-finger button at once.
   void OffNextFinger();
+  /// Brings the shot button in.
   void CanBeShot();
+  /// Parks the shot button at once, stopping its coming in (a press while it still came in
+  /// would otherwise leave it moving back over the finish screen).
   void OffShot();
+  /// Stops the shot button's coming in, for a park that places it itself.
+  void StopShotMove();
   /// The clippers used up the hand's health: the failure screen, over play.
   void LevelFailed();
   /// Leaves the finish screen for the menu (after a special level).
@@ -202,6 +207,8 @@ class UIControl : public engine::Behaviour, public PanelLayout, public UIElement
   bool finishDoubled_ = false;
   // A start press the entering menu keeps until it is at rest.
   bool startKept_ = false;
+  // The shot button's move in, while it runs.
+  engine::Tween shotMove_;
   /// Whether the start button is shown and the topmost thing a press at its middle would reach.
   bool StartButtonUncovered() const;
   /// Takes the kept start press, if any, now that the menu is at rest.

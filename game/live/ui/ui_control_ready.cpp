@@ -13,6 +13,7 @@
 #include "game/live/state/bubble_wheel.h"
 #include "game/live/state/data.h"
 #include "game/live/state/object_data.h"
+#include "game/live/ui/current_choice.h"
 #include "game/live/ui/ui_control.h"
 #include "game/live/ui/ui_motion.h"
 
@@ -80,7 +81,7 @@ void UIControl::InGameReady() {
   Place(UI_ResetBtn.Get(), V3_ResetBtn_Out);
   SetAlpha(UI_Tips.Get(), 0);
   Place(UI_NextFingerBtn.Get(), v3_NextFingerBtn_Out);
-  Place(UI_ShotBtn.Get(), v3_ShotBtn_Out);
+  OffShot();
 }
 
 void UIControl::LevelTagReady() {
@@ -126,6 +127,8 @@ void UIControl::ColorBtn_Control() {
   if (shared.HandColor_Select >= 1 && shared.HandColor_Select <= 3) {
     for (int i = 0; i < 3; ++i) SetWhite(marks[i], i + 1 == shared.HandColor_Select ? 1.0f : 0.0f);
   }
+  const std::array<engine::Image*, 3> buttons = {UI_ColorBtn1.Get(), UI_ColorBtn2.Get(), UI_ColorBtn3.Get()};
+  for (int i = 0; i < 3; ++i) current_choice::Mark(buttons[i], i + 1 == shared.HandColor_Select);
   // A skin picture missing from the build leaves the hand without one; the choice still counts.
   if (auto hand = ObjectData::MaterialRegister(ObjectData::HANDMAT)) {
     hand->SetTexture("_MainTex", engine::Resources::Load<engine::Texture2D>(

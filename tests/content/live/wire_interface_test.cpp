@@ -1,7 +1,7 @@
 // The play screen's and the menu's buttons as the scene binds them, pressed through the pointer a
-// player uses: the reset button starts the current finger over; the start button pressed while
-// the menu still comes in starts play once the menu is at rest, unless a reward panel has come
-// over it by then.
+// player uses: the reset button starts the current finger over once the player has held the tool
+// over it; the start button pressed while the menu still comes in starts play once the menu is at
+// rest, unless a reward panel has come over it by then.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,11 +31,15 @@ TEST(WireInterfaceTest, TheResetButtonStartsTheFingerOverWithAWholeShellAndFullH
   LiveWorld live;
   live.StartLevel();
   live.pointer.Step(0.5);  // the reset button comes in with the play screen
+  const auto* reset = live.scene.ui.UI_ResetBtn->GetGameObject()->GetComponent<engine::Button>();
+  EXPECT_FALSE(reset->IsInteractable()) << "the finger untouched: nothing to start over";
   ASSERT_TRUE(live.Clip(2));
   live.Lift();
   const int shells = LoadAndParseXML::GetKeyByKey(1, 1)->ShellCount;
   ASSERT_LT(static_cast<int>(live.PiecesToCut().size()), shells);
   Data::shared.HP = 1;  // as after two slips of the clippers
+  live.pointer.Step(0.1);
+  EXPECT_TRUE(reset->IsInteractable());
 
   Tap(live, live.scene.ui.UI_ResetBtn.Get());
   EXPECT_EQ(static_cast<int>(live.PiecesToCut().size()), shells) << "a whole shell set again";
@@ -43,6 +47,8 @@ TEST(WireInterfaceTest, TheResetButtonStartsTheFingerOverWithAWholeShellAndFullH
   EXPECT_EQ(Data::shared.HP, 3);
   EXPECT_EQ(Data::shared.FingerId, 1);
   EXPECT_EQ(UIControl::shared.UIState, Screen::InGame);
+  live.pointer.Step(0.1);
+  EXPECT_FALSE(reset->IsInteractable()) << "started over: nothing to start over again";
 }
 
 // A fresh store opens the daily panel half a second into the menu's entry, over the start button.

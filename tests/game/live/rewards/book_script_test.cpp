@@ -63,6 +63,8 @@ class BookTest : public ::testing::Test {
       b.UIText_NormalBtnText = rect("NormalText", canvas)->GetGameObject()->AddComponent<engine::Text>();
       b.UIText_SpecialBtnText = rect("SpecialText", canvas)->GetGameObject()->AddComponent<engine::Text>();
       b.UnlockCaption = rect("UnlockCaption", canvas)->GetGameObject()->AddComponent<engine::Text>();
+      b.NormalTab = rect("NormalTab", canvas)->GetGameObject()->AddComponent<engine::Button>();
+      b.SpecialTab = rect("SpecialTab", canvas)->GetGameObject()->AddComponent<engine::Button>();
       b.UnlockCaption->SetText("Unlock the next level");
     });
     UIControl::shared.UIState = UIControl::shared.UIWanna = UIControl::Screen::MainMenu;
@@ -264,6 +266,20 @@ TEST_F(BookTest, TheTabsSwapTheirLookAndChooseThePage) {
   EXPECT_EQ(UIControl::shared.Collect_Select, 0);
   EXPECT_EQ(book->UIText_NormalBtnText->GetColor(), book->DarkColor);
   EXPECT_EQ(book->UIText_SpecialBtnText->GetColor(), book->LightColor);
+}
+
+TEST_F(BookTest, OnlyTheTabOfAnotherPageTakesAPress) {
+  // (page shown, the levels tab takes a press, the themes tab takes one): on a theme's page the
+  // themes tab goes back to the list.
+  const struct {
+    int page;
+    bool normal, special;
+  } cases[] = {{0, false, true}, {-1, true, false}, {2, true, true}, {0, false, true}};
+  for (const auto& c : cases) {
+    Show(c.page);
+    EXPECT_EQ(book->NormalTab->IsInteractable(), c.normal) << "page " << c.page;
+    EXPECT_EQ(book->SpecialTab->IsInteractable(), c.special) << "page " << c.page;
+  }
 }
 
 TEST_F(BookTest, PagesRebuildOnlyInTheMainMenuOrWhenAskedAndReuseTheirCells) {

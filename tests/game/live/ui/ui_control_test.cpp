@@ -464,6 +464,22 @@ TEST_F(UIControlTest, SkinButtonsMarkTheirChoiceAndStoreIt) {
   EXPECT_EQ(engine::Prefs::GetInt("HandSkinSelect", 1), 3);
 }
 
+TEST_F(UIControlTest, TheShotButtonParkedWhileItStillComesInStaysParked) {
+  // The shot taken while the button still comes in parks it for the finish screen.
+  Build();
+  for (const bool readyForPlay : {false, true}) {
+    ui->CanBeShot();
+    world.Step(0.2);
+    if (readyForPlay) {
+      ui->InGameReady();
+    } else {
+      ui->OffShot();
+    }
+    world.Step(1);
+    EXPECT_EQ(At(ui->UI_ShotBtn.Get()), Xy(ui->v3_ShotBtn_Out)) << (readyForPlay ? "InGameReady" : "OffShot");
+  }
+}
+
 TEST_F(UIControlTest, TheFinishScreensHeavyPulsesFollowTheVibrationSetting) {
   Build();
   engine::Haptics::ClearPulses();
