@@ -9,6 +9,7 @@
 #include "content/second/layout_kit.h"
 #include "content/second/view_layouts.h"
 #include "engine/resources/object_template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -96,6 +97,8 @@ GameObject* BuildBookPicView(Transform* parent) {
   BookPicView* view = root->AddComponent<BookPicView>([&](BookPicView& v) {
     v.NormalSelectImg = normalLit;
     v.SpecialSelectImg = specialLit;
+    v.NormalTabBtn = normal->GetGameObject()->GetComponent<Button>();
+    v.SpecialTabBtn = special->GetGameObject()->GetComponent<Button>();
     v.LeftBtnObj = Obj(left);
     v.RightBtnObj = Obj(right);
     v.PageTxt = pageTxt;

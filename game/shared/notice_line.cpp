@@ -6,6 +6,7 @@
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -16,8 +17,19 @@ const engine::StaticReset kReset("NoticeLine", [] { NoticeLine::ResetClassState(
 
 void NoticeLine::ResetClassState() { Instance = nullptr; }
 
+namespace {
+
+void Place(engine::RectTransform* rect, engine::Vec2 anchor) {
+  if (!rect) return;
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+}
+
+}  // namespace
+
 void NoticeLine::Awake() {
   Instance = this;
+  if (const engine::RectTransform* rect = engine::RectTransform::Of(GetTransform())) anchor_ = rect->AnchorMin();
   if (engine::CanvasGroup* group = Group.Get()) group->SetAlpha(0);
 }
 
@@ -30,6 +42,15 @@ void NoticeLine::Say(std::string_view line) {
   if (NoticeLine* notice = Instance.Get()) notice->Show(line);
 }
 
+void NoticeLine::SayClearOf(std::string_view line, const engine::RectTransform& pressed) {
+  Say(line);
+  NoticeLine* notice = Instance.Get();
+  if (!notice) return;
+  engine::RectTransform* rect = engine::RectTransform::Of(notice->GetTransform());
+  if (rect && rect->ScreenRect().Overlaps(pressed.ScreenRect()))
+    Place(rect, {notice->anchor_.x, 1 - notice->anchor_.y});
+}
+
 std::string NoticeLine::Showing() {
   const NoticeLine* notice = Instance.Get();
   if (!notice || notice->left_ <= 0 || !notice->Line) return {};
@@ -37,6 +58,7 @@ std::string NoticeLine::Showing() {
 }
 
 void NoticeLine::Show(std::string_view line) {
+  Place(engine::RectTransform::Of(GetTransform()), anchor_);
   if (engine::Text* text = Line.Get()) text->SetText(std::string(line));
   if (engine::CanvasGroup* group = Group.Get()) group->SetAlpha(1);
   left_ = kShownSeconds + kFadeSeconds;

@@ -8,9 +8,11 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "engine/math/math.h"
 
 namespace engine {
 class CanvasGroup;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -29,6 +31,10 @@ class NoticeLine : public engine::Behaviour {
 
   /// Shows `line` (and logs it) on the notice of the scene, if there is one.
   static void Say(std::string_view line);
+  /// As Say, answering a press on `pressed`: where the line's place high on the screen would lie
+  /// over it, the line shows as high from the bottom instead, so the player still sees what they
+  /// pressed.
+  static void SayClearOf(std::string_view line, const engine::RectTransform& pressed);
   /// The line showing now; empty once it has faded.
   static std::string Showing();
 
@@ -41,4 +47,6 @@ class NoticeLine : public engine::Behaviour {
   void Show(std::string_view line);
 
   float left_ = 0;  // seconds until the line is gone
+  // The line's own place (its anchor), set at Awake; Say puts it back there.
+  engine::Vec2 anchor_{0.5f, 0.5f};
 };

@@ -1,7 +1,10 @@
 #include "game/second/views/book_pic_unlock_cell.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
+#include "engine/ui/rect_transform.h"
 #include "game/second/hand/asset_bundle_manager.h"
 #include "game/second/progress/book_pic_manager.h"
 #include "game/second/progress/data_manager.h"
@@ -9,6 +12,7 @@
 #include "game/second/views/start_view.h"
 #include "game/second/views/view_util.h"
 #include "game/shared/currency.h"
+#include "game/shared/notice_line.h"
 #include "game/shared/rewarded_offers.h"
 
 namespace {
@@ -32,6 +36,24 @@ bool BookPicUnlockCell::IsAdUnlockable(int index) {
 bool BookPicUnlockCell::IsAdUnlocked(int index) {
   return index > DataManager::Instance().LevelUnlock() && IsExtraLevel(index) &&
          BookPicManager::Instance().IsNormalHasIndex(index);
+}
+
+std::string BookPicUnlockCell::LockedLine(int index) {
+  const BookPicManager& book = BookPicManager::Instance();
+  const std::vector<int>& need = DataManager::UnlockNeedStar;
+  if (const size_t group = static_cast<size_t>((index - 1) / kGroup);
+      !book.IsNormalHasIndex(GroupStart(index)) && group < need.size())
+    return "Reach " + std::to_string(need[group]) + " stars to open this level";
+  // The offer moves on one finished level at a time; levels on the way may have been played
+  // already (opened by an advertisement), so the one named is the nearest still to finish.
+  int finish = index - 1;
+  for (int level = index - 1; level >= std::max(1, DataManager::Instance().LevelUnlock()); --level) {
+    if (!book.IsNormalHasPlay(level)) {
+      finish = level;
+      break;
+    }
+  }
+  return "Finish level " + std::to_string(finish) + " to open this level";
 }
 
 bool BookPicUnlockCell::IsOpen() const {
@@ -88,7 +110,10 @@ void BookPicUnlockCell::OnClickCell() {
   // Only a card of the open collection, once: a press that closed it, or bought, is the last.
   if (view && !view->GetGameObject()->ActiveSelf()) return;
   if (_levelType == 1 && !IsOpen()) {
-    if (!IsAdUnlockable(_levelIndex)) return;
+    if (!IsAdUnlockable(_levelIndex)) {
+      Refuse(LockedLine(_levelIndex));
+      return;
+    }
     engine::Ref<BookPicUnlockCell> self = this;
     RewardedOffers::Request(RewardedOffers::kBookUnlock, [self](bool isReward) {
       if (BookPicUnlockCell* cell = self.Get()) cell->ClickAdsCallBack(isReward);
@@ -98,7 +123,10 @@ void BookPicUnlockCell::OnClickCell() {
   if (_levelType != 1 && !IsOpen()) {
     const std::optional<int> price = BookPicManager::Instance().GetSpecialUnLockGold(_levelIndex);
     DataManager& data = DataManager::Instance();
-    if (!price || !currency::CanPay(data.Gold(), *price)) return;
+    if (!price || !currency::CanPay(data.Gold(), *price)) {
+      Refuse(price ? kTooLittleGold : kNotForSale);
+      return;
+    }
     data.ChangeGold(-*price);
     BookPicManager::Instance().AddSpecialNoPlayIndex(_levelIndex);
     if (view) view->RefreshView();
@@ -106,6 +134,14 @@ void BookPicUnlockCell::OnClickCell() {
   }
   if (view) view->Hide();
   if (StartView* start = StartView::Instance.Get()) start->BookPicStartGame(_levelType, _levelIndex);
+}
+
+void BookPicUnlockCell::Refuse(std::string_view line) {
+  if (const engine::RectTransform* card = engine::RectTransform::Of(GetTransform())) {
+    NoticeLine::SayClearOf(line, *card);
+  } else {
+    NoticeLine::Say(line);
+  }
 }
 
 bool BookPicUnlockCell::GrantAdUnlock(int index) {

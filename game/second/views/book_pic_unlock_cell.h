@@ -3,6 +3,10 @@
 // the highest unlocked is open (played, or the one to play next); a special level is bought with
 // gold at its price. The last three levels of each group of twelve, which stars never unlock, can
 // be unlocked by a rewarded advertisement once their group is reached (the ad mark on the card).
+// A press on a card that cannot open says why on the notice line.
+#include <string>
+#include <string_view>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -27,9 +31,18 @@ class BookPicUnlockCell : public engine::Behaviour {
 
   /// Shows level `levelIndex` of `levelType` as the progress now stands.
   void RefreshView(int levelType, int levelIndex);
+  /// What a press on a special card says when it buys nothing.
+  static constexpr const char* kTooLittleGold = "Not enough gold";
+  static constexpr const char* kNotForSale = "This level is not for sale";
+
   /// Open: the level becomes the home screen's and the collection closes. Locked by an
-  /// advertisement: asks for it. Special and not bought: buys it when the gold suffices.
+  /// advertisement: asks for it. Special and not bought: buys it when the gold suffices. Any
+  /// other press says on the notice line why the card stays shut.
   void OnClickCell();
+  /// Why locked normal level `index` (neither open nor opened by an advertisement) is shut, in the
+  /// player's words: the star total its group still waits for, else the nearest level before it
+  /// still to finish.
+  static std::string LockedLine(int index);
   /// The advertisement's outcome: a payout unlocks the level once.
   void ClickAdsCallBack(bool isReward);
   /// What a paid advertisement of the card's mark does, wherever it was offered: unlocks normal
@@ -43,4 +56,8 @@ class BookPicUnlockCell : public engine::Behaviour {
   static bool IsAdUnlocked(int index);
   /// The card's level may be started.
   bool IsOpen() const;
+
+ private:
+  /// Says `line` on the notice line, clear of the card.
+  void Refuse(std::string_view line);
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The collection: two tabs (84 normal levels on seven pages, 12 special levels on one), twelve
 // cards a page, page arrows hidden at the ends, and a close button back to the home screen. It
-// keeps its tab and page while hidden.
+// keeps its tab and page while hidden. The tab showing takes no press where it would change
+// nothing (its first page is up), and looks the same either way.
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "engine/math/math.h"
 #include "engine/resources/object_template.h"
 #include "engine/ui/text.h"
+
+namespace engine {
+class Button;
+}
 
 class BookPicUnlockCell;
 
@@ -36,6 +41,8 @@ class BookPicUnlockView : public engine::Behaviour {
 class BookPicView : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> NormalSelectImg, SpecialSelectImg;
+  /// The tabs' buttons.
+  engine::Ref<engine::Button> NormalTabBtn, SpecialTabBtn;
   engine::Ref<engine::GameObject> LeftBtnObj, RightBtnObj;
   engine::Ref<engine::Text> PageTxt;
   engine::Ref<engine::GameObject> LockObj;
@@ -52,7 +59,7 @@ class BookPicView : public engine::Behaviour {
   void Show();
   /// The page's cards, as the progress now stands.
   void RefreshView();
-  /// The page label and the arrows.
+  /// The page label and the arrows, and which tab takes a press.
   void RefreshBottom();
   void OnClickNormal();
   void OnClickSpecial();

@@ -1,12 +1,19 @@
-// The collection's pages and cards: locked, to-play and played, purchases, the close button.
+// The collection's pages and cards: locked, to-play and played, purchases, what a shut card says,
+// the tabs, the close button.
 #include "game/second/views/book_pic_view.h"
 
+#include <optional>
+#include <string>
+
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/second/progress/book_pic_manager.h"
 #include "game/second/progress/progress_keys.h"
 #include "game/second/views/book_pic_unlock_cell.h"
 #include "game/second/views/start_view.h"
+#include "game/shared/notice_line.h"
 #include "game/shared/stored_settings.h"
 #include "tests/game/second/views/views_testing.h"
 
@@ -80,6 +87,7 @@ TEST_F(BookTest, ASpecialLevelIsBoughtWithExactlyItsPriceAndNotWithOneGoldLess) 
   EXPECT_EQ(Card(0).GoldImg->GetColor(), BookPicUnlockCell::_grayColor);
   Tap(Card(0).GetGameObject());
   EXPECT_EQ(DataManager::Instance().Gold(), price - 1) << "one short buys nothing";
+  EXPECT_EQ(NoticeLine::Showing(), BookPicUnlockCell::kTooLittleGold) << "and says so";
   EXPECT_FALSE(BookPicManager::Instance().IsSpecialHasIndex(1));
   DataManager::Instance().ChangeGold(1);
   BookPicView::Instance->RefreshView();
@@ -94,6 +102,93 @@ TEST_F(BookTest, ASpecialLevelIsBoughtWithExactlyItsPriceAndNotWithOneGoldLess) 
   EXPECT_EQ(DataManager::Instance().Gold(), 0);
   EXPECT_EQ(StartView::Instance->_levelType, 2);
   EXPECT_EQ(StartView::Instance->_levelIndex, 1);
+}
+
+// A card that cannot open, tapped: the notice line says why, and nothing opens, is bought or starts.
+struct ShutCard {
+  const char* name;
+  void (*arrange)();  // the progress, once the store has started
+  int levelType;
+  int level;
+  std::string line;
+};
+
+class ShutCardTest : public BookTest, public ::testing::WithParamInterface<ShutCard> {};
+
+TEST_P(ShutCardTest, SaysWhyAndOpensNothing) {
+  const ShutCard& c = GetParam();
+  c.arrange();
+  const int gold = DataManager::Instance().Gold();
+  const int unlocked = DataManager::Instance().LevelUnlock();
+  Open();
+  if (c.levelType == 2) Tap("SpecialTab");
+  for (int page = 1; page < (c.level - 1) / 12 + 1; ++page) Tap("RightBtn");
+  BookPicUnlockCell& card = Card((c.level - 1) % 12);
+  ASSERT_EQ(card._levelIndex, c.level);
+  Tap(card.GetGameObject());
+  EXPECT_EQ(NoticeLine::Showing(), c.line);
+  Layout();
+  EXPECT_FALSE(engine::RectTransform::Of(NoticeLine::Instance->GetTransform())
+                   ->ScreenRect()
+                   .Overlaps(engine::RectTransform::Of(card.GetTransform())->ScreenRect()))
+      << "the line leaves the card tapped in sight";
+  EXPECT_TRUE(Shown(BookPicView::Instance.Get()));
+  EXPECT_TRUE(card.LockObj->ActiveSelf());
+  EXPECT_EQ(DataManager::Instance().Gold(), gold);
+  EXPECT_EQ(DataManager::Instance().LevelUnlock(), unlocked);
+  EXPECT_FALSE(BookPicManager::Instance().IsSpecialHasIndex(c.levelType == 2 ? c.level : 0));
+}
+
+const ShutCard kShutCards[] = {
+    {"ALevelAheadNamesTheOneBeforeIt", [] { DataManager::Instance().SetLevelUnlock(4); }, 1, 8,
+     "Finish level 7 to open this level"},
+    {"ALevelOfAGroupNotReachedNamesItsStars", [] {}, 1, 30, "Reach 40 stars to open this level"},
+    {"LevelsPlayedOnTheWayArePassedOver",
+     [] {
+       DataManager::Instance().SetStar(20);  // the second group opens
+       DataManager::Instance().SetLevelUnlock(9);
+       for (int level : {11, 12}) {
+         BookPicManager::Instance().AddNormalNoPlayIndex(level);
+         BookPicManager::Instance().AddNormalHasPlayIndex(level, 3);
+       }
+     },
+     1, 13, "Finish level 10 to open this level"},
+    {"TooLittleGold", [] { DataManager::Instance().ChangeGold(*BookPicManager::Instance().GetSpecialUnLockGold(3) - 1); },
+     2, 3, BookPicUnlockCell::kTooLittleGold},
+    {"NoSoundPrice",
+     [] {
+       BookPicManager::Instance().SpecialGoldList[1] = std::nullopt;
+       DataManager::Instance().ChangeGold(100000);
+     },
+     2, 2, BookPicUnlockCell::kNotForSale},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cards, ShutCardTest, ::testing::ValuesIn(kShutCards),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BookTest, TheTabShowingTakesNoPressWhereItWouldChangeNothingAndLooksTheSame) {
+  Open();
+  BookPicView& book = *BookPicView::Instance;
+  auto tint = [](const engine::Ref<engine::Button>& tab) {
+    return tab->GetGameObject()->GetComponent<engine::Image>()->StateTint();
+  };
+  EXPECT_FALSE(book.NormalTabBtn->IsInteractable()) << "its first page is up";
+  EXPECT_TRUE(book.SpecialTabBtn->IsInteractable());
+  Tap("RightBtn");
+  ASSERT_TRUE(book.NormalTabBtn->IsInteractable()) << "from page 2 it leads back to page 1";
+  Tap("NormalTab");
+  EXPECT_EQ(book.PageTxt->GetText(), "1/7");
+  Tap("SpecialTab");
+  EXPECT_FALSE(book.SpecialTabBtn->IsInteractable());
+  EXPECT_TRUE(book.NormalTabBtn->IsInteractable());
+  world.StepFrames(1);
+  Layout();
+  EXPECT_EQ(tint(book.SpecialTabBtn), tint(book.NormalTabBtn)) << "not greyed as a switched-off button";
+  Tap("NormalTab");
+  world.StepFrames(1);
+  Layout();
+  EXPECT_TRUE(book.SpecialTabBtn->IsInteractable());
+  EXPECT_EQ(tint(book.SpecialTabBtn), tint(book.NormalTabBtn));
 }
 
 TEST_F(BookTest, ClosingWithoutAChoiceReturnsHome) {

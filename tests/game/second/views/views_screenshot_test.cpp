@@ -12,6 +12,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "game/second/hand/paint_asset_bundle_mananger.h"
+#include "game/second/views/book_pic_unlock_cell.h"
 #include "game/second/views/book_pic_view.h"
 #include "game/second/views/box_reward_view.h"
 #include "game/second/views/daily_reward_view.h"
@@ -119,6 +120,12 @@ const std::vector<Shot>& Shots() {
          BookPicView::Instance->Show();
        },
        "NormalTab"},
+      {"collection_refused",
+       [](views_testing::ViewsTest&) {
+         BookPicView::Instance->Show();
+         BookPicView::Instance->BookPicUnlockView->_cellList[2]->OnClickCell();  // locked level 3, high up
+       },
+       "NoticeLine"},
       {"collection_special",
        [](views_testing::ViewsTest&) {
          DataManager::Instance().ChangeGold(1000);
