@@ -21,7 +21,7 @@
 #include "game/live/rewards/box_script.h"
 #include "game/live/state/data.h"
 #include "game/live/state/load_and_parse_xml.h"
-#include "game/live/ui/current_choice.h"
+#include "game/shared/current_choice.h"
 #include "game/live/ui/ui_control.h"
 #include "game/shared/currency.h"
 #include "game/shared/stored_settings.h"

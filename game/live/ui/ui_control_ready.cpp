@@ -13,7 +13,7 @@
 #include "game/live/state/bubble_wheel.h"
 #include "game/live/state/data.h"
 #include "game/live/state/object_data.h"
-#include "game/live/ui/current_choice.h"
+#include "game/shared/current_choice.h"
 #include "game/live/ui/ui_control.h"
 #include "game/live/ui/ui_motion.h"
 

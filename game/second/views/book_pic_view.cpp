@@ -6,6 +6,7 @@
 #include "game/second/views/book_pic_unlock_cell.h"
 #include "game/second/views/start_view.h"
 #include "game/second/views/view_util.h"
+#include "game/shared/current_choice.h"
 
 namespace {
 
@@ -13,15 +14,6 @@ const engine::StaticReset kReset("BookPicView", [] { BookPicView::ResetClassStat
 
 int LevelsOf(int levelType) {
   return levelType == 1 ? DataManager::TotalNormalLevel : DataManager::TotalSpecialLevel;
-}
-
-// A tab that would change nothing is switched off without the grey a switched-off button takes,
-// so the two tabs look as they did; the highlight under the tab says which one is showing.
-void SetTabPressable(const engine::Ref<engine::Button>& tab, bool pressable) {
-  engine::Button* button = tab.Get();
-  if (!button) return;
-  button->SetInteractable(pressable);
-  button->SetTransition(pressable ? engine::SelectableTransition::ColorTint : engine::SelectableTransition::None);
 }
 
 }  // namespace
@@ -82,8 +74,9 @@ void BookPicView::RefreshView() {
 }
 
 void BookPicView::RefreshBottom() {
-  SetTabPressable(NormalTabBtn, _levelType != 1 || _pageIndex != 1);
-  SetTabPressable(SpecialTabBtn, _levelType == 1);
+  // The highlight under a tab says which one is showing; a tab that would change nothing is the current one.
+  current_choice::Mark(NormalTabBtn.Get(), _levelType == 1 && _pageIndex == 1);
+  current_choice::Mark(SpecialTabBtn.Get(), _levelType != 1);
   views::SetLabel(PageTxt, std::to_string(_pageIndex) + "/" + std::to_string(_totalPage));
   if (_totalPage <= 1) {
     views::SetShown(LeftBtnObj, false);

@@ -1,4 +1,4 @@
-#include "game/live/ui/current_choice.h"
+#include "game/shared/current_choice.h"
 
 #include <gtest/gtest.h>
 

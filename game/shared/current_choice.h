@@ -1,6 +1,6 @@
 #pragma once
-// A row of choices (the hand skins, the book's tabs) shows which one is current by marks of its
-// own. Pressing the current one would change nothing, so it takes no press, and it keeps the look
+// A row of choices (the hand skins, either front end's book tabs) shows which one is current by
+// marks of its own. Pressing the current one would change nothing, so it takes no press, and it keeps the look
 // it has: a button switched off would otherwise grey itself as a control that cannot be used.
 namespace engine {
 class Component;

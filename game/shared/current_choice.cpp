@@ -1,4 +1,4 @@
-#include "game/live/ui/current_choice.h"
+#include "game/shared/current_choice.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
