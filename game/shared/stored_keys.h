@@ -56,6 +56,8 @@ inline constexpr StoredInt kLogLevel1{"LogLevel1", 0, 0, 1};
 // ---- settings: exactly 1 is on, and every other number reads as off, so every integer is sound ----
 inline constexpr StoredInt kSettingSound{"Setting_Sound", 1, INT_MIN};
 inline constexpr StoredInt kSettingVibration{"Setting_Vibration", 1, INT_MIN};
+/// Relaxed tools: off unless the player turns it on, so the clipping rules hold by default.
+inline constexpr StoredInt kSettingRelaxedTools{"Setting_RelaxedTools", 0, INT_MIN};
 
 // ---- services ----
 /// Consent status: -1 never answered, else bit 0 data collection and bit 1 personalised ads.
@@ -95,6 +97,7 @@ inline constexpr std::array kAllInts = {
     &kLogLevel1,
     &kSettingSound,
     &kSettingVibration,
+    &kSettingRelaxedTools,
     &kGDPRStatus,
     &kAdsRewardCount,
     &kRecordRetention[0],
