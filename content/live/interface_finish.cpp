@@ -15,6 +15,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/live/ui/health_hearts.h"
 #include "game/live/ui/pe_destory_timed.h"
 #include "game/live/ui/rotate_always.h"
 #include "game/shared/oscillating_effects.h"
@@ -154,6 +155,15 @@ void BuildFailure(LiveInterface& ui, Transform* canvas) {
     e.Speed = 3;
     e.Intensity = 6;
   });
+
+  // Why the finger was lost, under the broken nail.
+  RectTransform* why = ui::Element("UI_FailReason", canvas, anchor::kCentre, {0, -190}, {900, 90});
+  ui::TextStyle reason;
+  reason.size = 48;
+  reason.colour = palette::kWhite;
+  engine::Text* line = ui::AddLabel("UI_FailReasonText", why, FailReason::kClippersTouched, reason);
+  line->SetEnabled(false);
+  why->GetGameObject()->AddComponent<FailReason>([line](FailReason& f) { f.label = line; });
 
   widgets::PillStyle again{palette::kRose, palette::kRoseDeep, "Try again", 56, "Sprites/UI/Replay"};
   ui.UI_TryAgainBtn = widgets::PillButton("UI_TryAgainBtn", canvas, anchor::kBottom,

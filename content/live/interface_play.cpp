@@ -17,6 +17,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/live/state/bubble_wheel.h"
+#include "game/live/ui/clip_hint.h"
+#include "game/live/ui/health_hearts.h"
 #include "game/live/ui/pe_destory_timed.h"
 #include "game/live/ui/rotate_always.h"
 #include "game/live/ui/ui_self_move_effect.h"
@@ -55,6 +57,25 @@ std::shared_ptr<Sprite> ContactArt() {
     c.FillRing(o, 34, 6, palette::kWhite);
     c.FillRing(o, 34, 3, palette::kRose);
     c.FillCircle(o, 7, palette::kRoseDeep);
+    return c.ToSprite();
+  });
+}
+
+// The drag hint's hand: a pointing finger with its tip at the picture's top-left, where the hint
+// puts the object's position.
+std::shared_ptr<Sprite> HintHandArt() {
+  return art::Cached("HintHand", [] {
+    art::ArtCanvas c(120, 150);
+    const Color line = palette::kPlum, fill = palette::kWhite;
+    // Drawn twice, outline then fill, so one shape gives both.
+    for (int pass = 0; pass < 2; ++pass) {
+      const float grow = pass == 0 ? 6.0f : 0.0f;
+      const Color colour = pass == 0 ? line : fill;
+      c.FillSegment({22, 128}, {50, 70}, 13 + grow, colour);  // the finger, tip at the top-left
+      c.FillBox({70, 50}, {34 + grow, 36 + grow}, 26 + grow, colour);  // the hand
+      c.FillSegment({48, 30}, {40, 12}, 11 + grow, colour);           // the thumb
+    }
+    c.FillCircle({22, 128}, 6, palette::kRose);
     return c.ToSprite();
   });
 }
@@ -131,6 +152,22 @@ void BuildLevelPlate(LiveInterface& ui, Transform* canvas) {
     lamp = ui::AddImage(tag, light, Color::White(), false);
     lamp->SetEnabled(f == 0);
   }
+  // The health hearts, in a row under the plate (they come and go with it), shown while the
+  // clippers are out.
+  RectTransform* row = ui::Element("UI_Health", plate, anchor::kCentre, {0, -112}, {200, 64});
+  auto heart = art::Cached("HealthHeart", [] {
+    art::ArtCanvas c(64, 64);
+    art::DrawHeart(c, {2, 2, 60, 60});
+    return c.ToSprite();
+  });
+  row->GetGameObject()->AddComponent<HealthHearts>([&](HealthHearts& h) {
+    for (int i = 0; i < HealthHearts::kHearts; ++i) {
+      RectTransform* at = ui::Element("UI_Heart" + std::to_string(i + 1), row, anchor::kCentre,
+                                      {-64.0f + 64.0f * i, 0}, {56, 56});
+      h.hearts[i] = ui::AddImage(at, heart, Color::White(), false);
+      h.hearts[i]->SetEnabled(false);
+    }
+  });
 }
 
 void BuildCornerButtons(LiveInterface& ui, Transform* canvas) {
@@ -215,6 +252,14 @@ void BuildPlayHud(LiveInterface& ui, Transform* canvas) {
   RectTransform* contact = ui::Element("contact", canvas, anchor::kCentre, {0, 0}, {84, 84});
   ui.contact = ui::AddImage(contact, ContactArt(), Color::White(), false);
   contact->GetGameObject()->SetActive(false);
+  // The first clipping's drag hint, over the marker and under the buttons. Its holder stays
+  // active so that the hint can bring the hand out.
+  RectTransform* hint = ui::Element("UI_ClipHint", canvas, anchor::kCentre, {0, 0}, {0, 0});
+  RectTransform* handAt = ui::Element("UI_ClipHintHand", hint, anchor::kCentre, {0, 0}, {120, 150});
+  handAt->SetPivot({22.0f / 120, 128.0f / 150});
+  Image* hand = ui::AddImage(handAt, HintHandArt(), Color::White(), false);
+  handAt->GetGameObject()->SetActive(false);
+  hint->GetGameObject()->AddComponent<ClipHint>([hand](ClipHint& h) { h.hand = hand; });
 
   BuildDesignBubble(ui, canvas);
   BuildLevelPlate(ui, canvas);

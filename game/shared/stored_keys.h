@@ -78,6 +78,8 @@ inline constexpr std::array<StoredInt, 4> kRecordRetention = {{
 inline constexpr StoredInt kMaxAdFrequency{"maxad_frequency", 0, INT_MIN};
 /// The rating prompt has been shown (1) or not (0).
 inline constexpr StoredInt kCallComment{"CallComment", 0, 0, 1};
+/// The first clipping's drag hint has been seen through to a cut (1) or not yet (0).
+inline constexpr StoredInt kClipHintShown{"ClipHintShown", 0, 0, 1};
 
 /// Every integer key above, for checks over the whole table.
 inline constexpr std::array kAllInts = {
@@ -106,6 +108,7 @@ inline constexpr std::array kAllInts = {
     &kRecordRetention[3],
     &kMaxAdFrequency,
     &kCallComment,
+    &kClipHintShown,
 };
 /// Every text key above.
 inline constexpr std::array kAllTexts = {&kLastOfflineRewardTime, &kOfflineAwayFrom, &kRegisterDate};

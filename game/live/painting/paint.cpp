@@ -1,6 +1,10 @@
 #include "game/live/painting/paint.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -14,14 +18,17 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "game/live/flow/game_manger.h"
+#include "game/live/painting/move_limit.h"
 #include "game/live/painting/nail_tip.h"
 #include "game/live/state/data.h"
 #include "game/live/state/object_data.h"
 #include "game/live/ui/ui_control.h"
 #include "game/shared/haptic.h"
+#include "game/shared/player_settings.h"
 #include "game/shared/seams.h"
 
 using engine::GameObject;
@@ -33,14 +40,38 @@ namespace {
 
 const engine::StaticReset kReset("Paint", [] { Paint::ResetClassState(); });
 
-// The pointer's top rows release the tool (a drag up to the edge puts it down where it is).
+// The pointer's top rows put the tool down where it is (a drag up to the edge leaves it there).
 constexpr float kReleaseBand = 5.0f;
-// The thumb lies across the screen's corner; its touches are scaled about the origin.
-constexpr float kThumbTouchScale = 1.7f;
 constexpr float kHealthTick = 0.3f;
 constexpr float kRecount = 0.3f;
 constexpr float kHintDelay = 0.5f;
 constexpr float kPolishSize = 3.5f, kCarveSize = 5.5f;
+// Screen distances as shares of the screen's shorter side (at 540 x 960: 16, 43 and 216 pixels).
+// The lift leaves the working point this far from skin, nail and shell; relaxed tools draw it
+// onto a piece from half the pull's reach, part of the way beyond that; the lift looks no
+// further than its search reach.
+constexpr float kLiftMargin = 0.03f, kPullReach = 0.08f, kLiftReach = 0.4f;
+// The warning pulse: the tint level is held below kPulseHold, so a long contact stays a
+// warning, and the pulse is at full strength from kPulseRise of it.
+constexpr float kPulseHold = 0.3f, kPulseRise = 0.12f;
+// The clipper marker's size against the carving brush's marker, and its colour while it hurts.
+constexpr float kClipMarkerScale = 0.5f;
+constexpr engine::Color kHurtMarker{0.93f, 0.16f, 0.2f, 1};
+
+float ShortSide() {
+  return static_cast<float>(std::min(engine::Screen::Width(), engine::Screen::Height()));
+}
+
+// What the ray from the camera through screen pixel `at` meets first, if anything.
+GameObject* SeenAt(const engine::Camera& camera, Vec2 at) {
+  const auto hit = engine::Physics::Raycast(camera.ScreenPointToRay(at));
+  return hit ? hit->GetGameObject() : nullptr;
+}
+
+// The clippers would touch something there: the finger's skin or nail, or a piece to cut.
+bool Touching(const GameObject* seen) {
+  return seen && (seen->CompareTag(Data::HAND) || seen->CompareTag(Data::NAIL) || seen->CompareTag(Data::NAILSHELL));
+}
 
 void Show(const engine::Ref<Transform>& t, bool shown) {
   if (Transform* x = t.Get()) x->GetGameObject()->SetActive(shown);
@@ -77,10 +108,16 @@ void Paint::Start() {
 
 void Paint::Update() {
   const float dt = engine::Time::DeltaTime();
+  hurting_ = false;
   if (tool && tool->GetGameObject()->ActiveInHierarchy() && engine::Input::GetMouseButton(0) &&
       UIControl::shared.UIState == UIControl::Screen::InGame) {
     GameManger::shared.fingerTouched = true;
-    if (!Touch()) return;
+    if (!Touch()) {
+      ShowClipMarker();
+      return;
+    }
+  } else {
+    anchored_ = false;
   }
   if (GameManger::shared.index != 1 && shared.canCrave) B2P();
   if (Transform* f = finger.Get()) f->SetPosition(engine::math::Lerp(f->Position(), InitPosition, 2 * dt));
@@ -94,7 +131,7 @@ void Paint::Update() {
     ApplyHandTint();
   }
   if (engine::Input::GetMouseButtonUp(0)) {
-    ReleaseTool();
+    anchored_ = false;
     isStartShow = true;
     TipsReset();
     PlaceContact();
@@ -109,27 +146,29 @@ void Paint::Update() {
     }
   }
   ShellGlow(dt);
+  ShowClipMarker();
 }
 
 bool Paint::Touch() {
   engine::Camera* camera = engine::Camera::Main();
-  if (!camera || !mousePoint || !point) return true;
-  m_vector = camera->WorldToScreenPoint(mousePoint->Position());
+  if (!camera || !tool || !point) return true;
+  m_vector = camera->WorldToScreenPoint(point->Position());
   const Vec2 pointer = engine::Input::MousePosition();
   const bool belowTop = pointer.y < static_cast<float>(engine::Screen::Height()) - kReleaseBand;
-  if (belowTop) {
-    const float scale = Data::shared.FingerId == 5 ? kThumbTouchScale : 1.0f;
-    mousePoint->SetPosition(camera->ScreenToWorldPoint(pointer.x * scale, pointer.y * scale, m_vector.z));
+  if (!anchored_) {
+    if (liftPending_ && state == Data::NAILCLIPPERS) LiftClear();
+    liftPending_ = false;
   }
-  if (clippers) {
-    if (GameObject* nail = GameObject::FindWithTag(Data::NAIL)) {
-      tool->LookAt(nail->GetTransform()->Position(), engine::math::kForward);
-    }
-    const Vec3 e = tool->EulerAngles();
-    tool->SetEulerAngles({e.x, e.y, 0});
+  if (!anchored_ || !belowTop) {
+    // The finger landed, or rests in the top rows: the tool stays, and the touch goes on from here.
+    anchored_ = true;
+    anchorPointer_ = pointer;
+    anchorPoint_ = WorkingPointOnScreen();
+  } else {
+    Vec2 target = anchorPoint_ + (pointer - anchorPointer_);
+    if (state == Data::NAILCLIPPERS && player_settings::RelaxedTools()) target = DrawnTowardsPiece(target);
+    PlacePointAt(target);
   }
-  tool->SetParent(mousePoint.Get(), true);
-  if (!belowTop) ReleaseTool();
   PlaceContact();
 
   const Vec3 from = camera->GetTransform()->Position();
@@ -172,8 +211,14 @@ bool Paint::Clip(const engine::RaycastHit& hit) {
     const Vec3 v = parent->Position() - hit.point;
     parent->SetPosition(parent->Position() + Vec3{v.x, 0, v.z} * dt * 0.5f);
   }
-  clipperTimer += dt;
+  clipperTimer = std::min(clipperTimer + dt, kPulseHold);
+  hurting_ = true;
   ApplyHandTint();
+  // Relaxed tools: the warning and the push stay, the health does not go.
+  if (player_settings::RelaxedTools()) {
+    m_timer = 0;
+    return false;
+  }
   if (m_timer < kHealthTick) return false;
   Data::shared.HP -= 1;
   Haptic::Heavy(3);
@@ -243,6 +288,7 @@ void Paint::BrushAll() {
 }
 
 void Paint::C2B() {
+  if (engine::Image* c = contact.Get()) c->GetGameObject()->SetActive(false);
   Show(brush, true);
   Show(clippers, false);
   state = Data::BRUSH;
@@ -262,10 +308,14 @@ void Paint::B2P() {
   Show(clippers, false);
   state = Data::BRUSH;
   if (brushMat) brushMat->SetFloat("_Size", kCarveSize);
-  if (engine::Image* c = contact.Get()) c->GetTransform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+  if (engine::Image* c = contact.Get()) {
+    c->GetTransform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+    c->SetColor(engine::Color::White());
+  }
 }
 
 void Paint::B2C() {
+  liftPending_ = true;
   Show(clippers, true);
   Show(brush, false);
   Show(cravePaint, false);
@@ -288,17 +338,157 @@ void Paint::PlaceContact() {
   c->GetTransform()->SetPosition({s.x, s.y, 0});
 }
 
-void Paint::ReleaseTool() {
-  Transform* anchor = mousePoint.Get();
-  if (!anchor) return;
-  while (anchor->ChildCount() > 0) anchor->GetChild(anchor->ChildCount() - 1)->SetParent(nullptr, true);
+Vec2 Paint::WorkingPointOnScreen() const {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera || !point) return {0, 0};
+  const Vec3 s = camera->WorldToScreenPoint(point->Position());
+  return {s.x, s.y};
 }
 
+void Paint::FaceNail() {
+  if (!clippers) return;
+  if (GameObject* nail = GameObject::FindWithTag(Data::NAIL)) {
+    tool->LookAt(nail->GetTransform()->Position(), engine::math::kForward);
+  }
+  const Vec3 e = tool->EulerAngles();
+  tool->SetEulerAngles({e.x, e.y, 0});
+}
+
+void Paint::PlacePointAt(Vec2 target) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera || !tool || !point) return;
+  // The point moves in the plane across the view at its own depth, so a move of the tool shows
+  // one to one; turning towards the nail shifts it a little, which the next round takes back.
+  for (int round = 0; round < 4; ++round) {
+    const Vec3 at = point->Position();
+    const float depth = camera->WorldToScreenPoint(at).z;
+    tool->SetPosition(tool->Position() + camera->ScreenToWorldPoint(target.x, target.y, depth) - at);
+    FaceNail();
+    if (glm::length(WorkingPointOnScreen() - target) < 0.05f) break;
+  }
+  if (MoveLimit* limit = MoveLimit::Instance.Get()) limit->Limit(Data::shared.FingerId);
+}
+
+void Paint::LiftClear() {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera || !tool || !point) return;
+  constexpr float kTurn = 2 * engine::math::kPi;
+  const float margin = kLiftMargin * ShortSide();
+  auto clear = [&](Vec2 at) {
+    if (Touching(SeenAt(*camera, at))) return false;
+    for (int k = 0; k < 8; ++k) {
+      const float a = kTurn * static_cast<float>(k) / 8;
+      if (Touching(SeenAt(*camera, at + margin * Vec2{std::cos(a), std::sin(a)}))) return false;
+    }
+    return true;
+  };
+  const Vec2 start = WorkingPointOnScreen();
+  if (clear(start)) return;
+  const Vec3 startPosition = tool->Position();
+  const engine::Quat startRotation = tool->Rotation();
+  // The clear place nearest the piece nearest the clippers, so that the first drag to a piece
+  // crosses neither skin nor nail; rings of growing radius about it, nearest first. A place the
+  // finger's limits keep the point from is no place.
+  const Vec2 centre = NearestPieceSpot(start).value_or(start);
+  const float step = margin * 0.5f;
+  for (float r = step; r <= kLiftReach * ShortSide(); r += step) {
+    const int around = std::max(12, static_cast<int>(kTurn * r / step));
+    for (int k = 0; k < around; ++k) {
+      const float a = kTurn * static_cast<float>(k) / static_cast<float>(around);
+      const Vec2 at = centre + r * Vec2{std::cos(a), std::sin(a)};
+      if (!clear(at)) continue;
+      PlacePointAt(at);
+      if (glm::length(WorkingPointOnScreen() - at) < 1.0f) return;
+      tool->SetPosition(startPosition);
+      tool->SetRotation(startRotation);
+    }
+  }
+}
+
+std::optional<Vec2> Paint::NearestPieceSpot(Vec2 from) {
+  engine::Camera* camera = engine::Camera::Main();
+  GameObject* shells = GameObject::Find("NailShell" + std::to_string(Data::shared.FingerId));
+  if (!camera || !shells) return std::nullopt;
+  // The spots of a piece as the screen shows it: the middles of its triangles, and the points a
+  // third of the way from each middle to its corners, so a spot lies on the piece. A spot where
+  // the piece is hidden (its edge runs under the skin) is no spot: the nearest are tried in turn.
+  struct Spot {
+    float distance;
+    Vec2 at;
+    const GameObject* piece;
+  };
+  std::vector<Spot> spots;
+  for (Transform* t : shells->GetTransform()->Children()) {
+    GameObject* piece = t->GetGameObject();
+    if (!piece->ActiveInHierarchy() || !piece->CompareTag(Data::NAILSHELL)) continue;
+    const auto* filter = piece->GetComponent<engine::MeshFilter>();
+    if (!filter || !filter->SharedMesh()) continue;
+    const engine::Mesh& mesh = *filter->SharedMesh();
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      Vec2 corner[3];
+      for (int c = 0; c < 3; ++c) {
+        const Vec3 s = camera->WorldToScreenPoint(t->TransformPoint(mesh.positions[mesh.indices[i + c]]));
+        corner[c] = {s.x, s.y};
+      }
+      const Vec2 middle = (corner[0] + corner[1] + corner[2]) / 3.0f;
+      for (const Vec2& spot : {middle, middle + (corner[0] - middle) / 3.0f, middle + (corner[1] - middle) / 3.0f,
+                               middle + (corner[2] - middle) / 3.0f}) {
+        spots.push_back({glm::length(spot - from), spot, piece});
+      }
+    }
+  }
+  std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.distance < b.distance; });
+  constexpr size_t kTried = 96;
+  for (size_t i = 0; i < spots.size() && i < kTried; ++i) {
+    if (SeenAt(*camera, spots[i].at) == spots[i].piece) return spots[i].at;
+  }
+  return std::nullopt;
+}
+
+Vec2 Paint::DrawnTowardsPiece(Vec2 target) const {
+  const auto spot = NearestPieceSpot(target);
+  const float reach = kPullReach * ShortSide();
+  const float d = spot ? glm::length(*spot - target) : reach;
+  if (d >= reach) return target;
+  // Onto the piece from half the reach; beyond that part of the way, less the further out.
+  const float pull = std::clamp(2.0f * (reach - d) / reach, 0.0f, 1.0f);
+  return target + (*spot - target) * pull;
+}
+
+void Paint::ShowClipMarker() {
+  engine::Image* c = contact.Get();
+  if (!c || state != Data::NAILCLIPPERS) return;
+  const bool shown = tool && tool->GetGameObject()->ActiveInHierarchy() &&
+                     UIControl::shared.UIState == UIControl::Screen::InGame;
+  c->GetGameObject()->SetActive(shown);
+  if (!shown) return;
+  c->GetTransform()->SetLocalScale({kClipMarkerScale, kClipMarkerScale, 1});
+  c->SetColor(hurting_ ? kHurtMarker : engine::Color::White());
+  PlaceContact();
+}
+
+float Paint::PulseOf(float contact) { return kPulseStrength * std::clamp(contact / kPulseRise, 0.0f, 1.0f); }
+
 void Paint::ApplyHandTint() {
-  if (!handMat) return;
-  // Not clamped: a long contact pushes green and blue below 0, which the colour then saturates.
-  const float g = 1 - Data::DAMAGERATE * clipperTimer / Data::DAMGETIMER;
-  handMat->SetColor("_Color", {1, g, g, 1});
+  // The whole hand keeps its colour; the warning is the touched finger's own.
+  if (handMat && handMat->GetColor("_Color") != engine::Color::White()) handMat->SetColor("_Color", engine::Color::White());
+  ApplyFingerPulse();
+}
+
+void Paint::ApplyFingerPulse() {
+  GameObject* skin = GameObject::FindWithTag(Data::HAND);
+  engine::MeshRenderer* renderer = skin ? skin->GetComponent<engine::MeshRenderer>() : nullptr;
+  const float pulse = PulseOf(clipperTimer);
+  engine::MeshRenderer* worn = pulsed_.Get();
+  if (worn && (worn != renderer || pulse <= 0)) {
+    worn->SetSharedMaterial(worn->SharedMaterial());
+    pulsed_ = {};
+  }
+  if (!renderer || pulse <= 0) return;
+  if (auto own = renderer->GetMaterial()) {
+    own->SetColor("_Color", {1, 1 - pulse, 1 - pulse, 1});
+    pulsed_ = renderer;
+  }
 }
 
 void Paint::ShellGlow(float dt) {

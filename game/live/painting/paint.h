@@ -1,11 +1,14 @@
 #pragma once
-// The player's touch on the current finger. The tool follows the touch; as clippers it cuts the
-// shell pieces off (touching skin or nail costs health), as a brush it stamps the layer's design
+// The player's touch on the current finger. The tool's working point follows the touch one to one
+// on the screen, from where it was when the finger landed (a press never makes it jump), inside
+// the finger's movement limits; as clippers it cuts the shell pieces off (touching skin or nail
+// costs health, unless the player chose relaxed tools), as a brush it stamps the layer's design
 // into the finger's render target and marks the 6 x 6 coverage grid that the level controller
-// judges the step by. It also tints the hurt hand, makes the shell pieces glow and starts the
-// outline hint after a release.
+// judges the step by. It also marks the working point, warns with a short red pulse on the
+// touched finger, makes the shell pieces glow and starts the outline hint after a release.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -13,6 +16,7 @@
 #include "engine/math/math.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/ui_fwd.h"
 #include "game/live/painting/tool_rig.h"
@@ -61,7 +65,7 @@ class Paint : public engine::Behaviour {
   float showTimer = 0;     // since the release, towards the outline hint, s
   bool isStartShow = false;
   float lastVibrateTime = 0;
-  engine::Vec3 m_vector{0, 0, 0};  // the touch anchor on the screen (its depth is what counts)
+  engine::Vec3 m_vector{0, 0, 0};  // the working point on the screen (its depth is what counts)
   engine::Vec2 pixelUV{0, 0};      // texture coordinate of the last brush touch
 
   void Awake() override;
@@ -80,14 +84,26 @@ class Paint : public engine::Behaviour {
   void C2B();
   /// The carving brush, with the contact marker while the tool is out.
   void B2P();
-  /// Back to the clippers.
+  /// Back to the clippers (the level controller's tool reset, which has just put the tool at the
+  /// finger's start): the next touch first lifts them clear of the skin and the nail.
   void B2C();
+  /// Whether the next touch lifts the clippers clear first.
+  bool LiftPending() const { return liftPending_; }
+  /// Where the working point shows on the screen, in pixels from the lower-left.
+  engine::Vec2 WorkingPointOnScreen() const;
+  /// The spot of an uncut piece of the current finger's shell nearest `from` on the screen.
+  static std::optional<engine::Vec2> NearestPieceSpot(engine::Vec2 from);
 
   /// The grid cell index of texture coordinate `t` along one axis: round(5t), halves to even;
   /// -1 outside the grid.
   static int CellOf(float t);
   /// Cells equal to 1.
   static int MarkedCells();
+  /// The strength of the touched finger's warning pulse for `contact` seconds of tint level: it
+  /// rises quickly and stays a warning, never a burn (0 to kPulseStrength).
+  static float PulseOf(float contact);
+  /// How far green and blue of the touched finger's skin drop at the pulse's height.
+  static constexpr float kPulseStrength = 0.38f;
 
   static void ResetClassState();
   /// The carving brush is forced from the second layer on (true) or not.
@@ -100,14 +116,37 @@ class Paint : public engine::Behaviour {
  private:
   /// The touch while held in play; false when the frame's work ends early (a clipper contact).
   bool Touch();
+  /// Moves the tool so that its working point shows at `target` (as near as the finger's limits
+  /// let it), the clippers turned towards the nail as they go.
+  void PlacePointAt(engine::Vec2 target);
+  void FaceNail();
+  /// The clippers at their start touch skin or nail: moved to the nearest place clear of both
+  /// (and of the shell) by a margin, so the first press and a small move cost nothing.
+  void LiftClear();
+  /// Relaxed tools: `target` drawn towards the nearest uncut shell piece within a small radius.
+  engine::Vec2 DrawnTowardsPiece(engine::Vec2 target) const;
+  /// The marker over the working point while the clippers are out, red while they hurt.
+  void ShowClipMarker();
+  /// The warning pulse on the current finger's skin, on its own copy of the skin material,
+  /// given back once the pulse has gone.
+  void ApplyFingerPulse();
   bool Clip(const engine::RaycastHit& hit);
   void PaintAt(const engine::RaycastHit& hit);
   void TipsReset();
   void PlaceContact();
-  void ReleaseTool();
   void ApplyHandTint();
   void ShellGlow(float dt);
   void SetEmission(float e);
+
+  bool liftPending_ = false;
+  /// The touch and the working point on the screen when the finger landed (or last came back
+  /// from the top edge); none while no touch is being followed.
+  bool anchored_ = false;
+  engine::Vec2 anchorPointer_{0, 0}, anchorPoint_{0, 0};
+  /// The clippers touched skin or nail this frame.
+  bool hurting_ = false;
+  /// The skin renderer wearing the pulse's copy of the skin material.
+  engine::Ref<engine::MeshRenderer> pulsed_;
 };
 
 inline Paint::Shared Paint::shared;

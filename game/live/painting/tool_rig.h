@@ -6,9 +6,9 @@
 #include "engine/core/transform.h"
 
 struct ToolRig {
-  /// "mousePosiont": the anchor moved to the touch point, carrying the tool.
+  /// "mousePosiont": the rig's root, which holds the tool where the scene set it up.
   engine::Ref<engine::Transform> mousePoint;
-  /// "Tool": the holder of every tool model; it follows the touch.
+  /// "Tool": the holder of every tool model; the painting moves it with the touch.
   engine::Ref<engine::Transform> tool;
   /// The models and the working point below "Tool" (ObjectData's names).
   engine::Ref<engine::Transform> clippers, brush, brushSmall, brushBig, craveBig, cravePaint, point;

@@ -2,7 +2,8 @@
 // A small play field for the painting: a camera looking straight down on a hand plate with a unit
 // nail (texture coordinates running with x and z) and shell pieces over it, and the tool rig with
 // its working point at the touch anchor, so that the ray through a pointer pixel meets what lies
-// under that pixel. The screen is 1080 x 1920.
+// under that pixel. The screen is 1080 x 1920. The working point follows the touch one to one from
+// where it was when the finger landed, so the field steers by what it sees.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/live/painting/paint.h"
 #include "game/live/state/data.h"
 #include "game/live/ui/ui_control.h"
@@ -81,6 +84,10 @@ class PaintField : public ::testing::Test {
     paint_->SetRig(ToolRig::Below(anchor->GetTransform()));
     paint_->renderTexture = std::make_shared<engine::RenderTexture>(64, 64, engine::Color::White());
     paint_->finger = finger_->GetTransform();
+    // The working point's marker, as the play screen has it (a picture, off until play shows it).
+    GameObject* marker = GameObject::CreateWith<engine::RectTransform>("contact", nullptr);
+    paint_->contact = marker->AddComponent<engine::Image>();
+    marker->SetActive(false);
     world_.StepFrames(1);
     paint_->tool->GetGameObject()->SetActive(true);
     Data::shared.FingerId = 1;
@@ -106,8 +113,8 @@ class PaintField : public ::testing::Test {
   /// The pointer pixel over nail coordinate (u, v).
   Vec2 OverNail(float u, float v) const { return ScreenOf({u - 0.5f, 0.01f, v - 0.5f}); }
 
-  /// Where the pointer must be for the tool's working point to lie over `target`: the tool
-  /// follows the touch at its own offset, so the hand steers by what it sees.
+  /// Where the pointer must be for the tool's working point to lie over `target`: the point
+  /// follows the touch one to one from where it was, so the hand steers by what it sees.
   Vec2 PointerFor(Vec2 target) const {
     return pointer_.Position() + target - ScreenOf(paint_->point->Position());
   }
@@ -117,6 +124,16 @@ class PaintField : public ::testing::Test {
     if (pointer_.Held()) return;
     pointer_.Press(ScreenOf(paint_->mousePoint->Position()));
     pointer_.StepFrame();
+  }
+
+  /// Where the working point shows now.
+  Vec2 WorkingPoint() const { return ScreenOf(paint_->point->Position()); }
+  /// Sets the tool down with its working point over `target` (straight down the view, the point
+  /// being the tool's origin here).
+  void ToolOver(Vec2 target) {
+    auto* camera = camera_->GetComponent<engine::Camera>();
+    const float depth = camera->WorldToScreenPoint(paint_->point->Position()).z;
+    paint_->tool->SetPosition(camera->ScreenToWorldPoint(target.x, target.y, depth));
   }
 
   engine::testing::TestWorld world_;

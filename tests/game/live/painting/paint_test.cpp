@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/haptics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/resources/resources.h"
 #include "game/live/flow/game_manger.h"
 #include "game/live/painting/nail_tip.h"
+#include "game/shared/player_settings.h"
 #include "tests/game/live/painting/paint_field.h"
 
 namespace {
@@ -34,7 +39,8 @@ TEST_F(PaintTest, ClippingEachPieceOnceUntilTheBrushComes) {
   Data::shared.SHELLCOUNT = 3;
   const int mediums = Haptics::Count(HapticImpact::Medium);
 
-  pointer_.Press(OverNail(0.5f, 0.9f));
+  ToolOver(OverNail(0.5f, 0.9f));
+  pointer_.Press({700, 700});
   pointer_.StepFrame();
   EXPECT_EQ(upper->GetTransform()->Parent(), GameObject::Find("NailParent")->GetTransform());
   EXPECT_NE(upper->GetComponent<engine::Rigidbody>(), nullptr) << "it falls";
@@ -45,7 +51,7 @@ TEST_F(PaintTest, ClippingEachPieceOnceUntilTheBrushComes) {
   EXPECT_EQ(paint_->state, Data::NAILCLIPPERS);
   EXPECT_TRUE(ui_->calls.empty());
 
-  pointer_.DragTo(OverNail(0.1f, 0.5f), 2 / 60.0);
+  pointer_.DragTo(PointerFor(OverNail(0.1f, 0.5f)), 2 / 60.0);
   EXPECT_EQ(side->GetTransform()->Parent()->GetGameObject()->Name(), "NailParent");
   EXPECT_EQ(Data::shared.SHELLCOUNT, 0);
   EXPECT_EQ(Haptics::Count(HapticImpact::Medium) - mediums, 3);
@@ -59,8 +65,11 @@ TEST_F(PaintTest, ClippingEachPieceOnceUntilTheBrushComes) {
 
 TEST_F(PaintTest, ClippersRestingOnTheSkinCostHealthEveryThirdOfASecond) {
   const Vec2 skin = ScreenOf({1.5f, 0, 1.5f});
+  auto* skinLook = hand_->AddComponent<engine::MeshRenderer>(paint_->handMat);
   const int heavies = Haptics::Count(HapticImpact::Heavy);
-  pointer_.Press(skin);
+  ToolOver(skin);
+  const Vec2 touch{300, 400};
+  pointer_.Press(touch);
   // Health at frame counts just before and after 0.3, 0.6 and 0.9 s.
   const struct {
     int frames;
@@ -68,14 +77,18 @@ TEST_F(PaintTest, ClippersRestingOnTheSkinCostHealthEveryThirdOfASecond) {
   } kSteps[] = {{17, 3}, {4, 2}, {14, 2}, {4, 1}, {14, 1}, {4, 0}};
   for (const auto& step : kSteps) {
     for (int i = 0; i < step.frames; ++i) {
-      pointer_.MoveTo(skin);
+      pointer_.MoveTo(touch);
       pointer_.StepFrame();
     }
     EXPECT_EQ(Data::shared.HP, step.hp) << "after " << engine::Time::FrameCount() << " frames";
   }
   EXPECT_EQ(ui_->calls, std::vector<std::string>{"LevelFailed"}) << "the third loss fails the level";
   EXPECT_EQ(Haptics::Count(HapticImpact::Heavy) - heavies, 3 * 3 + 5);
-  EXPECT_LT(paint_->handMat->GetColor("_Color").g, 0.15f) << "a second of contact: nearly red";
+  // A warning on the touched finger, held however long the contact: never the whole hand, never
+  // a burn; given back once the contact has stopped.
+  EXPECT_EQ(paint_->handMat->GetColor("_Color"), engine::Color::White()) << "the hand keeps its colour";
+  EXPECT_NE(skinLook->DrawnMaterial(0), paint_->handMat) << "the finger wears its own copy";
+  EXPECT_NEAR(skinLook->DrawnMaterial(0)->GetColor("_Color").g, 1 - Paint::kPulseStrength, 1e-4f);
   EXPECT_NE(finger_->GetTransform()->Position(), Vec3(0, 0, 0)) << "pushed away, not sprung back";
 
   Data::Setting_Vibration(false);
@@ -84,31 +97,173 @@ TEST_F(PaintTest, ClippersRestingOnTheSkinCostHealthEveryThirdOfASecond) {
   pointer_.Step(0.4);
   EXPECT_EQ(Data::shared.HP, 2);
   EXPECT_EQ(Haptics::Count(HapticImpact::Heavy), before) << "vibration off silences every pulse";
+
+  pointer_.Release();
+  pointer_.Step(0.5);
+  EXPECT_EQ(skinLook->DrawnMaterial(0), paint_->handMat) << "the pulse's copy given back";
 }
 
 TEST_F(PaintTest, ATouchAtTheTopEdgePutsTheToolDown) {
-  engine::Transform* tool = paint_->tool.Get();
-  pointer_.Press(OverNail(0.9f, 0.1f));
+  const float top = static_cast<float>(engine::Screen::Height());
+  pointer_.Press({540, 900});
   pointer_.StepFrame();
-  ASSERT_EQ(tool->Parent(), paint_->mousePoint.Get());
-  pointer_.DragTo({540, static_cast<float>(engine::Screen::Height()) - 3}, 10 / 60.0);
-  EXPECT_EQ(tool->Parent(), nullptr);
-  const Vec3 left = tool->Position();
-  pointer_.DragTo({900, static_cast<float>(engine::Screen::Height()) - 2}, 5 / 60.0);
-  EXPECT_EQ(tool->Position(), left) << "the tool stays where it was released";
+  pointer_.DragTo({540, top - 3}, 10 / 60.0);
+  const Vec2 left = WorkingPoint();
+  pointer_.DragTo({900, top - 2}, 5 / 60.0);
+  EXPECT_NEAR(glm::length(WorkingPoint() - left), 0, 0.01f) << "the tool stays where it was put down";
+  // Back from the edge the touch goes on from where it is, with no jump.
+  pointer_.DragTo({900, top - 40}, 3 / 60.0);
+  EXPECT_NEAR(WorkingPoint().x, left.x, 0.05f);
+  EXPECT_NEAR(WorkingPoint().y, left.y - 38, 0.05f);
 }
 
-TEST_F(PaintTest, TheThumbsTouchIsScaledAboutTheScreenOrigin) {
+TEST_F(PaintTest, TheWorkingPointFollowsTheTouchOneToOneFromWhereItWas) {
+  // The thumb too: its touches are no longer scaled. The tool's turn towards the nail moves the
+  // point off its origin in the real rig; here a point ahead of the origin shows the same.
+  paint_->point->SetLocalPosition({0, 0, 0.6f});
   for (int finger : {1, 5}) {
     Data::shared.FingerId = finger;
+    const Vec2 before = WorkingPoint();
     pointer_.Press({100, 200});
     pointer_.StepFrame();
-    const Vec3 s = engine::Camera::Main()->WorldToScreenPoint(paint_->mousePoint->Position());
-    const float scale = finger == 5 ? 1.7f : 1.0f;
-    EXPECT_NEAR(s.x, 100 * scale, 0.01f) << "finger " << finger;
-    EXPECT_NEAR(s.y, 200 * scale, 0.01f) << "finger " << finger;
+    EXPECT_NEAR(glm::length(WorkingPoint() - before), 0, 0.05f) << "a press never makes it jump, finger " << finger;
+    const struct {
+      Vec2 touch;
+    } kDrags[] = {{{160, 200}}, {{160, 110}}, {{40, 350}}};
+    for (const auto& d : kDrags) {
+      pointer_.DragTo(d.touch, 4 / 60.0);
+      const Vec2 moved = WorkingPoint() - before;
+      EXPECT_NEAR(moved.x, d.touch.x - 100, 0.1f) << "finger " << finger;
+      EXPECT_NEAR(moved.y, d.touch.y - 200, 0.1f) << "finger " << finger;
+    }
     pointer_.Release();
     pointer_.StepFrame();
+    pointer_.Press({900, 900});
+    pointer_.StepFrame();
+    EXPECT_NEAR(glm::length(WorkingPoint() - (before + Vec2{-60, 150})), 0, 0.1f) << "a new touch starts where it was left";
+    pointer_.Release();
+    pointer_.StepFrame();
+    ToolOver(before);
+  }
+}
+
+// The hand a narrow finger under the view, the nail on it and a piece at its free edge, so that
+// there is open ground around them; the clippers set down on the nail as a tool reset does.
+class PaintStartTest : public PaintField {
+ protected:
+  void SetUp() override {
+    PaintField::SetUp();
+    hand_->GetTransform()->SetLocalScale({0.15f, 1, 0.5f});
+    piece_ = Shell("ShellEdge", -0.5f, 0.3f, 0.5f, 0.5f);
+    Data::shared.SHELLCOUNT = 1;
+    paint_->B2C();
+    ToolOver(OverNail(0.5f, 0.4f));
+  }
+  bool TouchesAnything(Vec2 at) const {
+    const auto hit = engine::Physics::Raycast(camera_->GetComponent<engine::Camera>()->ScreenPointToRay(at));
+    return hit.has_value();
+  }
+  static bool IsCut(const GameObject& piece) {
+    const engine::Transform* parent = piece.GetTransform()->Parent();
+    return parent && parent->GetGameObject()->Name() == "NailParent";
+  }
+  Vec2 Skin() const { return ScreenOf({0, 0, -1.5f}); }
+  GameObject* piece_ = nullptr;
+};
+
+TEST_F(PaintStartTest, TheFirstTouchLiftsTheClippersClearOfSkinAndNail) {
+  ASSERT_TRUE(paint_->LiftPending());
+  pointer_.Press({500, 500});
+  pointer_.StepFrame();
+  const Vec2 lifted = WorkingPoint();
+  EXPECT_FALSE(paint_->LiftPending());
+  EXPECT_FALSE(TouchesAnything(lifted)) << "clear of skin, nail and shell";
+  EXPECT_LT(glm::length(lifted - ScreenOf(piece_->GetTransform()->Position() + Vec3{0, 0, 0.4f})), 200.0f)
+      << "beside the piece to cut, not anywhere";
+  // A press and small moves either way cost nothing, not even contact time.
+  for (Vec2 move : {Vec2{2, 0}, Vec2{-2, 0}, Vec2{0, 2}, Vec2{0, -2}, Vec2{2, 2}}) {
+    pointer_.MoveTo(Vec2{500, 500} + move);
+    pointer_.StepFrame();
+    EXPECT_EQ(paint_->m_timer, 0) << move.x << ", " << move.y;
+  }
+  EXPECT_EQ(Data::shared.HP, 3);
+  // Only the first touch after the reset lifts: the next one leaves the tool where it is.
+  pointer_.Release();
+  pointer_.StepFrame();
+  ToolOver(OverNail(0.5f, 0.4f));
+  pointer_.Press({500, 500});
+  pointer_.StepFrame();
+  EXPECT_NEAR(glm::length(WorkingPoint() - OverNail(0.5f, 0.4f)), 0, 0.05f);
+}
+
+TEST_F(PaintStartTest, RelaxedToolsCostNoHealthAndDrawThePointOntoANearPiece) {
+  const float reach = 0.08f * 1080;  // the pull's reach on this screen
+  const Vec2 edge = OverNail(0.5f, 1.0f);  // the middle of the piece's outer edge
+  const Vec2 out = glm::normalize(edge - OverNail(0.5f, 0.9f));
+  // The first touch's lift done with, so that the touches below start where they are put.
+  pointer_.Press({500, 500});
+  pointer_.StepFrame();
+  pointer_.Release();
+  pointer_.StepFrame();
+  for (bool relaxed : {false, true}) {
+    SCOPED_TRACE(relaxed ? "relaxed" : "by the rules");
+    player_settings::SetRelaxedTools(relaxed);
+    Data::shared.HP = 3;
+    // Off the piece by a third of the pull's reach: only the pull brings the point onto it.
+    ToolOver(edge + out * (reach * 0.9f));
+    pointer_.Press({500, 500});
+    pointer_.StepFrame();
+    pointer_.DragTo(PointerFor(edge + out * (reach * 0.3f)), 3 / 60.0);
+    EXPECT_EQ(IsCut(*piece_), relaxed);
+    // A second on the skin.
+    pointer_.DragTo(PointerFor(Skin()), 2 / 60.0);
+    pointer_.Step(1.0);
+    EXPECT_EQ(Data::shared.HP, relaxed ? 3 : 0);
+    EXPECT_EQ(std::count(ui_->calls.begin(), ui_->calls.end(), "LevelFailed"), relaxed ? 0 : 1)
+        << "the level fails only by the rules";
+    pointer_.Release();
+    pointer_.StepFrame();
+    ui_->calls.clear();
+  }
+}
+
+TEST_F(PaintStartTest, TheMarkerShowsTheWorkingPointWhileTheClippersAreOut) {
+  engine::Image* marker = paint_->contact.Get();
+  pointer_.StepFrame();
+  ASSERT_TRUE(marker->GetGameObject()->ActiveSelf()) << "shown before the first touch";
+  const Vec3 at = marker->GetTransform()->Position();
+  EXPECT_NEAR(glm::length(Vec2{at.x, at.y} - WorkingPoint()), 0, 0.01f);
+  EXPECT_EQ(marker->GetColor(), engine::Color::White());
+  // Red while the clippers touch the skin.
+  paint_->B2C();
+  pointer_.Press({500, 500});
+  pointer_.StepFrame();
+  pointer_.DragTo(PointerFor(Skin()), 2 / 60.0);
+  EXPECT_GT(marker->GetColor().r, 0.8f);
+  EXPECT_LT(marker->GetColor().g, 0.3f);
+  pointer_.Release();
+  pointer_.StepFrame();
+  EXPECT_EQ(marker->GetColor(), engine::Color::White());
+  // Gone with the tool, on another screen, and once the brush takes over.
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::function<void()> undo;
+  };
+  const Case kCases[] = {
+      {"tool put away", [&] { paint_->tool->GetGameObject()->SetActive(false); },
+       [&] { paint_->tool->GetGameObject()->SetActive(true); }},
+      {"finish screen", [] { UIControl::shared.UIState = UIControl::Screen::FinishGame; },
+       [] { UIControl::shared.UIState = UIControl::Screen::InGame; }},
+      {"the brush", [&] { paint_->C2B(); }, [&] { paint_->B2C(); }},
+  };
+  for (const Case& c : kCases) {
+    c.make();
+    pointer_.StepFrame();
+    EXPECT_FALSE(marker->GetGameObject()->ActiveSelf()) << c.what;
+    c.undo();
+    pointer_.StepFrame();
+    EXPECT_TRUE(marker->GetGameObject()->ActiveSelf()) << c.what;
   }
 }
 
@@ -130,7 +285,8 @@ class PaintBrushTest : public PaintField {
   }
   // One touch of the brush at (u, v), lifted again.
   void Dab(float u, float v) {
-    pointer_.Press(OverNail(u, v));
+    ToolOver(OverNail(u, v));
+    pointer_.Press({700, 700});
     pointer_.StepFrame();
     pointer_.Release();
     pointer_.StepFrame();
