@@ -308,6 +308,9 @@ int GameApp::RunAutoplay(engine::World& world) {
     }
     if (limit > 0 && engine::Time::UnscaledTime() >= limit) break;
   }
+  // In the log, so that stdout stays one line per level for its readers; also when the run
+  // stopped short: the levels it finished still count.
+  engine::Log::Info("Bot: {}", bot::FormatSummary(player->RunClipping()));
   if (!player->Failure().empty()) {
     engine::Log::Error("{}", player->Failure());
     return kExitFault;

@@ -155,12 +155,21 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
       ->type_name("TIME");
   AddRead(cli, "--autoplay",
           "Let the bot play through the pointer, keep each level's photo in the data folder's photos/, "
-          "print one line per level (\"level L likes K seconds S\": the level, the likes it earned, its "
-          "game seconds) and quit; all plays every normal level from the current one and then every "
-          "theme level, bought through the book",
+          "print one line per level (\"level L likes K seconds S first-time F/5 health-lost H\": the level, "
+          "the likes it earned, its game seconds, the fingers clipped without a failure, the health points "
+          "lost; the second generation's line begins with its type, stars and gold), log a summary "
+          "(fingers finished first time in %, health lost, levels finished) and quit; all plays every normal level from the current one and then every theme level, bought "
+          "through the book",
           "a whole number of levels from 1 to " + std::to_string(bot::kMaxAutoplayLevels) + ", or all",
           ReadAutoplay, [&](bot::Plan v) { options.autoplay = v; })
       ->type_name("N|all");
+  bool human = false, relaxed = false;
+  cli.add_flag("--human", human,
+               "With --autoplay: play with a person's hand (a scatter of 6 px at 540x960, 150 to 250 ms before "
+               "each correction, at most 1500 px/s, long moves that overshoot), seeded by --seed");
+  cli.add_flag("--relaxed-tools", relaxed,
+               "With --autoplay: turn the stored \"Relaxed tools\" switch on before the first level, as a "
+               "player would in the settings (without it the stored switch stays as it is)");
   int frontend = 1;
   AddRead(cli, "--frontend", "Which generation of the game to play: 1 the live game, 2 the second generation",
           "1 or 2", ReadFrontend, [&](int v) { frontend = v; })
@@ -172,6 +181,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   } catch (const CLI::ParseError& e) {
     const int status = cli.exit(e, out, err);
     return {std::nullopt, status == 0 ? kExitDone : kExitUsage};
+  }
+  if ((human || relaxed) && !options.autoplay) {
+    err << (human ? "--human" : "--relaxed-tools") << ": goes with --autoplay\n";
+    return {std::nullopt, kExitUsage};
+  }
+  if (options.autoplay) {
+    options.autoplay->human = human;
+    options.autoplay->relaxedTools = relaxed;
+    options.autoplay->seed = options.seed.value_or(0);
   }
   if (frontend == 2) {
     // The second generation is a scene of its own; another scene asked for by name besides it

@@ -79,8 +79,9 @@ std::optional<Vec2> Aim::Step(Vec2 targetOnScreen, Vec2 touch) {
   // nothing; the last one that made sense stays.
   constexpr float kLowestGain = 0.25f, kHighestGain = 4.0f, kMeasurable = 2.0f;
   const Vec2 point = workingPoint_();
-  if (last_ && glm::length(last_->move) >= kMeasurable) {
-    const float gain = glm::dot(point - last_->point, last_->move) / glm::dot(last_->move, last_->move);
+  const Vec2 moved = last_ ? (fromTouch_ ? touch - last_->touch : last_->move) : Vec2{0, 0};
+  if (last_ && glm::length(moved) >= kMeasurable) {
+    const float gain = glm::dot(point - last_->point, moved) / glm::dot(moved, moved);
     if (gain >= kLowestGain && gain <= kHighestGain) gain_ = gain;
   }
   const Vec2 miss = targetOnScreen - point;
@@ -89,7 +90,7 @@ std::optional<Vec2> Aim::Step(Vec2 targetOnScreen, Vec2 touch) {
     return std::nullopt;
   }
   const Vec2 move = miss / gain_;
-  last_ = LastStep{point, move};
+  last_ = LastStep{point, move, touch};
   return touch + move;
 }
 

@@ -51,13 +51,17 @@ class Aim {
   std::optional<engine::Vec2> Step(engine::Vec2 targetOnScreen, engine::Vec2 touch);
   /// The finger was put down afresh: the last step tells nothing about the next.
   void Reset() { last_.reset(); }
+  /// Learns from where the touch went rather than from where it was sent: a person's hand does
+  /// not go all the way in one frame, and the tool answers the move it made.
+  void LearnFromTouch(bool on) { fromTouch_ = on; }
 
  private:
   struct LastStep {
-    engine::Vec2 point, move;
+    engine::Vec2 point, move, touch;
   };
   std::function<engine::Vec2()> workingPoint_;
   float gain_ = 1;
+  bool fromTouch_ = false;
   std::optional<LastStep> last_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the bot is asked to play (--autoplay N|all).
+// What the bot is asked to play (--autoplay N|all), and with which hand (--human, --relaxed-tools).
+#include <cstdint>
 
 namespace bot {
 
@@ -10,6 +11,13 @@ struct Plan {
   /// stored level is past the last), then every theme level, bought through the book where it is
   /// not yet bought; `levels` is then unused.
   bool all = false;
+  /// A person's hand (scatter, reaction time, top speed, overshoot) instead of the exact one.
+  bool human = false;
+  /// Seeds the human hand, so that a run repeats.
+  uint64_t seed = 0;
+  /// Turns the player's stored relaxed-tools switch on before the first level; without it the
+  /// stored switch is left as the player set it.
+  bool relaxedTools = false;
 };
 
 /// The most levels --autoplay N may ask for.

@@ -38,17 +38,30 @@ bool Pressable(const GameObject& element) {
   return !button || button->IsInteractable();
 }
 
+Hand MakeHand(engine::PointerDriver& pointer, bool human, uint64_t seed) {
+  if (!human) return Hand(pointer);
+  return Hand(pointer, HumanStyle::ForScreen(engine::Screen::Width(), engine::Screen::Height()), seed);
+}
+
 }  // namespace
+
+PointerBot::PointerBot(engine::PointerDriver& pointer, std::function<Vec2()> workingPoint, bool human, uint64_t seed)
+    : pointer_(MakeHand(pointer, human, seed)), aim_(std::move(workingPoint)) {
+  aim_.LearnFromTouch(human);
+}
 
 bool PointerBot::Tick() {
   if (!failure_.empty() || finished_) return false;
+  bool more = false;
   try {
-    if (runner_.Tick()) return true;
-    finished_ = true;
+    more = runner_.Tick();
+    if (!more) finished_ = true;
   } catch (const std::exception& e) {
     failure_ = e.what();
   }
-  return false;
+  // The hand does its share of what the bot asked before the frame runs.
+  if (more) pointer_.Frame(Now());
+  return more;
 }
 
 double PointerBot::Now() const { return engine::Time::UnscaledTime(); }
@@ -70,6 +83,8 @@ Script PointerBot::Tap(Vec2 at) {
   co_await NextFrame{};
   pointer_.Release();
   co_await NextFrame{};
+  // A person's hand is still on its way, or still down.
+  while (!pointer_.Idle()) co_await NextFrame{};
 }
 
 Script PointerBot::Press(std::function<GameObject*()> find, std::function<bool()> took, std::string step) {
@@ -107,12 +122,15 @@ Script PointerBot::Hold() {
   aim_.Reset();
   pointer_.Press(aim_.Point());
   co_await NextFrame{};
+  while (!pointer_.Down()) co_await NextFrame{};
+  aim_.Reset();
 }
 
 Script PointerBot::LetGo() {
   if (!pointer_.Held()) co_return;
   pointer_.Release();
   co_await NextFrame{};
+  while (pointer_.Down()) co_await NextFrame{};
 }
 
 Script PointerBot::WatchAd() {

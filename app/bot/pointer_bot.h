@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/bot/hand_eye.h"
+#include "app/bot/human_hand.h"
+#include "app/bot/human_tally.h"
 #include "app/bot/script.h"
 #include "engine/math/math.h"
 
@@ -29,8 +31,9 @@ class PointerBot {
   /// Plays through `pointer`, which must outlive the bot. A derived bot starts its top step
   /// (Begin) in its constructor.
   /// `workingPoint` says where the tool's working point shows on the screen.
-  PointerBot(engine::PointerDriver& pointer, std::function<engine::Vec2()> workingPoint)
-      : pointer_(pointer), aim_(std::move(workingPoint)) {}
+  /// `human` plays with a person's hand (human_hand.h), seeded by `seed`; else the exact one.
+  PointerBot(engine::PointerDriver& pointer, std::function<engine::Vec2()> workingPoint, bool human = false,
+             uint64_t seed = 0);
   virtual ~PointerBot() = default;
   PointerBot(const PointerBot&) = delete;
   PointerBot& operator=(const PointerBot&) = delete;
@@ -41,6 +44,8 @@ class PointerBot {
   bool Finished() const { return finished_; }
   /// Why the bot stopped short, in one line; empty otherwise.
   const std::string& Failure() const { return failure_; }
+  /// Clipping over the run so far: every finger clipped or given up on, the levels finished.
+  const ClipTally& RunClipping() const { return run_; }
 
  protected:
   /// Takes `top` as the run; nothing of it runs before the first Tick.
@@ -71,11 +76,20 @@ class PointerBot {
   /// window the close button is pressed once it has run.
   Script WatchAd();
 
-  engine::PointerDriver& pointer_;
+  /// Frames the aim may steer towards one place before the bot tries another: a person's hand,
+  /// which looks again only every 150 to 250 ms, is given the time of several looks.
+  int AimFrames(int exact) const { return pointer_.Human() ? exact * 4 : exact; }
+  /// Adds a finger's clipping to the run's, as it ends (finished, or given up on).
+  void TallyFinger(const HealthWatch& finger) { run_.Add(finger); }
+  /// Counts a level finished.
+  void TallyLevel() { ++run_.levels; }
+
+  Hand pointer_;
   Aim aim_;
 
  private:
   ScriptRunner runner_;
+  ClipTally run_;
   bool finished_ = false;
   std::string failure_;
 };

@@ -58,7 +58,7 @@ struct Report2 {
 };
 
 Report2 ReportOf2(const std::string& line) {
-  static const std::regex kLine(R"((normal|special) level (\d+) stars [0-3] gold (\d+) seconds \d+\.\d)");
+  static const std::regex kLine(R"((normal|special) level (\d+) stars [0-3] gold (\d+) seconds \d+\.\d first-time [0-5]/5 health-lost \d+)");
   std::smatch m;
   if (!std::regex_match(line, m, kLine)) return {};
   return {m[1], std::stoi(m[2]), std::stoi(m[3])};

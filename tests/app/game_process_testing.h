@@ -85,7 +85,7 @@ inline Outcome Run(const fs::path& data, const std::vector<std::string>& args) {
 /// The level and likes of the live bot's line ("level L likes K seconds S"), or {0, 0} when the
 /// line is not one.
 inline std::pair<int, int> Report(const std::string& line) {
-  static const std::regex kLine(R"(level (\d+) likes (\d+) seconds \d+\.\d)");
+  static const std::regex kLine(R"(level (\d+) likes (\d+) seconds \d+\.\d first-time [0-5]/5 health-lost \d+)");
   std::smatch m;
   if (!std::regex_match(line, m, kLine)) return {0, 0};
   return {std::stoi(m[1]), std::stoi(m[2])};

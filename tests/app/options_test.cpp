@@ -106,6 +106,30 @@ TEST(OptionsTest, AutoplayIsANumberOfLevelsOrAll) {
   EXPECT_FALSE(Parse({}).line.options->autoplay) << "a player plays unless the bot is asked for";
 }
 
+TEST(OptionsTest, TheBotsHandAndTheRelaxedToolsGoWithAutoplay) {
+  struct Case {
+    std::vector<const char*> args;
+    bool human, relaxed;
+    uint64_t seed;
+  };
+  for (const Case& c : {Case{{"--autoplay", "2"}, false, false, 0},
+                        Case{{"--autoplay", "2", "--human", "--seed", "9"}, true, false, 9},
+                        Case{{"--seed", "4", "--relaxed-tools", "--autoplay", "all", "--human"}, true, true, 4},
+                        Case{{"--autoplay", "1", "--relaxed-tools"}, false, true, 0}}) {
+    Parsed p = Parse(c.args);
+    ASSERT_TRUE(p.line.options && p.line.options->autoplay) << p.err;
+    EXPECT_EQ(p.line.options->autoplay->human, c.human);
+    EXPECT_EQ(p.line.options->autoplay->relaxedTools, c.relaxed);
+    EXPECT_EQ(p.line.options->autoplay->seed, c.seed);
+  }
+  for (const char* alone : {"--human", "--relaxed-tools"}) {
+    Parsed p = Parse({alone});
+    EXPECT_FALSE(p.line.options) << alone;
+    EXPECT_EQ(p.line.exitStatus, kExitUsage) << alone;
+    EXPECT_NE(p.err.find("goes with --autoplay"), std::string::npos) << p.err;
+  }
+}
+
 TEST(OptionsTest, DefaultsLeaveTheRunToTheGame) {
   Parsed p = Parse({});
   ASSERT_TRUE(p.line.options);

@@ -11,6 +11,7 @@
 #include "game/live/painting/paint.h"
 #include "game/live/state/data.h"
 #include "game/live/ui/ui_control.h"
+#include "game/shared/player_settings.h"
 #include "game/shared/stored_keys.h"
 #include "game/shared/stored_settings.h"
 
@@ -20,11 +21,12 @@ using engine::Vec2;
 namespace bot {
 
 std::string FormatReport(const LevelReport& report) {
-  return fmt::format("level {} likes {} seconds {:.1f}", report.level, report.likes, report.seconds);
+  return fmt::format("level {} likes {} seconds {:.1f}", report.level, report.likes, report.seconds) +
+         FormatClipping(report.clipping);
 }
 
 Autoplay::Autoplay(engine::PointerDriver& pointer, Plan plan, Reporter report)
-    : PointerBot(pointer, WorkingPoint), plan_(plan), report_(std::move(report)) {
+    : PointerBot(pointer, WorkingPoint, plan.human, plan.seed), plan_(plan), report_(std::move(report)) {
   Begin(Run());
 }
 
@@ -41,6 +43,8 @@ std::string Autoplay::Describe(const std::string& step) const {
 }
 
 Script Autoplay::Run() {
+  // The switch a player finds in the settings, stored as the panel stores it, before any level.
+  if (plan_.relaxedTools) player_settings::SetRelaxedTools(true);
   co_await ReachMenu();
   // All: the normal levels not finished yet (none once the stored level is past the last, where
   // the game starts again from the first), then the themes. N: N levels from the one shown now.

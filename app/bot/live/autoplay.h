@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/bot/hand_eye.h"
+#include "app/bot/human_tally.h"
 #include "app/bot/plan.h"
 #include "app/bot/pointer_bot.h"
 #include "app/bot/script.h"
@@ -31,9 +32,10 @@ struct LevelReport {
   int level = 0;       // the global level number (theme levels follow the normal ones)
   int likes = 0;       // likes it earned, its doubling included
   double seconds = 0;  // game time from its start to the next level's
+  ClipTally clipping;  // its fingers finished first time, the health points lost
 };
 
-/// The report's line on stdout: "level 7 likes 412 seconds 58.3".
+/// The report's line on stdout: "level 7 likes 412 seconds 58.3 first-time 5/5 health-lost 0".
 std::string FormatReport(const LevelReport& report);
 
 class Autoplay : public PointerBot {
@@ -60,7 +62,7 @@ class Autoplay : public PointerBot {
   // ---- a level (autoplay_level.cpp) ----
   Script PlayLevel();
   Script WaitForFinger(int finger);
-  Script ClipShells();
+  Script ClipShells(HealthWatch& finger);
   Script PaintUntilOffered(bool thumb);
   Script Finish();
   // ---- the hand ----

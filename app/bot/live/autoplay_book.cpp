@@ -200,8 +200,10 @@ Script Autoplay::ScrollIntoView(int level) {
       pointer_.MoveTo(from + Vec2{0, dy * static_cast<float>(i) / kDragFrames});
       co_await NextFrame{};
     }
+    while (!pointer_.Idle()) co_await NextFrame{};
     for (int i = 0; i < kHoldFrames; ++i) co_await NextFrame{};
     pointer_.Release();
+    while (!pointer_.Idle()) co_await NextFrame{};
     for (int i = 0; i < kSettleFrames; ++i) co_await NextFrame{};
   }
 }

@@ -30,6 +30,8 @@ namespace {
 
 // Frames the hand steers towards one spot before it tries another.
 constexpr int kAimFrames = 15;
+// Tries at one finger's clipping, each with its own time limit, before the bot gives up on it.
+constexpr int kTries = 20;
 // Game seconds the finish waits for its doubling advertisement to be ready before taking the
 // plain likes.
 constexpr double kDoublingWait = 20;
@@ -74,11 +76,15 @@ Script Autoplay::PlayLevel() {
   const int level = Data::shared.LEVEL;
   levelStart_ = Now();
   likesAtStart_ = Data::shared.LikeNum;
+  ClipTally clipping;
   for (int f = 1; f <= 5; ++f) {
     co_await WaitForFinger(f);
     // Where the bot stands, for whoever reads the log: a run killed or stuck is placed by it.
     engine::Log::Info("Bot: level {}, finger {}", level, f);
-    co_await ClipShells();
+    HealthWatch finger(Data::shared.HP);
+    co_await ClipShells(finger);
+    clipping.Add(finger);
+    TallyFinger(finger);
     co_await PaintUntilOffered(f == 5);
     if (f < 5) {
       {
@@ -101,7 +107,9 @@ Script Autoplay::PlayLevel() {
   }
   co_await Finish();
   ++played_;
-  if (report_) report_({level, Data::shared.LikeNum - likesAtStart_, Now() - levelStart_});
+  clipping.levels = 1;
+  TallyLevel();
+  if (report_) report_({level, Data::shared.LikeNum - likesAtStart_, Now() - levelStart_, clipping});
 }
 
 Script Autoplay::WaitForFinger(int finger) {
@@ -117,13 +125,33 @@ Script Autoplay::WaitForFinger(int finger) {
   }
 }
 
-Script Autoplay::ClipShells() {
-  const double start = Now();
+Script Autoplay::ClipShells(HealthWatch& finger) {
+  double start = Now();
+  int tries = 1;
   GameObject* piece = nullptr;
   size_t spot = 0;
   int frames = 0;
   while (Clipping()) {
     if (Overdue(start, Now())) Stuck("the shell pieces clipped");
+    finger.See(Data::shared.HP);
+    if (UIControl::shared.UIState == UIControl::Screen::FailedGame) {
+      // The health ran out: the finger again from a fresh shell.
+      finger.Failed();
+      if (++tries > kTries) {
+        TallyFinger(finger);
+        Stuck("the shell pieces clipped in " + std::to_string(kTries) + " tries");
+      }
+      co_await LetGo();
+      Script retry = Press([] { return StandingAt("UI_TryAgainBtn", Ui().v3_TryAgainBtn_In); },
+                           [] { return UIControl::shared.UIState != UIControl::Screen::FailedGame; },
+                           "the try-again button");
+      co_await retry;
+      co_await WaitForFinger(Data::shared.FingerId);
+      finger.See(Data::shared.HP);
+      start = Now();
+      piece = nullptr;
+      continue;
+    }
     if (!piece || IsCut(*piece)) {
       // The nearest piece next: a short move lands where it is aimed (the clippers turn towards
       // the nail as they go, which a long move gets wrong), off the skin.
@@ -150,7 +178,7 @@ Script Autoplay::ClipShells() {
         if (!surface.empty()) aim = surface[(spot * 7) % surface.size()].position;
       }
       const auto next = aim_.Step(aim, pointer_.Position());
-      if (next && ++frames <= kAimFrames) {
+      if (next && ++frames <= AimFrames(kAimFrames)) {
         pointer_.MoveTo(*next);
       } else {
         ++spot;
@@ -193,7 +221,7 @@ Script Autoplay::PaintUntilOffered(bool thumb) {
     if (!places.empty()) {
       // A place the tool's limits keep it from gives way to the next after a while.
       const auto to = aim_.Step(places[next % places.size()], pointer_.Position());
-      if (to && ++frames <= kAimFrames) {
+      if (to && ++frames <= AimFrames(kAimFrames)) {
         pointer_.MoveTo(*to);
       } else {
         ++next;

@@ -24,6 +24,7 @@
 #include "game/second/views/start_view.h"
 #include "game/services/adsdk.h"
 #include "game/services/gdpr_view.h"
+#include "game/shared/player_settings.h"
 #include "sdk/mediation.h"
 #include "sdk/services.h"
 
@@ -94,11 +95,12 @@ GameObject* FindInTree(engine::Transform* root, std::string_view name) {
 
 std::string FormatReport(const LevelReport2& report) {
   return fmt::format("{} level {} stars {} gold {} seconds {:.1f}", TypeName(report.levelType), report.level,
-                     report.stars, report.gold, report.seconds);
+                     report.stars, report.gold, report.seconds) +
+         FormatClipping(report.clipping);
 }
 
 Autoplay2::Autoplay2(engine::PointerDriver& pointer, Plan plan, Reporter report)
-    : PointerBot(pointer, ToolPoint), plan_(plan), report_(std::move(report)) {
+    : PointerBot(pointer, ToolPoint, plan.human, plan.seed), plan_(plan), report_(std::move(report)) {
   Begin(Run());
 }
 
@@ -121,6 +123,8 @@ void Autoplay2::Look() {
 }
 
 Script Autoplay2::Run() {
+  // The switch a player finds in the settings, stored as the panel stores it, before any level.
+  if (plan_.relaxedTools) player_settings::SetRelaxedTools(true);
   co_await ReachHome();
   if (!plan_.all) {
     for (int i = 0; i < plan_.levels; ++i) co_await PlayFromHome();

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/bot/human_tally.h"
 #include "app/bot/plan.h"
 #include "app/bot/pointer_bot.h"
 
@@ -31,12 +32,14 @@ struct LevelReport2 {
   int stars = 0;       // whole stars the result view awarded
   int gold = 0;        // gold earned from its start to the home screen
   double seconds = 0;  // game time from its start to the home screen
+  ClipTally clipping;  // its fingers finished first time, the health points lost
 };
 
 /// The object called `name` in `root`'s tree (depth first, `root` included); null when none.
 engine::GameObject* FindInTree(engine::Transform* root, std::string_view name);
 
-/// The report's line on stdout: "normal level 7 stars 3 gold 240 seconds 58.3".
+/// The report's line on stdout: "normal level 7 stars 3 gold 240 seconds 58.3 first-time 5/5
+/// health-lost 0".
 std::string FormatReport(const LevelReport2& report);
 
 class Autoplay2 : public PointerBot {
@@ -58,8 +61,8 @@ class Autoplay2 : public PointerBot {
   Script PlayFromBook(int levelType, int level);
   // ---- a level (autoplay2_level.cpp) ----
   Script PlayLevel();
-  Script PlayFinger(int finger);
-  Script ClipShells(FingerControl& finger);
+  Script PlayFinger(int finger, ClipTally& level);
+  Script ClipShells(FingerControl& finger, HealthWatch& watch);
   Script PaintLayer(FingerControl& finger, int layer);
   Script ThroughTheBox();
   Script ResultToHome();

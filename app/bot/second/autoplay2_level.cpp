@@ -41,6 +41,8 @@ constexpr int kAimFrames = 40;
 constexpr float kNear = 4;
 // Rows and columns of places a layer is brushed along, and sweeps before the bot gives up.
 constexpr int kRows = 9, kCols = 7, kSweeps = 4;
+// Tries at one finger's clipping, each with its own time limit, before the bot gives up on it.
+constexpr int kTries = 20;
 
 bool Shown(const engine::Component* c) { return c && c->GetGameObject()->ActiveInHierarchy(); }
 bool Shown(const engine::Ref<GameObject>& o) { return o && o->ActiveInHierarchy(); }
@@ -78,6 +80,15 @@ std::vector<Vec3> BrushPlaces(const FingerControl& finger) {
   return places;
 }
 
+// The clippers' hit points left: none once they ran out (they disarm then), a full set while
+// they wait to be armed on the next finger.
+int ClipperHealth() {
+  const PaintToolControl* tools = PaintToolControl::Instance.Get();
+  const Clipper* clipper = tools ? tools->Clipper.Get() : nullptr;
+  if (!clipper) return Clipper::kHitPoints;
+  return clipper->_isInit || clipper->_hp <= 0 ? clipper->_hp : Clipper::kHitPoints;
+}
+
 bool NearOnScreen(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < kNear && std::abs(a.y - b.y) < kNear; }
 
 }  // namespace
@@ -90,21 +101,25 @@ Script Autoplay2::PlayLevel() {
                          "the level's package opened and the hand started");
   co_await playing;
   const int levelType = flow->LevelType(), level = flow->LevelIndex();
-  for (int f = 1; f <= kFingerCount; ++f) co_await PlayFinger(f);
+  ClipTally clipping;
+  for (int f = 1; f <= kFingerCount; ++f) co_await PlayFinger(f, clipping);
   co_await ResultToHome();
   ++played_;
+  clipping.levels = 1;
+  TallyLevel();
   LevelReport2 report;
   report.levelType = levelType;
   report.level = level;
   report.stars = flow->LastStars();
   report.gold = DataManager::Instance().Gold() - goldAtStart;
   report.seconds = Now() - start;
+  report.clipping = clipping;
   if (report_) report_(report);
   // After the report: a day's reward that comes up on the way home is not the level's gold.
   co_await ClosePanels();
 }
 
-Script Autoplay2::PlayFinger(int f) {
+Script Autoplay2::PlayFinger(int f, ClipTally& level) {
   Script arrived = Until(
       [f] {
         const HandControl* hand = HandControl::Instance.Get();
@@ -117,30 +132,48 @@ Script Autoplay2::PlayFinger(int f) {
   co_await arrived;
   FingerControl* finger = HandControl::Instance->CurFinger();
   engine::Ref<FingerControl> held = finger;
-  co_await ClipShells(*finger);
+  HealthWatch watch(ClipperHealth());
+  co_await ClipShells(*finger, watch);
   PlayView* view = PlayView::Instance.Get();
   for (int layer = 0; layer < finger->LayerCount(); ++layer) {
     // The step wheel's button: from the clippers to brush 1, or on to the next brush.
     engine::Ref<::PlayToolStep> wheel = view ? view->PlayToolStep : engine::Ref<::PlayToolStep>();
     Script next = Press([wheel] { return wheel ? wheel->NextStepBtnObj.Get() : nullptr; },
-                        [held, layer] { return held && held->_texIndex == layer; },
+                        [held, layer] { return (held && held->_texIndex == layer) || Shown(FailView::Instance.Get()); },
                         "the step wheel's button to layer " + std::to_string(layer + 1));
     co_await next;
+    if (Shown(FailView::Instance.Get())) {
+      // A press beside the clippers, still armed on the bare nail, pinches too: the finger again.
+      Script again = ClipShells(*finger, watch);
+      co_await again;
+      --layer;
+      continue;
+    }
     co_await PaintLayer(*finger, layer);
   }
+  level.Add(watch);
+  TallyFinger(watch);
   co_await ThroughTheBox();
 }
 
-Script Autoplay2::ClipShells(FingerControl& finger) {
+Script Autoplay2::ClipShells(FingerControl& finger, HealthWatch& watch) {
   engine::Ref<FingerControl> held = &finger;
-  const double start = Now();
-  while (held && held->_nailShellDropCount < held->_nailControl->TotalShellCount) {
+  double start = Now();
+  int tries = 1;
+  while (held && (held->_nailShellDropCount < held->_nailControl->TotalShellCount || Shown(FailView::Instance.Get()))) {
     if (Overdue(start, Now())) Stuck("the shell pieces clipped");
+    watch.See(ClipperHealth());
     if (Shown(FailView::Instance.Get())) {
+      watch.Failed();
+      if (++tries > kTries) {
+        TallyFinger(watch);
+        Stuck("the shell pieces clipped in " + std::to_string(kTries) + " tries");
+      }
       // The clippers touched the skin once too often: the retry puts the shell back.
       Script retry = Press([] { return FindInTree(FailView::Instance->GetTransform(), "RetryBtn"); },
                            [] { return !Shown(FailView::Instance.Get()); }, "the failure view's retry");
       co_await retry;
+      start = Now();
       continue;
     }
     std::vector<GameObject*> left = ShellLeft(*held);
@@ -156,14 +189,20 @@ Script Autoplay2::ClipShells(FingerControl& finger) {
     engine::Ref<GameObject> target = piece;
     const Vec3 middle = MiddleOf(*piece);
     co_await Hold();
-    for (int frame = 0; frame < 4 * kAimFrames; ++frame) {
+    for (int frame = 0; frame < 4 * AimFrames(kAimFrames); ++frame) {
       auto* collider = target ? target->GetComponent<engine::MeshCollider>() : nullptr;
       if (!collider || !collider->Enabled() || Shown(FailView::Instance.Get())) break;
+      watch.See(ClipperHealth());
       if (auto move = aim_.Step(middle, pointer_.Position())) pointer_.MoveTo(*move);
       co_await NextFrame{};
     }
   }
   co_await LetGo();
+  // The last pinch can outlast the last piece: the retry puts the shell back.
+  if (Shown(FailView::Instance.Get())) {
+    Script again = ClipShells(finger, watch);
+    co_await again;
+  }
 }
 
 Script Autoplay2::PaintLayer(FingerControl& finger, int layer) {
@@ -181,7 +220,7 @@ Script Autoplay2::PaintLayer(FingerControl& finger, int layer) {
   for (int sweep = 0; sweep < kSweeps && !done(); ++sweep) {
     for (const Vec3& place : BrushPlaces(finger)) {
       if (done() || !held) break;
-      for (int frame = 0; frame < kAimFrames; ++frame) {
+      for (int frame = 0; frame < AimFrames(kAimFrames); ++frame) {
         if (done() || NearOnScreen(aim_.Point(), ScreenOf(place))) break;
         if (auto move = aim_.Step(place, pointer_.Position())) pointer_.MoveTo(*move);
         co_await NextFrame{};
