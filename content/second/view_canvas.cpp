@@ -19,6 +19,7 @@
 #include "game/second/views/offline_view.h"
 #include "game/second/views/start_view.h"
 #include "game/second/views/ui_manager.h"
+#include "game/shared/dialog_queue.h"
 #include "game/shared/rewarded_offers.h"
 
 namespace content::views2 {
@@ -33,8 +34,11 @@ class ProgressViews : public ProgressViewCalls {
   void RefreshStartView() override {
     if (StartView* start = StartView::Instance.Get()) start->RefreshView();
   }
+  // Waits while another dialog is open (DialogQueue).
   void ShowDailyRewardView() override {
-    if (DailyRewardView* daily = DailyRewardView::Instance.Get()) daily->Show();
+    DialogQueue::Open("daily reward", [] {
+      if (DailyRewardView* daily = DailyRewardView::Instance.Get()) daily->Show();
+    });
   }
 };
 
