@@ -34,11 +34,14 @@ class ProgressViews : public ProgressViewCalls {
   void RefreshStartView() override {
     if (StartView* start = StartView::Instance.Get()) start->RefreshView();
   }
-  // Waits while another dialog is open (DialogQueue).
+  // Not over another dialog (DialogQueue): it waits, and is judged again at its turn, as by then
+  // the day's reward may have been taken.
   void ShowDailyRewardView() override {
-    DialogQueue::Open("daily reward", [] {
-      if (DailyRewardView* daily = DailyRewardView::Instance.Get()) daily->Show();
-    });
+    if (DialogQueue::MustWait()) {
+      DialogQueue::Open("daily reward", [] { DailyRewardManager::Instance().JudgeShowView(); });
+      return;
+    }
+    if (DailyRewardView* daily = DailyRewardView::Instance.Get()) daily->Show();
   }
 };
 

@@ -38,6 +38,11 @@ bool DialogQueue::AnyOpen() {
   return queue && queue->IsOpen();
 }
 
+bool DialogQueue::MustWait() {
+  const DialogQueue* queue = Instance.Get();
+  return queue && (queue->IsOpen() || (!queue->opening_ && !queue->line_.empty()));
+}
+
 std::vector<std::string> DialogQueue::Waiting() {
   std::vector<std::string> out;
   if (const DialogQueue* queue = Instance.Get())

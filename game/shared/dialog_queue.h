@@ -30,6 +30,11 @@ class DialogQueue : public engine::Behaviour {
   static void Open(std::string what, std::function<void()> open);
   /// A named dialog is open.
   static bool AnyOpen();
+  /// A dialog opened now would go over an open one or ahead of one waiting; false while the
+  /// queue runs a waiting `open` and nothing is open yet (its turn has come). A dialog whose
+  /// due-check comes before its opening asks this, and when it must wait, waits with an `open`
+  /// that checks again (by its turn it may be due no longer).
+  static bool MustWait();
   /// What waits in line, first first.
   static std::vector<std::string> Waiting();
 

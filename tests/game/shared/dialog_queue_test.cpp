@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,36 @@ TEST_F(DialogQueueTest, ADialogThatWentCountsAsClosedAndOneNotNamedDoesNotHoldTh
   engine::Destroy(dialogs[0]);
   world.StepFrames(2);
   EXPECT_EQ(opened, (std::vector<std::string>{"Consent", "Daily"}));
+}
+
+// The second generation's day's reward is judged before it opens: asked for while another dialog
+// is open it waits with a judge of its own, which opens it at its turn only if still due.
+TEST_F(DialogQueueTest, ADialogJudgedBeforeItOpensIsJudgedAgainAtItsTurn) {
+  bool due = true;
+  std::function<void()> judge = [&] {
+    if (!due) return;
+    if (DialogQueue::MustWait()) {
+      DialogQueue::Open("Daily", [&] { judge(); });
+      return;
+    }
+    opened.push_back("Daily");
+    dialogs[1]->SetActive(true);
+  };
+  Ask(0);
+  judge();
+  EXPECT_TRUE(opened == std::vector<std::string>{"Consent"});
+  dialogs[0]->SetActive(false);
+  world.StepFrames(1);
+  EXPECT_EQ(opened, (std::vector<std::string>{"Consent", "Daily"})) << "its turn, still due";
+
+  dialogs[1]->SetActive(false);
+  Ask(0);
+  judge();
+  due = false;  // taken meanwhile
+  dialogs[0]->SetActive(false);
+  world.StepFrames(1);
+  EXPECT_FALSE(dialogs[1]->ActiveSelf()) << "no longer due: not opened again";
+  EXPECT_TRUE(DialogQueue::Waiting().empty());
 }
 
 TEST(DialogQueueAlone, WithoutAQueueADialogOpensAtOnce) {
