@@ -20,34 +20,15 @@ namespace content::sections {
 using namespace engine;
 namespace anchor = ui::anchor;
 
-namespace {
-
-std::shared_ptr<Sprite> VeilArt() {
-  return art::Cached("SettingVeil", [] {
-    art::ArtCanvas c(256, 4);
-    Color dim = palette::kBackdrop;
-    c.FillWith(
-        c.Bounds(), [](Vec2) { return -1.0f; },
-        [&](Vec2 p) {
-          Color out = dim;
-          out.a *= std::clamp(p.x / 90.0f, 0.0f, 1.0f) * 0.8f;
-          return out;
-        });
-    return c.ToSprite();
-  });
-}
-
-}  // namespace
-
 void BuildSettingsPanel(LiveInterface& ui, Transform* canvas) {
   // The right 1080 units of the canvas, full height, taking touches so that the menu behind the
-  // card does not react while the panel is open. Its veil fades in from its left edge: on a
-  // tablet the panel covers only the right of the screen, and a hard edge there would look torn.
+  // card does not react while the panel is open. Its dim is even to its left edge: a phone's
+  // canvas is 1080 units wide, so it dims the whole screen as every other dialog does.
   RectTransform* panel =
       ui::Element("UI_SettingBG", canvas, anchor::kRight, InPlace("UI_SettingBG"), {1080, 0});
   panel->SetAnchorMin({1, 0});
   panel->SetAnchorMax({1, 1});
-  ui.UI_SettingBG = ui::AddImage(panel, VeilArt(), Color::White(), true);
+  ui.UI_SettingBG = ui::AddImage(panel, nullptr, palette::kBackdrop, true);
 
   Image* cardImage = widgets::Card("SettingCard", panel, anchor::kCentre, {0, 0}, {920, 1380});
   Transform* card = cardImage->GetTransform();

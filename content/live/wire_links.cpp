@@ -17,6 +17,7 @@
 #include "game/live/ui/ui_motion.h"
 #include "game/services/adsdk.h"
 #include "game/services/set_view.h"
+#include "game/shared/dialog_queue.h"
 #include "game/shared/seams.h"
 
 namespace content {
@@ -126,8 +127,11 @@ class LevelMusic : public MusicCalls {
   }
 };
 
+// The day's reward (and the time-away reward it leads to) waits while another dialog is open.
 void ShowLiveDailyReward() {
-  if (UIDailyControl* daily = UIDailyControl::Intance.Get()) daily->ShowDailyReward();
+  DialogQueue::Open("daily reward", [] {
+    if (UIDailyControl* daily = UIDailyControl::Intance.Get()) daily->ShowDailyReward();
+  });
 }
 
 // The live scene has no rating prompt and no second-generation daily view: only the live daily
