@@ -8,7 +8,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/render/camera.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh.h"
 #include "game/second/hand/clipper.h"
+#include "game/second/hand/finger_control.h"
+#include "game/second/hand/hand_control.h"
+#include "game/second/hand/nail_control.h"
+#include "game/second/hand/nail_shell_control.h"
 #include "game/second/hand/paint_asset_bundle_mananger.h"
 #include "game/second/hand/paint_tool_control.h"
 #include "game/second/progress/progress_keys.h"
@@ -325,24 +331,47 @@ INSTANTIATE_TEST_SUITE_P(Views, PlayTopTest,
                                   std::to_string(static_cast<int>(size.param.y));
                          });
 
+// The play view over a small rig: a camera looking down at the table as the game's does, the
+// clippers with one blade, and a nail with one shell piece beside the rig on a finger of a hand.
+class PlayToolsTest : public PlayViewTest {
+ protected:
+  void Rig() {
+    Play();
+    engine::GameObject* cam = world.Create("Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    cam->GetTransform()->SetPosition({0, 9, -7});
+    cam->GetTransform()->SetEulerAngles({60, 0, 0});
+    tools = world.Create("Rig")->AddComponent<PaintToolControl>();
+    engine::GameObject* clipperObj = world.Create("Clipper", tools->GetTransform());
+    tools->Clipper = clipperObj->AddComponent<Clipper>();
+    engine::GameObject* blade = world.Create("Blade", clipperObj->GetTransform());
+    tools->Clipper->TriggerPosTransArray.push_back(blade->GetTransform());
+    engine::GameObject* nailObj = world.Create("Nail");
+    auto* nail = nailObj->AddComponent<NailControl>();
+    nail->NailShellControl = world.Create("Shell", nailObj->GetTransform())->AddComponent<NailShellControl>();
+    engine::GameObject* piece = world.Create("Piece", nail->NailShellControl->GetTransform());
+    piece->SetTag("NailShell");
+    piece->AddComponent<engine::MeshCollider>()->SetSharedMesh(engine::Mesh::ParseObj(
+        "v -0.1 0 -0.1\nv -0.1 0 0.1\nv 0.1 0 0.1\nvt 0 0\nvt 0 1\nvt 1 1\nf 1/1 2/2 3/3\n", "piece.obj"));
+    hand = world.Create("Hand")->AddComponent<HandControl>();
+    finger = world.Create("Finger")->AddComponent<FingerControl>();
+    hand->_fingerControlList = {finger};
+    HandControl::Instance = hand;
+    tools->Init();
+    tools->StartPaint();
+    tools->SetTargetLook(nailObj->GetTransform(), nullptr, 1, nullptr);
+    world.StepFrames(1);
+  }
+  PaintToolControl* tools = nullptr;
+  HandControl* hand = nullptr;
+  FingerControl* finger = nullptr;
+};
+
 // While the clippers work: a heart per hit point, the lost one greyed and shaking for a moment,
 // and the glint where the blades cut; with the tools put away neither shows.
-TEST_F(PlayViewTest, HeartsAndTheGlintFollowTheClippers) {
-  Play();
-  engine::GameObject* cam = world.Create("Camera");
-  cam->SetTag("MainCamera");
-  cam->AddComponent<engine::Camera>();
-  cam->GetTransform()->SetPosition({0, 9, -7});
-  cam->GetTransform()->SetEulerAngles({60, 0, 0});
-  auto* tools = world.Create("Rig")->AddComponent<PaintToolControl>();
-  engine::GameObject* clipperObj = world.Create("Clipper", tools->GetTransform());
-  tools->Clipper = clipperObj->AddComponent<Clipper>();
-  engine::GameObject* blade = world.Create("Blade", clipperObj->GetTransform());
-  tools->Clipper->TriggerPosTransArray.push_back(blade->GetTransform());
-  tools->Init();
-  tools->StartPaint();
-  tools->SetTargetLook(world.Create("Nail")->GetTransform(), nullptr, 1, nullptr);
-  world.StepFrames(1);
+TEST_F(PlayToolsTest, HeartsAndTheGlintFollowTheClippers) {
+  Rig();
   PlayView& play = *PlayView::Instance;
   ASSERT_TRUE(play.HeartsObj && play.CutMarkRect);
   EXPECT_TRUE(play.HeartsObj->ActiveInHierarchy());
@@ -367,6 +396,32 @@ TEST_F(PlayViewTest, HeartsAndTheGlintFollowTheClippers) {
   world.StepFrames(1);
   EXPECT_FALSE(play.HeartsObj->ActiveInHierarchy());
   EXPECT_FALSE(play.CutMarkRect->GetGameObject()->ActiveSelf());
+}
+
+// Until the player's first cut ever, a hand shows the drag from the glint onto the piece (not
+// while the player drags); the first cut puts it away for good.
+TEST_F(PlayToolsTest, TheFirstCutsHandShowsUntilTheFirstCutEver) {
+  Rig();
+  PlayView& play = *PlayView::Instance;
+  ASSERT_TRUE(play.ClipHintRect);
+  EXPECT_TRUE(play.ClipHintRect->GetGameObject()->ActiveSelf());
+  world.Step(PlayView::kHintSeconds * 0.8);
+  const engine::Rect at = play.ClipHintRect->ScreenRect();
+  const engine::Vec2 piece = *tools->NearestUncutPiece(1e9f);
+  EXPECT_NEAR(at.x + at.width / 2, piece.x, 2) << "the drag ends on the piece";
+  EXPECT_NEAR(at.y + at.height / 2, piece.y, 2);
+  world.Pointer().Press({900, 300});
+  world.StepFrames(1);
+  EXPECT_FALSE(play.ClipHintRect->GetGameObject()->ActiveSelf()) << "out of the way of a drag";
+  world.Pointer().Release();
+  world.StepFrames(1);
+  finger->_nailShellDropCount = 1;
+  world.StepFrames(1);
+  EXPECT_FALSE(play.ClipHintRect->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(StoredSettings::Get(progress_keys::kClipHintDone), 1);
+  finger->_nailShellDropCount = 0;  // a later finger, before its first cut
+  world.StepFrames(1);
+  EXPECT_FALSE(play.ClipHintRect->GetGameObject()->ActiveSelf()) << "never again";
 }
 
 }  // namespace
