@@ -84,6 +84,8 @@ void StartView::Show() {
 void StartView::Hide(bool isNoHideAll) {
   GetGameObject()->SetActive(isNoHideAll);
   views::SetShown(NeedHideObj, false);
+  // The collection and the settings wait for the home screen: a level is played under it.
+  views::SetShown(BottomObj, false);
 }
 
 void StartView::ShowOrHideInFail(bool isVisible) { GetGameObject()->SetActive(isVisible); }

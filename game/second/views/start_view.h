@@ -53,7 +53,7 @@ class StartView : public engine::Behaviour {
 
   void Show();
   /// The view's object stays up with `isNoHideAll` (a level is played under it); the hideable
-  /// part always goes.
+  /// part and the bottom bar (collection, settings) always go, until Show.
   void Hide(bool isNoHideAll);
   void ShowOrHideInFail(bool isVisible);
 
