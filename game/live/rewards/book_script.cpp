@@ -86,8 +86,20 @@ void BookScript::Update() {
   // On a theme's page the themes tab still takes the player back to the list.
   current_choice::Mark(NormalTab.Get(), UIControl::shared.Collect_Select == kNormalPage);
   current_choice::Mark(SpecialTab.Get(), UIControl::shared.Collect_Select == kThemeList);
-  if (refusalLeft_ > 0 && (refusalLeft_ -= engine::Time::DeltaTime()) <= 0)
-    if (engine::Text* caption = UnlockCaption.Get()) caption->SetText(captionText_);
+  ShowRefusal();
+}
+
+void BookScript::ShowRefusal() {
+  if (refusalLeft_ <= 0) return;
+  refusalLeft_ -= engine::Time::DeltaTime();
+  engine::Text* caption = UnlockCaption.Get();
+  if (!caption) return;
+  const float shown = kRefusalSeconds - refusalLeft_;
+  float offset = 0;
+  if (shown < kShakeSeconds && refusalLeft_ > 0)
+    offset = kShakeUnits * (1 - shown / kShakeSeconds) * std::sin(shown * 2 * 3.14159265f * 7);
+  caption->GetRectTransform()->SetAnchoredPosition(captionPlace_ + engine::Vec2{offset, 0});
+  if (refusalLeft_ <= 0) caption->SetText(captionText_);
 }
 
 namespace {
@@ -166,7 +178,10 @@ std::string BookScript::RefusalText() {
 void BookScript::RefuseUnlock() {
   engine::Text* caption = UnlockCaption.Get();
   if (!caption) return;
-  if (refusalLeft_ <= 0) captionText_ = caption->GetText();
+  if (refusalLeft_ <= 0) {
+    captionText_ = caption->GetText();
+    captionPlace_ = caption->GetRectTransform()->AnchoredPosition();
+  }
   caption->SetText(RefusalText());
   refusalLeft_ = kRefusalSeconds;
 }

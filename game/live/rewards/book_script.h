@@ -60,6 +60,9 @@ class BookScript : public engine::Behaviour {
   /// level costs (RefusalText).
   Ref<engine::Text> UnlockCaption;
   static constexpr float kRefusalSeconds = 1.5f;
+  /// The refusal's line shakes sideways this long, by up to this many units, as it comes.
+  static constexpr float kShakeSeconds = 0.4f;
+  static constexpr float kShakeUnits = 14;
   /// "You need 3,000 likes": what a theme level costs, in the player's words.
   static std::string RefusalText();
 
@@ -120,9 +123,12 @@ class BookScript : public engine::Behaviour {
   void TakeKeptJump();
   Ref<LevelJump> keptJump_;
 
-  // The caption's own text while the refusal shows, and how long it still shows.
+  // The caption's own text and place while the refusal shows, and how long it still shows.
   std::string captionText_;
+  engine::Vec2 captionPlace_{};
   float refusalLeft_ = 0;
+  /// The refusal's line: shaken while it comes, then put back with the caption's own text.
+  void ShowRefusal();
   std::vector<Ref<engine::GameObject>> _normalCellList;
   std::vector<Ref<engine::GameObject>> _specialTitleList;
   std::map<int, std::vector<Ref<engine::GameObject>>> _specialCellDic;

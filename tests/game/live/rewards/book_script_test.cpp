@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/resources/object_template.h"
 #include "engine/store/prefs.h"
@@ -140,8 +143,16 @@ TEST_F(BookTest, ThemeLevelsAreBoughtOneAtATimeForExactlyTheirPrice) {
   EXPECT_EQ(Data::shared.LikeNum, 2999);
   EXPECT_EQ(StoredSettings::Get(stored::kSpecialLevel[0]), 0) << "one like short buys nothing";
   EXPECT_EQ(book->UnlockCaption->GetText(), "You need 3,000 likes") << "and says why: the price";
-  world.Step(BookScript::kRefusalSeconds + 0.1);
+  const Vec2 rest = book->UnlockCaption->GetRectTransform()->AnchoredPosition();
+  float shaken = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    world.StepFrames(1);
+    shaken = std::max(shaken, std::abs(book->UnlockCaption->GetRectTransform()->AnchoredPosition().x - rest.x));
+  }
+  EXPECT_GT(shaken, 3) << "the line shakes as it comes";
+  world.Step(BookScript::kRefusalSeconds);
   EXPECT_EQ(book->UnlockCaption->GetText(), "Unlock the next level");
+  EXPECT_EQ(book->UnlockCaption->GetRectTransform()->AnchoredPosition(), rest) << "and is back in its place";
 
   Data::shared.LikeNum = 3000;
   book->Btn_UnlockSpecial();
