@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/live/flow/game_manger.h"
+#include "game/live/state/data.h"
 #include "game/live/rewards/ad_reward_control.h"
 #include "game/live/rewards/book_script.h"
 #include "game/live/rewards/ui_daily_control.h"
@@ -156,6 +157,7 @@ class LevelControllerCalls : public UiLevelFlow {
     GameManger* manager = GameManger::Instance.Get();
     return !manager || manager->PlayAtRest();
   }
+  bool WorkedOn() override { return Data::shared.FingerId > 1 || GameManger::shared.fingerTouched; }
 };
 
 class RewardedAdCalls : public UiRewardedAds {
