@@ -149,13 +149,18 @@ void ADSDK::InitializeRewardedAds() {
     if (self) self->Invoke("LoadRewardedAd", 3.0f);
   };
   callbacks.OnDisplayFailed = [self](const std::string&, int) {
+    shared.AdOnScreen = false;
     if (self) self->LoadRewardedAd();
     Seams::Music().ResumeMusic();
     Notify(&ADSDKListener::OnRewardedClosed);
   };
-  callbacks.OnDisplayed = [](const std::string&) { Seams::Music().PauseMusic(); };
+  callbacks.OnDisplayed = [](const std::string&) {
+    shared.AdOnScreen = true;
+    Seams::Music().PauseMusic();
+  };
   callbacks.OnClicked = [](const std::string&) {};
   callbacks.OnHidden = [self](const std::string&) {
+    shared.AdOnScreen = false;
     if (self) self->LoadRewardedAd();
     Seams::Music().ResumeMusic();
     Notify(&ADSDKListener::OnRewardedClosed);
