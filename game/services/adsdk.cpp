@@ -158,6 +158,7 @@ void ADSDK::InitializeRewardedAds() {
     if (self) self->Invoke("LoadRewardedAd", 3.0f);
   };
   callbacks.OnDisplayFailed = [self](const std::string&, int) {
+    shared.AdOnScreen = false;
     if (self) self->LoadRewardedAd();
     Seams::Music().ResumeMusic();
     Notify(&ADSDKListener::OnRewardedClosed);
@@ -166,10 +167,12 @@ void ADSDK::InitializeRewardedAds() {
   auto paid = std::make_shared<bool>(false);
   callbacks.OnDisplayed = [paid](const std::string&) {
     *paid = false;
+    shared.AdOnScreen = true;
     Seams::Music().PauseMusic();
   };
   callbacks.OnClicked = [](const std::string&) {};
   callbacks.OnHidden = [self, paid](const std::string&) {
+    shared.AdOnScreen = false;
     if (self) self->LoadRewardedAd();
     Seams::Music().ResumeMusic();
     if (!*paid) NoticeLine::Say(RewardedOffers::kWatchToEnd);

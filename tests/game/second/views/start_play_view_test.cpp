@@ -22,6 +22,7 @@
 #include "game/second/views/end_view.h"
 #include "game/second/views/play_view.h"
 #include "game/second/views/view_seams.h"
+#include "game/second/views/view_util.h"
 #include "game/services/gdpr_view.h"
 #include "game/services/set_view.h"
 #include "game/shared/player_settings.h"
@@ -54,10 +55,25 @@ TEST_F(StartViewTest, ShowsTheNextNormalLevelAndFollowsGoldAndStars) {
   EXPECT_EQ(start._levelIndex, 7) << "GetNextNormalLevel";
   EXPECT_EQ(start.GoldTxt->GetText(), "120");
   EXPECT_EQ(start.StarTxt->GetText(), "0");
-  DataManager::Instance().ChangeGold(-20);
+  // A new total is counted to, not jumped to: on the way the label reads a number between the two.
+  DataManager::Instance().ChangeGold(2000);
   DataManager::Instance().SetStar(45);
-  EXPECT_EQ(start.GoldTxt->GetText(), "100");
+  EXPECT_EQ(start.GoldTxt->GetText(), "120") << "not yet moved";
+  world.Step(views::kCounterSeconds / 4);
+  const int goldOnTheWay = std::stoi(start.GoldTxt->GetText());
+  EXPECT_GT(goldOnTheWay, 120);
+  EXPECT_LT(goldOnTheWay, 2120);
+  // A change while counting goes on from where the label stands, and ends on the total exactly.
+  DataManager::Instance().ChangeGold(-20);
+  world.Step(views::kCounterSeconds / 4);
+  EXPECT_GE(std::stoi(start.GoldTxt->GetText()), goldOnTheWay) << "no jump back to the old total";
+  world.Step(views::kCounterSeconds);
+  EXPECT_EQ(start.GoldTxt->GetText(), "2100");
   EXPECT_EQ(start.StarTxt->GetText(), "45");
+  // Hidden, a counter is written at once: there is nothing to watch.
+  start.GetGameObject()->SetActive(false);
+  DataManager::Instance().ChangeGold(5);
+  EXPECT_EQ(start.GoldTxt->GetText(), "2105");
 }
 
 TEST_F(StartViewTest, ChoosingASkinShowsOnlyItsElementsStoresItAndReskinsTheHand) {
