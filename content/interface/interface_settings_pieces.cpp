@@ -94,7 +94,7 @@ void CameraOutline(art::ArtCanvas& c, Vec2 o, Color ink) {
 // Relaxed tools: a heart that a slip of the clippers does not break.
 void HeartSymbol(art::ArtCanvas& c, Vec2 o, Color ink) {
   c.Fill(
-      c.Bounds(), [&](Vec2 p) { return art::sdf::Heart(p, o + Vec2{0, -2}, 27); }, ink);
+      c.Bounds(), [&](Vec2 p) { return art::sdf::Heart(p, o + Vec2{0, -3}, 32); }, ink);
 }
 
 std::shared_ptr<Sprite> RowIcon(const char* key, Symbol symbol, Color face, Color deep) {
