@@ -130,6 +130,7 @@ bool Generate(const GeneratorOptions& options) {
   ok &= packageProblems.empty();
   // Every shell piece within the clippers' reach, on the hands the model generator built.
   const std::filesystem::path models = options.modelsDir.empty() ? options.outDir : options.modelsDir;
+  const auto reachStart = Clock::now();
   std::vector<std::string> reachProblems = CheckLiveReach(models, levels, options.threads);
   for (std::string& p : CheckSecondReach(models, second, options.threads)) reachProblems.push_back(std::move(p));
   for (size_t i = 0; i < std::min(reachProblems.size(), kShown); ++i)
@@ -137,6 +138,8 @@ bool Generate(const GeneratorOptions& options) {
   if (reachProblems.size() > kShown)
     engine::Log::Error("contentgen: ... and {} more unreachable pieces", reachProblems.size() - kShown);
   ok &= reachProblems.empty();
+  engine::Log::Info("contentgen: reach of every shell piece checked in {:.2f} s",
+                    std::chrono::duration<double>(Clock::now() - reachStart).count());
   const std::vector<std::string> tableProblems = CheckTextTables(options.outDir);
   for (const std::string& problem : tableProblems) engine::Log::Error("contentgen: {}", problem);
   ok &= tableProblems.empty();

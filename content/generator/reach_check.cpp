@@ -261,6 +261,22 @@ Quat Facing(Vec3 from, Vec3 aim) {
 
 std::string AspectName(float aspect) { return fmt::format("1080 x {:.0f}", 1080.0f / aspect); }
 
+// The pieces `unreached` leaves on each screen of kReachAspects, as (piece, screen) pairs. The
+// screens share the camera's height of view and the tall one is the narrowest, so whatever is
+// reached on it is reached on all: the others are tried only after a miss there.
+std::vector<std::pair<size_t, std::string>> OnScreens(Eye& eye, const std::function<std::vector<size_t>()>& unreached) {
+  float narrowest = kReachAspects[0];
+  for (float a : kReachAspects) narrowest = std::min(narrowest, a);
+  eye.aspect = narrowest;
+  std::vector<std::pair<size_t, std::string>> out;
+  if (unreached().empty()) return out;
+  for (float a : kReachAspects) {
+    eye.aspect = a;
+    for (size_t t : unreached()) out.emplace_back(t, AspectName(a));
+  }
+  return out;
+}
+
 // ---- the live levels ----
 
 // One hand shape's finger, ready to cast: the hand's colliders, the finger's camera and tool.
@@ -451,7 +467,7 @@ std::unique_ptr<SecondFinger> LoadSecondFinger(const fs::path& root, int nailTyp
 // the clipper target; its blade points in order.
 ToolPlaces SecondPlaces(const SecondFinger& f) {
   return [&f](const std::function<void(const std::vector<Vec3>&)>& use) {
-    constexpr int kSteps = 200;
+    constexpr int kSteps = 150;  // 0.023 by 0.04 units between places, a fifth of a piece's width
     const float y = f.nail.y + frontend2::kRigRestOffset.y;
     std::vector<Vec3> points(std::size(frontend2::kBladePoints));
     for (int i = 0; i <= kSteps; ++i) {
@@ -474,14 +490,17 @@ std::vector<std::string> CheckLiveReach(const fs::path& root, const std::vector<
   struct Job {
     std::string shape;
     int finger;
-    int count;
-    std::vector<std::string> problems, unreached;
+    std::set<int> counts;
+    std::vector<std::string> problems;
+    std::map<int, std::vector<std::string>> unreached;  // by count
   };
   std::vector<Job> jobs;
-  std::set<std::tuple<std::string, int, int>> seen;
   for (const LevelPlan& l : levels) {
     for (const FingerPlan& f : l.fingers) {
-      if (seen.insert({l.shape, f.finger, f.shells}).second) jobs.push_back({l.shape, f.finger, f.shells, {}, {}});
+      auto it = std::find_if(jobs.begin(), jobs.end(),
+                             [&](const Job& j) { return j.shape == l.shape && j.finger == f.finger; });
+      if (it == jobs.end()) it = jobs.insert(jobs.end(), Job{l.shape, f.finger, {}, {}, {}});
+      it->counts.insert(f.shells);
     }
   }
   RunParallel(
@@ -490,21 +509,28 @@ std::vector<std::string> CheckLiveReach(const fs::path& root, const std::vector<
         Job& job = jobs[i];
         auto finger = LoadLiveFinger(root, job.shape, job.finger, job.problems);
         if (!finger) return;
-        const size_t count = std::min<size_t>(job.count, finger->pieces.size());
-        if (count < static_cast<size_t>(job.count))
+        const int all = static_cast<int>(finger->pieces.size());
+        auto run = [&](int count) {
+          std::vector<Target> targets;
+          for (int k = 0; k < count; ++k) targets.push_back({finger->pieces[k], {}, 0});
+          // The pieces a level leaves out are not in the scene.
+          std::vector<bool> on = finger->on;
+          for (int k = count; k < all; ++k) on[finger->pieces[k]] = false;
+          return OnScreens(finger->eye, [&] {
+            return Unreached(finger->world, finger->eye, on, targets, LivePlaces(*finger, job.finger));
+          });
+        };
+        // A piece within reach with the whole set on the nail is within reach with fewer (fewer
+        // pieces stand in the rays' way), so the counts are tried one by one only after a miss.
+        const int most = std::min(all, *job.counts.rbegin());
+        if (*job.counts.rbegin() > all)
           job.problems.push_back(fmt::format("reach check: hand {} finger {} has {} shell pieces, a level asks {}",
-                                             job.shape, job.finger, finger->pieces.size(), job.count));
-        std::vector<Target> targets;
-        for (size_t k = 0; k < count; ++k) targets.push_back({finger->pieces[k], {}, 0});
-        // The pieces a level leaves out are not in the scene.
-        std::vector<bool> on = finger->on;
-        for (size_t k = count; k < finger->pieces.size(); ++k) on[finger->pieces[k]] = false;
-        for (const float aspect : kReachAspects) {
-          finger->eye.aspect = aspect;
-          for (size_t t : Unreached(finger->world, finger->eye, on, targets, LivePlaces(*finger, job.finger))) {
-            job.unreached.push_back(fmt::format("piece {} \"{}\" (on a {} screen)", t + 1, finger->pieceNames[t],
-                                                AspectName(aspect)));
-          }
+                                             job.shape, job.finger, all, *job.counts.rbegin()));
+        if (run(most).empty()) return;
+        for (int count : job.counts) {
+          for (const auto& [t, screen] : run(std::min(count, all)))
+            job.unreached[count].push_back(
+                fmt::format("piece {} \"{}\" (on a {} screen)", t + 1, finger->pieceNames[t], screen));
         }
       },
       threads);
@@ -513,8 +539,8 @@ std::vector<std::string> CheckLiveReach(const fs::path& root, const std::vector<
   for (const LevelPlan& l : levels) {
     for (const FingerPlan& f : l.fingers) {
       for (const Job& job : jobs) {
-        if (job.shape != l.shape || job.finger != f.finger || job.count != f.shells) continue;
-        for (const std::string& u : job.unreached)
+        if (job.shape != l.shape || job.finger != f.finger || !job.unreached.count(f.shells)) continue;
+        for (const std::string& u : job.unreached.at(f.shells))
           problems.push_back(fmt::format("level {}, finger {} ({}, hand {}): the cutting point cannot reach {}",
                                          l.level, f.finger, kFingerNames[f.finger - 1], l.shape, u));
       }
@@ -542,13 +568,11 @@ std::vector<std::string> CheckSecondReach(const fs::path& root, const std::vecto
         Job& job = jobs[i];
         auto finger = LoadSecondFinger(root, job.nailType, job.finger, job.problems);
         if (!finger) return;
-        for (const float aspect : kReachAspects) {
-          finger->eye.aspect = aspect;
-          for (size_t t : Unreached(finger->world, finger->eye, finger->on, finger->targets, SecondPlaces(*finger))) {
-            job.unreached.push_back(fmt::format("piece \"{}\" (on a {} screen)", finger->pieceNames[t],
-                                                AspectName(aspect)));
-          }
-        }
+        const auto missed = OnScreens(finger->eye, [&] {
+          return Unreached(finger->world, finger->eye, finger->on, finger->targets, SecondPlaces(*finger));
+        });
+        for (const auto& [t, screen] : missed)
+          job.unreached.push_back(fmt::format("piece \"{}\" (on a {} screen)", finger->pieceNames[t], screen));
       },
       threads);
   std::vector<std::string> problems;
