@@ -102,6 +102,7 @@ void WireServices(LiveScene& scene) {
     v.SettingLang = ui.SettingLang;
     v.SoundToggle = ui.SoundToggle;
     v.VibrationToggle = ui.VibrationToggle;
+    v.RelaxedToggle = ui.RelaxedToggle;
     v.PrivacyButton = ui.PrivacyButton;
     v.FacebookButton = ui.FacebookButton;
     v.YutoButton = ui.YutoButton;

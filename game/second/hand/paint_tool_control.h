@@ -13,6 +13,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "engine/math/math.h"
+#include "game/tables/tool_rig2.h"
 
 namespace engine {
 class Camera;
@@ -40,8 +41,9 @@ class PaintToolControl : public engine::Behaviour {
   int _fingerIndex = 0;
 
   /// The rig's bounds around the nail, and where it stands when the tool changes.
-  static constexpr float kMinX = -1.8f, kMaxX = 1.6f, kMinZ = -5.0f, kMaxZ = 1.0f;
-  static constexpr engine::Vec3 kRestOffset{1.0f, 0.2f, -2.8f};
+  static constexpr float kMinX = frontend2::kRigMinX, kMaxX = frontend2::kRigMaxX, kMinZ = frontend2::kRigMinZ,
+                         kMaxZ = frontend2::kRigMaxZ;
+  static constexpr engine::Vec3 kRestOffset = frontend2::kRigRestOffset;
   /// Relaxed tools: a piece within this share of the screen's height draws the point, closing
   /// this share of the gap a second (as a rate: 1 - e^(-rate * dt) a frame).
   static constexpr float kPullRadius = 0.06f;
