@@ -334,17 +334,35 @@ LayoutFaults CheckAtEverySize(const std::string& frontEnd, const std::string& sc
                               const std::function<ReachedScreen()>& reach, double settle) {
   LayoutFaults faults;
   const ScreenSize design = ReachSize();
-  for (const ScreenSize size : kLayoutSizes) {
-    ReachSize() = size;
+  std::vector<bool> done(std::size(kLayoutSizes), false);
+  for (size_t first = 0; first < std::size(kLayoutSizes); ++first) {
+    if (done[first]) continue;
+    // A front end lays itself out for the shape of the screen it starts on; a size of the same
+    // shape is the same screen scaled, checked again from the same visit.
+    ReachSize() = kLayoutSizes[first];
     ReachedScreen reached = reach();
-    const std::string at = screen + " at " + std::to_string(size.width) + "x" + std::to_string(size.height) + ": ";
-    if (!reached.failure.empty()) {
-      faults.push_back(at + "not reached: " + reached.failure);
-    } else if (!InstallHeadlessRenderer()) {
-      faults.push_back(at + "not drawn: no GPU");
-    } else {
-      Renderer::Current().SetDrawOnDemand(true);  // only the frame the check reads is drawn
+    const bool drawn = reached.failure.empty() && InstallHeadlessRenderer();
+    if (drawn) {
+      Renderer::Current().SetDrawOnDemand(true);  // only the frames the check reads are drawn
       reached.pointer->Step(settle);
+    }
+    for (size_t k = first; k < std::size(kLayoutSizes); ++k) {
+      const ScreenSize size = kLayoutSizes[k];
+      if (size.width * kLayoutSizes[first].height != size.height * kLayoutSizes[first].width) continue;
+      done[k] = true;
+      const std::string at = screen + " at " + std::to_string(size.width) + "x" + std::to_string(size.height) + ": ";
+      if (!reached.failure.empty()) {
+        faults.push_back(at + "not reached: " + reached.failure);
+        continue;
+      }
+      if (!drawn) {
+        faults.push_back(at + "not drawn: no GPU");
+        continue;
+      }
+      if (k != first) {
+        Screen::SetSize(size.width, size.height);
+        reached.pointer->Step(0.1);  // the canvas takes the new size at its next update
+      }
       for (std::string& f : CheckLayout(screen)) faults.push_back(std::move(f));
       // For people to look at: the screen as checked, into $NAIL_LAYOUT_SHOTS when set.
       if (const char* folder = std::getenv("NAIL_LAYOUT_SHOTS"); folder && *folder) {

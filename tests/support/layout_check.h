@@ -79,16 +79,16 @@ struct ScreenSize {
   int width;
   int height;
 };
-/// The sizes every screen is checked at: a small phone, the design's, and a tall one.
-inline constexpr ScreenSize kLayoutSizes[] = {{540, 960}, {1080, 1920}, {1080, 2340}};
+/// The sizes every screen is checked at: the design's, a small phone of its shape, and a tall one.
+inline constexpr ScreenSize kLayoutSizes[] = {{1080, 1920}, {540, 960}, {1080, 2340}};
 
 /// The size the sweeps' reach functions build their worlds at: the design's 1080 x 1920, but
 /// while the layout check reaches a screen at another. It outlives the worlds' resets.
 ScreenSize& ReachSize();
 
-/// Reaches the screen afresh at each of kLayoutSizes (a front end lays itself out for the screen
-/// it starts on), lets it come to rest for `settle` game seconds, draws it headless on the GPU
-/// and checks it. With $NAIL_LAYOUT_SHOTS set, each size is also written there as a PNG for
+/// Reaches the screen afresh for each shape of kLayoutSizes (a front end lays itself out for the
+/// shape of the screen it starts on), lets it come to rest for `settle` game seconds, draws it
+/// headless on the GPU at each size of that shape and checks it. With $NAIL_LAYOUT_SHOTS set, each size is also written there as a PNG for
 /// people to look at, its name begun with `frontEnd`.
 LayoutFaults CheckAtEverySize(const std::string& frontEnd, const std::string& screen,
                               const std::function<ReachedScreen()>& reach, double settle = 1.0);
