@@ -87,11 +87,13 @@ inline constexpr ScreenSize kLayoutSizes[] = {{1080, 1920}, {540, 960}, {1080, 2
 ScreenSize& ReachSize();
 
 /// Reaches the screen afresh for each shape of kLayoutSizes (a front end lays itself out for the
-/// shape of the screen it starts on), lets it come to rest for `settle` game seconds, draws it
-/// headless on the GPU at each size of that shape and checks it. With $NAIL_LAYOUT_SHOTS set, each size is also written there as a PNG for
-/// people to look at, its name begun with `frontEnd`.
+/// shape of the screen it starts on), lets it come to rest for `settle` game seconds (long enough
+/// for the buttons a panel brings in late, such as a plain claim two seconds after the reward),
+/// draws it headless on the GPU at each size of that shape and checks it. With $NAIL_LAYOUT_SHOTS
+/// set, each size is also written there as a PNG for people to look at, its name begun with
+/// `frontEnd`.
 LayoutFaults CheckAtEverySize(const std::string& frontEnd, const std::string& screen,
-                              const std::function<ReachedScreen()>& reach, double settle = 1.0);
+                              const std::function<ReachedScreen()>& reach, double settle = 3.0);
 
 /// A fault still to be mended: the screen's name and a part of the fault's line (the element).
 struct KnownFault {
