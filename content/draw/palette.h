@@ -1,6 +1,8 @@
 #pragma once
 // The interface's colours, in one place so that the screens and the generated plates agree: a rose-and-cream
 // salon with plum ink, mint for "go on" actions, sky blue for rewarded videos and gold for rewards.
+#include <cmath>
+
 #include "engine/math/math.h"
 
 namespace content::palette {
@@ -25,6 +27,7 @@ inline constexpr Color kInvisible = Color::FromBytes(255, 255, 255, 0);
 // Actions.
 inline constexpr Color kRose = Color::FromBytes(255, 111, 159);
 inline constexpr Color kRoseDeep = Color::FromBytes(224, 69, 123);
+inline constexpr Color kBerry = Color::FromBytes(176, 40, 92);  // the lip under a deep rose face
 inline constexpr Color kMint = Color::FromBytes(60, 200, 180);
 inline constexpr Color kMintDeep = Color::FromBytes(33, 156, 140);
 inline constexpr Color kSky = Color::FromBytes(79, 163, 247);
@@ -33,6 +36,7 @@ inline constexpr Color kLilac = Color::FromBytes(155, 123, 234);
 inline constexpr Color kLilacDeep = Color::FromBytes(112, 84, 196);
 inline constexpr Color kGold = Color::FromBytes(255, 201, 60);
 inline constexpr Color kGoldDeep = Color::FromBytes(232, 150, 20);
+inline constexpr Color kAmber = Color::FromBytes(150, 84, 0);  // gold amounts written on cream or grey
 inline constexpr Color kGrey = Color::FromBytes(206, 196, 204);
 inline constexpr Color kGreyDeep = Color::FromBytes(160, 146, 158);
 
@@ -71,6 +75,17 @@ inline constexpr Color kOuchBottom = Color::FromBytes(232, 56, 79);
 inline constexpr Color kTreasureGlow = Color::FromBytes(255, 236, 150, 220);
 inline constexpr Color kTreasureRays = Color::FromBytes(255, 246, 200, 200);
 inline constexpr Color kRewardRays = Color::FromBytes(255, 214, 110, 190);
+
+/// The ink of a caption on `face`: white where it reads plainly (4.5 : 1 on the flat colour, which
+/// leaves room for the gloss a raised plate lays over its upper half), plum where the face is too
+/// light for white (gold, grey, the pastel actions). Luminance by the sRGB definition.
+inline Color InkOn(Color face) {
+  auto luminance = [](Color c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  return (1.05f / (luminance(face) + 0.05f)) >= 4.5f ? kSnow : kPlum;
+}
 
 // Links in rich text, as a #RRGGBB tag value.
 inline constexpr const char* kLinkTag = "#2F76CC";

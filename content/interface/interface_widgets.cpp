@@ -95,8 +95,10 @@ Image* PillButton(std::string name, Transform* parent, Vec2 anchorPoint, Vec2 po
   }
   TextStyle style;
   style.size = pill.fontSize;
-  style.colour = palette::kSnow;
-  ShadowLabel("Label", rect, pill.label, style, pill.deep, {left, lip},
+  style.colour = palette::InkOn(pill.face);
+  // A dark caption sits on a light shadow, a white one on the face's deep tone.
+  const Color shadow = style.colour == palette::kSnow ? pill.deep : palette::kWhite;
+  ShadowLabel("Label", rect, pill.label, style, shadow, {left, lip},
               {pill.icon.empty() ? left : size.y * 0.3f, 0});
   return image;
 }

@@ -101,7 +101,7 @@ Image* Tab(const char* name, const char* light, const char* caption, const char*
   const Vec2 size{460, 110};
   RectTransform* rect = ui::Element(name, parent, anchor::kTop, {x, -(kHeaderHeight + 75)}, size);
   Image* base =
-      ui::AddImage(rect, art::Plate("TabBase", size, art::PillLook(palette::kRose, palette::kRoseDeep)));
+      ui::AddImage(rect, art::Plate("TabBase", size, art::PillLook(palette::kRoseDeep, palette::kBerry)));
   ui::AddButton(base);
   art::PlateLook lit = art::PillLook(palette::kCream, palette::kGold);
   lit.borderColor = palette::kGold;
@@ -152,7 +152,7 @@ void BuildBook(LiveInterface& ui, RectTransform* panel) {
   ui.UnlockSpecialBtn = unlockBtn->GetComponent<Button>();
   ui::TextStyle small;
   small.size = 30;
-  small.colour = palette::kGoldDeep;
+  small.colour = palette::kPlum;
   ui.UnlockCaption =
       ui::AddText(ui::Element("UnlockCaption", unlockBtn->GetTransform(), anchor::kTop, {0, 22}, {400, 40}),
                   "Unlock the next level", small);

@@ -219,7 +219,7 @@ void BuildBottomButtons(LiveInterface& ui, Transform* canvas) {
 
   ui.UI_ShotBtn = widgets::IconButton("UI_ShotBtn", canvas, anchor::kBottom, InPlace("UI_ShotBtn"), 230,
                                       "Sprites/UI/Camera", palette::kRose);
-  widgets::Caption("ShotLabel", ui.UI_ShotBtn->GetTransform(), "Take a photo!", 40, palette::kRoseDeep, 142,
+  widgets::Caption("ShotLabel", ui.UI_ShotBtn->GetTransform(), "Take a photo!", 40, palette::kBerry, 142,
                    {420, 50});
   ui.UI_ShotBtn->GetGameObject()->AddComponent<BreathEffect>([](BreathEffect& e) { e.Intensity = 4; });
 }

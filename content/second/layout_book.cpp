@@ -50,7 +50,7 @@ GameObject* BuildCard(Transform* parent) {
   Image* tag = ui::AddSlicedImage(price, art::Plate(draw::PillPlate(palette::kGold, palette::kGoldDeep, 70)),
                                   Color::White(), false);
   Picture("Coin", price, anchor::kLeft, {36, 2}, {56, 56}, art2::kCoin);
-  Text* cost = Label("GoldTxt", price, anchor::kCentre, {24, 2}, {150, 50}, "0", 38, palette::kSnow);
+  Text* cost = Label("GoldTxt", price, anchor::kCentre, {24, 2}, {150, 50}, "0", 38, palette::kPlum);
   BookPicUnlockCell* card = cell->GetGameObject()->AddComponent<BookPicUnlockCell>([&](BookPicUnlockCell& c) {
     c.IconImg = picture;
     c.TitleTxt = title;

@@ -73,11 +73,11 @@ GameObject* BuildOfflineView(Transform* parent) {
   RectTransform* card = Dialog(root->GetTransform(), {0, 0}, {860, 900}, "WELCOME BACK");
   Paragraph("Tell", card, -90, 120, "Your salon earned gold while you were away", 42);
   Picture("Coin", card, anchor::kCentre, {-140, 60}, {200, 200}, art2::kCoin);
-  Text* gold = Label("GoldTxt", card, anchor::kCentre, {100, 60}, {320, 130}, "0", 100, palette::kGoldDeep);
+  Text* gold = Label("GoldTxt", card, anchor::kCentre, {100, 60}, {320, 130}, "0", 100, palette::kAmber);
   Image* twice = AdButton(Pill("DoubleBtn", card, anchor::kBottom, {0, 270}, {520, 140}, "COLLECT x2",
                                palette::kSky, palette::kSkyDeep, std::string(art2::kVideo)));
-  Image* get = Pill("GetBtn", card, anchor::kBottom, {0, 110}, {380, 110}, "COLLECT", palette::kGrey,
-                    palette::kGreyDeep);
+  Image* get = Pill("GetBtn", card, anchor::kBottom, {0, 110}, {380, 110}, "COLLECT", palette::kMint,
+                    palette::kMintDeep);
   OfflineView* view = root->AddComponent<OfflineView>([&](OfflineView& v) {
     v.GoldTxt = gold;
     v.DoubleBtn = Obj(twice);
@@ -95,7 +95,7 @@ GameObject* BuildBoxRewardOpenView(Transform* parent) {
   Picture("Box", card, anchor::kCentre, {0, 80}, {340, 340}, art2::kBox);
   Picture("Coin", card, anchor::kCentre, {-90, -170}, {100, 100}, art2::kCoin);
   Label("Gold", card, anchor::kCentre, {60, -170}, {240, 90}, fmt::format("+{}", BoxRewardOpenView::kOpenGold), 70,
-        palette::kGoldDeep);
+        palette::kAmber);
   Image* open = Pill("OpenBtn", card, anchor::kBottom, {0, 130}, {440, 140}, "OPEN", palette::kGold,
                      palette::kGoldDeep);
   BoxRewardOpenView* view =

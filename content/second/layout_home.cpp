@@ -59,7 +59,7 @@ GameObject* BuildStartView(Transform* parent) {
   // High enough that the caption under the collection's button stays whole above the screen's edge.
   RectTransform* bottom = ui::Element("BottomObj", rows.bottom, anchor::kBottom, {0, 150}, {1080, 200});
   Image* book = widgets::IconButton("BookBtn", bottom, anchor::kCentre, {-360, 0}, 150, art2::kLike, palette::kRose);
-  widgets::Caption("BookCaption", book->GetGameObject()->GetTransform(), "Collection", 34, palette::kPlum, 95,
+  widgets::Caption("BookCaption", book->GetGameObject()->GetTransform(), "Collection", 34, palette::kSnow, 95,
                    {300, 50});
   Image* set = widgets::IconButton("SetBtn", bottom, anchor::kCentre, {360, 0}, 150, "Sprites/UI/Settings",
                                    palette::kLilac);

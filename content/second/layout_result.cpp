@@ -53,7 +53,7 @@ GameObject* BuildResultView(Transform* parent) {
     lights.push_back(Obj(Picture("StarLight" + std::to_string(i), big, anchor::kCentre, at, {190, 190}, art2::kStar)));
   }
   GameObject* bonus = Obj(Label("StarBonus", card, anchor::kTop, {0, -470}, {400, 80}, "+3 bonus stars", 48,
-                                palette::kGoldDeep));
+                                palette::kAmber));
 
   // The star page: the band's progress and the comparison of the design with the photo.
   RectTransform* starPage = ui::Stretch("StarRateObj", card);
@@ -71,7 +71,7 @@ GameObject* BuildResultView(Transform* parent) {
   // The gold page.
   RectTransform* goldPage = ui::Stretch("GoldParentObj", card);
   Picture("GoldCoin", goldPage, anchor::kCentre, {-150, 60}, {220, 220}, art2::kCoin);
-  Text* gold = Label("RewardGoldTxt", goldPage, anchor::kCentre, {110, 60}, {320, 140}, "0", 110, palette::kGoldDeep);
+  Text* gold = Label("RewardGoldTxt", goldPage, anchor::kCentre, {110, 60}, {320, 140}, "0", 110, palette::kAmber);
   Image* twice = AdButton(Pill("RewardGoldDoubel", goldPage, anchor::kBottom, {0, 380}, {520, 140}, "GOLD x2",
                                palette::kSky, palette::kSkyDeep, std::string(art2::kVideo)));
   Image* go = Pill("BottomBtn", goldPage, anchor::kBottom, {0, 200}, {440, 130}, "CONTINUE", palette::kMint,
@@ -119,7 +119,7 @@ GameObject* BuildEndView(Transform* parent) {
   Text* likeNum = Label("LikeNumTxt", likes, anchor::kCentre, {40, 2}, {400, 80}, "0 likes", 52, palette::kRoseDeep);
   Text* tag = Label("TagTxt", r, anchor::kCentre, {0, -420}, {900, 60}, "", 36, palette::kPlumSoft);
   Picture("GiftCoin", r, anchor::kCentre, {-90, -500}, {100, 100}, art2::kCoin);
-  Text* gold = Label("GoldTxt", r, anchor::kCentre, {50, -500}, {200, 90}, "0", 70, palette::kGoldDeep);
+  Text* gold = Label("GoldTxt", r, anchor::kCentre, {50, -500}, {200, 90}, "0", 70, palette::kAmber);
   Image* twice = AdButton(Pill("DoubleBtn", rows.bottom, anchor::kBottom, {-150, 300}, {480, 140}, "GOLD x2", palette::kSky,
                                palette::kSkyDeep, std::string(art2::kVideo)));
   Image* share = widgets::IconButton("ShareBtn", rows.bottom, anchor::kBottom, {260, 300}, 150, art2::kShare, palette::kLilac);

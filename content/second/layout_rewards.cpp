@@ -32,7 +32,7 @@ GameObject* BuildDayCell(Transform* parent) {
                                            Color{palette::kGold.r, palette::kGold.g, palette::kGold.b, 0.55f}, false));
   Text* title = Label("TitleTxt", cell, anchor::kTop, {0, -40}, {220, 50}, "DAY", 36, palette::kPlumSoft);
   Picture("Coin", cell, anchor::kCentre, {0, 0}, {100, 100}, art2::kCoin);
-  Text* value = Label("ValueTxt", cell, anchor::kBottom, {0, 42}, {220, 56}, "0", 44, palette::kGoldDeep);
+  Text* value = Label("ValueTxt", cell, anchor::kBottom, {0, 42}, {220, 56}, "0", 44, palette::kAmber);
   GameObject* tick = Obj(Picture("ClaimedObj", cell, anchor::kTopRight, {-30, -30}, {70, 70}, art2::kStar));
   cell->GetGameObject()->AddComponent<DailyRewardCell>([&](DailyRewardCell& c) {
     c.TitleTxt = title;
@@ -55,8 +55,8 @@ GameObject* BuildDailyRewardView(Transform* parent) {
   for (int i = 0; i < 9; ++i) places.push_back({-265.0f + 265.0f * (i % 3), 270.0f - 270.0f * (i / 3)});
   Image* twice = AdButton(Pill("DoubleBtn", card, anchor::kBottom, {0, 260}, {560, 140}, "COLLECT x2",
                                palette::kSky, palette::kSkyDeep, std::string(art2::kVideo)));
-  Image* get = Pill("GetBtn", card, anchor::kBottom, {0, 100}, {380, 110}, "COLLECT", palette::kGrey,
-                    palette::kGreyDeep);
+  Image* get = Pill("GetBtn", card, anchor::kBottom, {0, 100}, {380, 110}, "COLLECT", palette::kMint,
+                    palette::kMintDeep);
   DailyRewardView* view = root->AddComponent<DailyRewardView>([&](DailyRewardView& v) {
     v.CellObj = cellObj;
     v.CellRecipe = recipe;

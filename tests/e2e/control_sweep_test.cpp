@@ -22,11 +22,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "tests/support/control_sweep.h"
+#include "tests/support/made_screen.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 using namespace engine;
+using engine::testing::Element;
 using engine::testing::ReachedScreen;
 using engine::testing::TestWorld;
 
@@ -42,14 +44,6 @@ class Ticker : public Behaviour {
     if (frames == 30) late->SetActive(true);
   }
 };
-
-RectTransform* Element(const std::string& name, Transform* parent, Vec2 size, Vec2 at) {
-  GameObject* o = GameObject::CreateWith<RectTransform>(name, parent);
-  auto* rect = static_cast<RectTransform*>(o->GetTransform());
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(at);
-  return rect;
-}
 
 Button* MakeButton(const std::string& name, Transform* parent, Vec2 at) {
   RectTransform* rect = Element(name, parent, {200, 120}, at);

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 #include "engine/store/prefs.h"
 #include "game/live/state/data.h"
 #include "game/live/ui/ui_control.h"
 #include "sdk/services.h"
 #include "tests/support/control_sweep.h"
+#include "tests/support/layout_check.h"
 #include "tests/support/live_world.h"
 #include "tests/support/game_sweep.h"
 
@@ -44,6 +46,7 @@ bool MenuAtRest() {
 // A live world built from `start`, stepped until `ready` holds.
 ReachedScreen Build(Start start, bool (*ready)()) {
   auto live = std::make_shared<LiveWorld>([&] {
+    engine::Screen::SetSize(engine::testing::ReachSize().width, engine::testing::ReachSize().height);
     sdk::ServiceSettings s = sdk::ServiceSettings::Placeholders();
     s.consentRegion = start.consent ? sdk::ConsentRegion::Applies : sdk::ConsentRegion::DoesNotApply;
     s.adLoadFailShare = 1;  // no advertisement is ever ready
@@ -131,5 +134,20 @@ class LiveControlSweep : public ::testing::TestWithParam<engine::testing::SweepR
 TEST_P(LiveControlSweep, EveryControlHasAnEffect) { engine::testing::ExpectEveryControlDoesSomething(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(EveryLiveScreen, LiveControlSweep, ::testing::ValuesIn(kScreens), engine::testing::SweepRowName);
+
+// The layout check of every live screen at every size (tests/support/layout_check.h). What it
+// still finds, screen by screen, until the screens are mended:
+const std::vector<engine::testing::KnownFault> kKnownLayoutFaults = {
+    // The settings panel's dim stops short of the screen's left: the menu's "Book" shows undimmed.
+    {"settings", "MainCanvas/UI_Book/UI_BookBtn/BookLabel"},
+};
+
+class LiveLayoutCheck : public ::testing::TestWithParam<engine::testing::SweepRow> {};
+
+TEST_P(LiveLayoutCheck, EveryScreenIsTidyAndReadable) {
+  engine::testing::ExpectTidyLayout("live", GetParam().screen, GetParam().reach, kKnownLayoutFaults);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLiveScreen, LiveLayoutCheck, ::testing::ValuesIn(kScreens), engine::testing::SweepRowName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 #include "game/second/flow/level_flow.h"
 #include "game/second/hand/hand_seams.h"
 #include "game/second/views/book_pic_view.h"
@@ -23,6 +24,7 @@
 #include "game/services/gdpr_view.h"
 #include "sdk/services.h"
 #include "tests/support/control_sweep.h"
+#include "tests/support/layout_check.h"
 #include "tests/support/second_world.h"
 #include "tests/support/game_sweep.h"
 
@@ -50,6 +52,7 @@ bool Playing() { return LevelFlow::Instance && LevelFlow::Instance->CurrentPhase
 // until `ready` holds.
 ReachedScreen StartUp(bool (*ready)(), bool consent = false) {
   auto second = std::make_shared<SecondWorld>();
+  engine::Screen::SetSize(engine::testing::ReachSize().width, engine::testing::ReachSize().height);
   sdk::ServiceSettings s = sdk::ServiceSettings::Placeholders();
   s.consentRegion = consent ? sdk::ConsentRegion::Applies : sdk::ConsentRegion::DoesNotApply;
   s.adLoadFailShare = 1;
@@ -123,5 +126,27 @@ class SecondControlSweep : public ::testing::TestWithParam<engine::testing::Swee
 TEST_P(SecondControlSweep, EveryControlHasAnEffect) { engine::testing::ExpectEveryControlDoesSomething(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(EverySecondView, SecondControlSweep, ::testing::ValuesIn(kScreens), engine::testing::SweepRowName);
+
+// The layout check of every view at every size (tests/support/layout_check.h). What it still
+// finds, view by view, until the views are mended:
+const std::vector<engine::testing::KnownFault> kKnownLayoutFaults = {
+    // The tabs reach 30 units down over the first row of cards.
+    {"collection, normal levels", "TopRow/SpecialTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell2"},
+    {"collection, normal levels", "TopRow/SpecialTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell3"},
+    {"collection, normal levels, page 2", "TopRow/NormalTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell1"},
+    {"collection, normal levels, page 2", "TopRow/NormalTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell2"},
+    {"collection, normal levels, page 2", "TopRow/SpecialTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell2"},
+    {"collection, normal levels, page 2", "TopRow/SpecialTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell3"},
+    {"collection, special levels", "TopRow/NormalTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell1"},
+    {"collection, special levels", "TopRow/NormalTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell2"},
+};
+
+class SecondLayoutCheck : public ::testing::TestWithParam<engine::testing::SweepRow> {};
+
+TEST_P(SecondLayoutCheck, EveryViewIsTidyAndReadable) {
+  engine::testing::ExpectTidyLayout("second", GetParam().screen, GetParam().reach, kKnownLayoutFaults);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySecondView, SecondLayoutCheck, ::testing::ValuesIn(kScreens), engine::testing::SweepRowName);
 
 }  // namespace

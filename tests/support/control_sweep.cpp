@@ -34,12 +34,7 @@ namespace engine::testing {
 
 namespace {
 
-// One graphic as the canvas walks it: the alpha of the groups above and the masks' clip.
-struct Drawn {
-  Graphic* graphic;
-  float alpha;
-  std::optional<Rect> clip;
-};
+using Drawn = DrawnGraphic;
 
 Rect Overlap(const Rect& a, const Rect& b) {
   const Vec2 lo = glm::max(a.Min(), b.Min());
@@ -61,8 +56,9 @@ void Walk(RectTransform* node, float alpha, std::optional<Rect> clip, std::vecto
     if (auto* r = RectTransform::Of(child)) Walk(r, alpha, clip, out);
 }
 
-// Every graphic that puts a pixel on the screen, in drawing order.
-std::vector<Drawn> DrawnGraphics() {
+}  // namespace
+
+std::vector<DrawnGraphic> DrawnGraphics() {
   std::vector<Drawn> all;
   auto canvases = Canvas::RootCanvases();
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)  // bottom-most first
@@ -78,6 +74,8 @@ std::vector<Drawn> DrawnGraphics() {
   }
   return drawn;
 }
+
+namespace {
 
 // The nearest enabled pointer handler on `object` or above it, as the event system finds it.
 const Component* HandlerOf(const GameObject* object) {
@@ -182,17 +180,17 @@ std::vector<PressableControl> PressableControls(std::vector<std::string>* covere
     if (const auto* s = dynamic_cast<const Selectable*>(handler); s && !s->IsInteractable()) continue;
     const GameObject& object = *handler->GetGameObject();
     const std::string path = PathOf(object);
+    // What of it lies on the screen.
+    const Rect full = RectTransform::Of(object.GetTransform())->ScreenRect();
+    const Rect r = Overlap(full, Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
     if (std::vector<Vec2> own = pointsOf ? pointsOf(object) : std::vector<Vec2>{}; !own.empty()) {
       // The places of the control that do something (the links of a text), one press each.
       for (size_t k = 0; k < own.size(); ++k)
         if (OnScreen(own[k]) && TopHandlerAt(own[k]) == handler)
-          out.push_back({own.size() > 1 ? path + "@" + std::to_string(k + 1) : path, own[k]});
+          out.push_back({own.size() > 1 ? path + "@" + std::to_string(k + 1) : path, own[k], r});
       continue;
     }
     // The middle first, then a grid over the control's rectangle; the first point a tap reaches.
-    // What of it lies on the screen.
-    const Rect full = RectTransform::Of(object.GetTransform())->ScreenRect();
-    const Rect r = Overlap(full, Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
     if (r.width < 1 || r.height < 1) continue;  // drawn only by what stands out of it
     std::vector<Vec2> points{r.Center()};
     for (float fy : {0.2f, 0.5f, 0.8f})
@@ -211,7 +209,7 @@ std::vector<PressableControl> PressableControls(std::vector<std::string>* covere
       if (!hits.empty()) partlyCovered |= !UnderAPanel(*hits.front().gameObject, object, r);
     }
     if (reached) {
-      out.push_back({path, *reached});
+      out.push_back({path, *reached, r});
     } else if (covered && partlyCovered) {
       covered->push_back(path);
     }

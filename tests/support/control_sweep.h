@@ -7,25 +7,40 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/math/rect.h"
 
 namespace engine {
 class GameObject;
+class Graphic;
 class PointerDriver;
 }  // namespace engine
 
 namespace engine::testing {
 
 /// A control that takes a press: its object's path from the root ("Canvas/Menu/UI_BookBtn", a
-/// "#k" after a name that k earlier siblings share) and a point where a tap reaches it.
+/// "#k" after a name that k earlier siblings share), a point where a tap reaches it and what of
+/// its rectangle lies on the screen.
 struct PressableControl {
   std::string path;
   Vec2 point{0, 0};
+  Rect area{};
 };
+
+/// One graphic as the canvas draws it: the alpha of the groups above it and the masks' clip.
+struct DrawnGraphic {
+  Graphic* graphic;
+  float alpha;
+  std::optional<Rect> clip;
+};
+
+/// Every graphic that puts a pixel on the screen now, in drawing order.
+std::vector<DrawnGraphic> DrawnGraphics();
 
 /// The path of `object` as PressableControl names it.
 std::string PathOf(const GameObject& object);
