@@ -101,7 +101,8 @@ std::vector<PlateSprite> InterfacePlates() {
     std::initializer_list<float> heights;
   } secondPills[] = {{kGold, kGoldDeep, {70, 90, 140}}, {kSky, kSkyDeep, {110, 130, 140}},
                      {kMint, kMintDeep, {110, 130, 140}}, {kLilac, kLilacDeep, {120}},
-                     {kRose, kRoseDeep, {120, 150}},      {kGrey, kGreyDeep, {110, 130}}};
+                     {kRose, kRoseDeep, {120, 150}},      {kGrey, kGreyDeep, {110, 130}},
+                     {kRoseDeep, kBerry, {120}}};
   for (const auto& p : secondPills) {
     for (float height : p.heights) plates.push_back(PillPlate(p.face, p.deep, height));
   }

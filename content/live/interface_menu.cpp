@@ -153,13 +153,15 @@ void BuildMenu(LiveInterface& ui, Transform* canvas, float canvasWidth) {
   ui.UIText_StartBtn = ui::AddImage(start, StartArt());
   ui::AddButton(ui.UIText_StartBtn.Get());
   start->GetGameObject()->AddComponent<UIBreathEffect>([](UIBreathEffect& e) { e.Intensity = 4; });
-  // The level a press starts, under the button; the interface writes it and fades it with the
-  // button.
+  // The level a press starts, under the button, on a light badge of its own so that it reads over
+  // any skin and backdrop; the interface writes it and fades both with the button.
+  RectTransform* levelBadge = ui::Element("UI_StartLevelBadge", start, anchor::kCentre, {0, -132}, {250, 70});
+  ui.UI_StartLevelBadge = ui::AddSlicedImage(levelBadge, art::Plate(draw::BadgePlate(70)), Color::White(), false);
   ui::TextStyle level;
-  level.size = 44;
+  level.size = 40;
   level.colour = palette::kPlum;
   ui.UIText_StartLevel =
-      ui::AddText(ui::Element("UIText_StartLevel", start, anchor::kCentre, {0, -128}, {460, 60}), "Level 1", level);
+      ui::AddText(ui::Element("UIText_StartLevel", levelBadge, anchor::kCentre, {0, 0}, {250, 60}), "Level 1", level);
 
   BuildSkinButtons(ui, canvas);
 

@@ -69,12 +69,13 @@ GameObject* BuildCard(Transform* parent) {
 // It takes no touch, so the tab under it still gets the press.
 GameObject* SelectedTab(std::string name, Image* tab, std::string_view caption) {
   RectTransform* lit = ui::Stretch(std::move(name), tab->GetGameObject()->GetTransform());
-  ui::AddSlicedImage(lit, art::Plate(draw::PillPlate(palette::kRose, palette::kRoseDeep, 120)), Color::White(), false);
+  // Deep rose, so the white caption reads on it.
+  ui::AddSlicedImage(lit, art::Plate(draw::PillPlate(palette::kRoseDeep, palette::kBerry, 120)), Color::White(), false);
   ui::TextStyle style;
   style.size = 50;
   style.colour = palette::kSnow;
   // Placed as the pill's own caption, which sits a little high over the lip.
-  widgets::ShadowLabel("Caption", lit, std::string(caption), style, palette::kRoseDeep, {36, 10}, {36, 0});
+  widgets::ShadowLabel("Caption", lit, std::string(caption), style, palette::kBerry, {36, 10}, {36, 0});
   return lit->GetGameObject();
 }
 

@@ -147,6 +147,8 @@ GameObject* BuildPlayView(Transform* parent) {
           palette::kRoseDeep);
   RectTransform* hint = ui::Element("ClipHint", r, anchor::kCentre, {0, 0}, {1, 1});
   Picture("Touch", hint, anchor::kCentre, {0, 0}, {90, 90}, art2::kMarker, Color{1, 1, 1, 0.6f});
+  // The hand on a light disc of its own, so it reads over skin and backdrop alike.
+  Picture("HandDisc", hint, anchor::kCentre, {14, -86}, {190, 190}, art2::kMarker, Color{1, 1, 1, 0.92f});
   Label("Hand", hint, anchor::kCentre, {14, -86}, {200, 200}, "\u261D", 170, palette::kRoseDeep);
   PlayView* view = root->AddComponent<PlayView>([&](PlayView& v) {
     v.HeartsObj = hearts->GetGameObject();

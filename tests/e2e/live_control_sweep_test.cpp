@@ -137,10 +137,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLiveScreen, LiveControlSweep, ::testing::ValuesIn(
 
 // The layout check of every live screen at every size (tests/support/layout_check.h). What it
 // still finds, screen by screen, until the screens are mended:
-const std::vector<engine::testing::KnownFault> kKnownLayoutFaults = {
-    // The settings panel's dim stops short of the screen's left: the menu's "Book" shows undimmed.
-    {"settings", "MainCanvas/UI_Book/UI_BookBtn/BookLabel"},
-};
+const std::vector<engine::testing::KnownFault> kKnownLayoutFaults = {};
 
 class LiveLayoutCheck : public ::testing::TestWithParam<engine::testing::SweepRow> {};
 

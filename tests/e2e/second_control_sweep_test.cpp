@@ -129,17 +129,7 @@ INSTANTIATE_TEST_SUITE_P(EverySecondView, SecondControlSweep, ::testing::ValuesI
 
 // The layout check of every view at every size (tests/support/layout_check.h). What it still
 // finds, view by view, until the views are mended:
-const std::vector<engine::testing::KnownFault> kKnownLayoutFaults = {
-    // The tabs reach 30 units down over the first row of cards.
-    {"collection, normal levels", "TopRow/SpecialTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell2"},
-    {"collection, normal levels", "TopRow/SpecialTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell3"},
-    {"collection, normal levels, page 2", "TopRow/NormalTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell1"},
-    {"collection, normal levels, page 2", "TopRow/NormalTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell2"},
-    {"collection, normal levels, page 2", "TopRow/SpecialTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell2"},
-    {"collection, normal levels, page 2", "TopRow/SpecialTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell3"},
-    {"collection, special levels", "TopRow/NormalTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell1"},
-    {"collection, special levels", "TopRow/NormalTab and ViewCanvas/ContentParent/BookPicView/BookPicUnlockView/Cell2"},
-};
+const std::vector<engine::testing::KnownFault> kKnownLayoutFaults = {};
 
 class SecondLayoutCheck : public ::testing::TestWithParam<engine::testing::SweepRow> {};
 

@@ -287,8 +287,9 @@ LayoutFaults CheckLayout(const std::string& screen) {
                        " x " + Figure(o.height) + " pixels");
     }
 
+  // A dim parked wholly off the screen (a panel slid out of view) is not seen, so it dims nothing.
   for (size_t k = 0; k < drawn.size(); ++k)
-    if (IsDim(drawn[k], drawings[k]) && !Inside(whole, drawings[k].extent, 1))
+    if (IsDim(drawn[k], drawings[k]) && Overlap(drawings[k].extent, whole, 0) && !Inside(whole, drawings[k].extent, 1))
       faults.push_back(at + PathOf(*drawn[k].graphic->GetGameObject()) + ": a dim over " + Box(drawings[k].extent) +
                        ", not the whole screen");
 

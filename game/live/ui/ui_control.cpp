@@ -149,10 +149,14 @@ void UIControl::ShowStartLevel() {
   if (line->GetText() != text) line->SetText(text);
   const engine::Image* start = UIText_StartBtn.Get();
   const bool shown = start && start->Enabled();
-  if (line->Enabled() != shown) line->SetEnabled(shown);
-  engine::Color colour = line->GetColor();
-  colour.a = start ? start->GetColor().a : 0;
-  if (colour.a != line->GetColor().a) line->SetColor(colour);
+  const float alpha = start ? start->GetColor().a : 0;
+  for (engine::Graphic* part : {static_cast<engine::Graphic*>(line), static_cast<engine::Graphic*>(UI_StartLevelBadge.Get())}) {
+    if (!part) continue;
+    if (part->Enabled() != shown) part->SetEnabled(shown);
+    engine::Color colour = part->GetColor();
+    colour.a = alpha;
+    if (colour.a != part->GetColor().a) part->SetColor(colour);
+  }
 }
 
 void UIControl::AllActionNumReset() {

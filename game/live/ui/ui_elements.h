@@ -24,8 +24,9 @@ struct UIElements {
   Ref<engine::Image> UI_Title, UI_Setting, UI_LikeNumBG, UIText_StartBtn, UI_SettingBG;
   Ref<engine::RectTransform> UI_Book, BookPanel, UI_SpecialBtnGroup;
   Ref<engine::Text> UIText_LikeNum, UIText_BookLikeNum;
-  /// Under the start button: the level a press starts ("Level 7").
+  /// Under the start button: the level a press starts ("Level 7"), on its badge.
   Ref<engine::Text> UIText_StartLevel;
+  Ref<engine::Image> UI_StartLevelBadge;
   Ref<engine::Image> UI_ColorBtn1, UI_ColorBtn2, UI_ColorBtn3, UI_ColorBtnS1, UI_ColorBtnS2, UI_ColorBtnS3;
   // Play.
   Ref<engine::Image> UI_Level, UI_ResetBtn, UI_HomeBtn, UI_BigBubble, UI_BubbleBundle;

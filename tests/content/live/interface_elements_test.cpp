@@ -61,6 +61,7 @@ std::vector<Element> Elements() {
       {"UI_LikeNumBG", kImage},
       {"UIText_LikeNum", kText},
       {"UIText_StartLevel", kText},
+      {"UI_StartLevelBadge", kImage},
       // The question before leaving a level worked on.
       {"LeaveDialog", kImage},
       {"LeaveQuestion", kText},

@@ -83,7 +83,8 @@ class UIControlTest : public ::testing::Test {
                          &UIControl::UI_NextLevelBtn,
                          &UIControl::UI_LikeNumX2Btn,
                          &UIControl::UI_EndWord,
-                         &UIControl::UI_BigLike}) {
+                         &UIControl::UI_BigLike,
+                         &UIControl::UI_StartLevelBadge}) {
         c.*field = Element(canvas)->AddComponent<engine::Image>();
       }
       for (auto field : {&UIControl::UIText_LikeNum, &UIControl::UIText_BookLikeNum, &UIControl::UI_LevelNum,
@@ -246,9 +247,11 @@ TEST_F(UIControlTest, TheStartButtonSaysWhichLevelItStartsAndFadesWithIt) {
   world.StepFrames(1);
   EXPECT_TRUE(ui->UIText_StartLevel->Enabled());
   EXPECT_NEAR(ui->UIText_StartLevel->GetColor().a, ui->UIText_StartBtn->GetColor().a, 1e-6f);
+  EXPECT_NEAR(ui->UI_StartLevelBadge->GetColor().a, ui->UIText_StartBtn->GetColor().a, 1e-6f) << "its badge too";
   ui->UIText_StartBtn->SetEnabled(false);
   world.StepFrames(1);
   EXPECT_FALSE(ui->UIText_StartLevel->Enabled()) << "gone with the button";
+  EXPECT_FALSE(ui->UI_StartLevelBadge->Enabled());
 }
 
 TEST_F(UIControlTest, TheFinishCountsUpExactlyToItsTargetAndOffersTheNextLevelNotBeforeSevenSeconds) {
