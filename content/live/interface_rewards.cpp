@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/live/ui/rotate_always.h"
+#include "game/shared/number_text.h"
 #include "game/shared/oscillating_effects.h"
 
 namespace content::sections {
@@ -117,7 +118,7 @@ void BuildDailyPanel(LiveInterface& ui, Transform* canvas) {
     amount.size = 44;
     amount.colour = palette::kRoseDeep;
     ui::AddText(ui::Element("DayAmount", day, anchor::kBottom, {0, 52}, {240, 50}),
-                fmt::format("{}", 500 * (n + 1)), amount);
+                number_text::Grouped(500 * (n + 1)), amount);
     RectTransform* litRect = ui::Element(fmt::format("UI_D{}_L", n), day, anchor::kCentre, {0, 0}, kDayMark);
     ui.UI_D_L[n - 1] = ui::AddImage(litRect, lit, Color::White(), false);
     ui.UI_D_L[n - 1]->SetEnabled(n == 1);
