@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,6 +34,8 @@
 #include "engine/resources/resources.h"
 #include "engine/store/log_excerpt.h"
 #include "engine/store/prefs.h"
+#include "game/shared/stored_keys.h"
+#include "game/shared/stored_settings.h"
 #include "sdk/event_log.h"
 #include "sdk/services.h"
 
@@ -78,6 +82,29 @@ long ResidentMegabytes() {
   return kb / 1024;
 }
 
+// The stored switches a recording carries: choices of the player's that change how play answers
+// the same input, and that the fresh store a replay starts from would not hold. Each is written
+// as it stood when the recording began; a flip during the session is a press like any other.
+constexpr const StoredInt* kCarriedSwitches[] = {&stored::kSettingRelaxedTools};
+
+const StoredInt* CarriedSwitch(std::string_view key) {
+  for (const StoredInt* s : kCarriedSwitches) {
+    if (s->key == key) return s;
+  }
+  return nullptr;
+}
+
+// Why a replay cannot take the switches its file names (empty when it can): a key no recording
+// carries or a value no switch holds would start the replay on a store its recording never had.
+std::string RefusedSwitches(const engine::SessionHeader& header) {
+  for (const auto& [key, value] : header.settings) {
+    const StoredInt* s = CarriedSwitch(key);
+    if (!s) return fmt::format("it sets \"{}\", which no recording carries", engine::LogExcerpt(key, 80));
+    if (value != 0 && value != 1) return fmt::format("it sets \"{}\" to {}, not 0 or 1", key, value);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string GameApp::BuildVersion() { return "nailgame " + engine::ExecutableFingerprint(); }
@@ -105,6 +132,8 @@ engine::SessionHeader GameApp::RecordingHeader() const {
   header.height = engine::Screen::Height();
   header.step = engine::Time::FixedDeltaTime();
   header.window = !engine::Platform::IsHeadless();
+  for (const StoredInt* s : kCarriedSwitches)
+    header.settings.emplace_back(std::string(s->key), StoredSettings::Get(*s) == 1 ? 1 : 0);
   return header;
 }
 
@@ -147,6 +176,10 @@ int GameApp::Run() {
     if (!FindSceneChoice(replay->header.scene)) {
       engine::Log::Error("Replay: refused {}: it plays the scene \"{}\", which this build does not have",
                          options_.replay.string(), engine::LogExcerpt(replay->header.scene, 80));
+      return kExitFault;
+    }
+    if (const std::string why = RefusedSwitches(replay->header); !why.empty()) {
+      engine::Log::Error("Replay: refused {}: {}", options_.replay.string(), why);
       return kExitFault;
     }
     // A recording holds the input, not the stored progress it began on: it began on a new store,
@@ -206,6 +239,12 @@ int GameApp::Run() {
     // Before the scene is built: its set-up already draws random numbers and reads the clock.
     if (replay) {
       engine::Session::StartReplay(*replay);
+      // The switches as the recording began with them, before anything of the scene reads them.
+      for (const auto& [key, value] : replay->header.settings) {
+        // Written only where it differs, so a replay of the default writes nothing a fresh store lacks.
+        const StoredInt& s = *CarriedSwitch(key);
+        if ((StoredSettings::Get(s) == 1 ? 1 : 0) != value) StoredSettings::Set(s, value);
+      }
     } else if (!options_.record.empty()) {
       engine::Session::StartRecording(RecordingHeader());
     }

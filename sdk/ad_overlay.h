@@ -1,14 +1,16 @@
 #pragma once
-// What a simulated advertisement looks like: a full-screen canvas over the game with a countdown
-// and a close button. The overlay only shows and reports; the stand-in mediation decides what a
+// What a simulated advertisement looks like: a full-screen shade over the game holding a card
+// (its title, the seconds left in a ring under their label, the rule of the reward) and a round
+// close button in the corner, laid out on the game's design screen and scaled to the real one. The overlay only shows and reports; the stand-in mediation decides what a
 // close or the end of the countdown means.
 #include <functional>
 
 #include "engine/core/behaviour.h"
 
 namespace engine {
+class GameObject;
 class Text;
-}
+}  // namespace engine
 
 namespace sdk {
 
@@ -30,7 +32,8 @@ class AdOverlay : public engine::Behaviour {
   float remaining_ = 0;
   bool ended_ = false;
   std::function<void()> onEnd_;
-  engine::Ref<engine::Text> countdown_;
+  engine::Ref<engine::Text> countdown_, countdownLabel_, rule_;
+  engine::Ref<engine::GameObject> ring_;
 };
 
 }  // namespace sdk

@@ -58,6 +58,12 @@ PlateSprite BadgePlate(float height) {
                     std::round(height));
 }
 
+PlateSprite TilePlate() {
+  PlateLook look = BadgeLook();
+  look.radius = 44;
+  return Framed("Tile", look);
+}
+
 PlateSprite CardPlate() { return Framed("Card", CardLook()); }
 
 PlateSprite PolaroidPlate() {
@@ -80,7 +86,7 @@ ArtCanvas DrawPlateSprite(const PlateSprite& plate) {
 
 std::vector<PlateSprite> InterfacePlates() {
   using namespace palette;
-  std::vector<PlateSprite> plates = {CardPlate(), PolaroidPlate()};
+  std::vector<PlateSprite> plates = {CardPlate(), PolaroidPlate(), TilePlate()};
   // The pill buttons, by colour and height.
   const struct {
     Color face, deep;
@@ -95,14 +101,15 @@ std::vector<PlateSprite> InterfacePlates() {
     std::initializer_list<float> heights;
   } secondPills[] = {{kGold, kGoldDeep, {70, 90, 140}}, {kSky, kSkyDeep, {110, 130, 140}},
                      {kMint, kMintDeep, {130, 140}},    {kLilac, kLilacDeep, {120}},
-                     {kRose, kRoseDeep, {150}},         {kGrey, kGreyDeep, {110, 130}}};
+                     {kRose, kRoseDeep, {120, 150}},         {kGrey, kGreyDeep, {110, 130}}};
   for (const auto& p : secondPills) {
     for (float height : p.heights) plates.push_back(PillPlate(p.face, p.deep, height));
   }
   // The notice line both front ends show over their screens.
   plates.push_back(PillPlate(kPlum, kPlumSoft, 110));
-  // The badges: counters, rows and bands (70 to 340: the second generation's cells and cards).
-  for (float height : {70, 80, 84, 90, 92, 100, 110, 140, 150, 190, 250, 340}) plates.push_back(BadgePlate(height));
+  // The badges: counters, rows and bands (70 to 340: the second generation's cells and cards; 270
+  // the daily reward's highlight round its day cell).
+  for (float height : {70, 80, 84, 90, 92, 100, 110, 140, 150, 190, 250, 270, 340}) plates.push_back(BadgePlate(height));
   return plates;
 }
 

@@ -25,6 +25,9 @@ std::string PlatePath(std::string_view name);
 PlateSprite PillPlate(Color face, Color deep, float height);
 /// A white badge plate of `height`: the rows, counters and tags on cream.
 PlateSprite BadgePlate(float height);
+/// A white badge plate with corners of fixed size, of any size: the collection's cards, and (tinted)
+/// the shade over a locked one, which so has the card's very outline.
+PlateSprite TilePlate();
 /// The cream card of panels and dialogs, of any size.
 PlateSprite CardPlate();
 /// The paper of the finished photo, of any size.

@@ -13,6 +13,7 @@
 #include "content/generator/level_packages.h"
 #include "content/generator/package_check.h"
 #include "content/generator/parallel.h"
+#include "content/generator/reach_check.h"
 #include "content/generator/sounds.h"
 #include "content/generator/surface_art.h"
 #include "content/generator/text_tables.h"
@@ -127,6 +128,18 @@ bool Generate(const GeneratorOptions& options) {
   for (size_t i = 0; i < std::min(packageProblems.size(), kShown); ++i)
     engine::Log::Error("contentgen: {}", packageProblems[i]);
   ok &= packageProblems.empty();
+  // Every shell piece within the clippers' reach, on the hands the model generator built.
+  const std::filesystem::path models = options.modelsDir.empty() ? options.outDir : options.modelsDir;
+  const auto reachStart = Clock::now();
+  std::vector<std::string> reachProblems = CheckLiveReach(models, levels, options.threads);
+  for (std::string& p : CheckSecondReach(models, second, options.threads)) reachProblems.push_back(std::move(p));
+  for (size_t i = 0; i < std::min(reachProblems.size(), kShown); ++i)
+    engine::Log::Error("contentgen: {}", reachProblems[i]);
+  if (reachProblems.size() > kShown)
+    engine::Log::Error("contentgen: ... and {} more unreachable pieces", reachProblems.size() - kShown);
+  ok &= reachProblems.empty();
+  engine::Log::Info("contentgen: reach of every shell piece checked in {:.2f} s",
+                    std::chrono::duration<double>(Clock::now() - reachStart).count());
   const std::vector<std::string> tableProblems = CheckTextTables(options.outDir);
   for (const std::string& problem : tableProblems) engine::Log::Error("contentgen: {}", problem);
   ok &= tableProblems.empty();

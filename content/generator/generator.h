@@ -9,6 +9,9 @@ struct GeneratorOptions {
   std::filesystem::path outDir;
   /// Empty: no contact sheet.
   std::filesystem::path contactSheet;
+  /// Where the model generator wrote the hands, cameras and tool the reach check reads; empty:
+  /// `outDir` (the build writes both into one folder).
+  std::filesystem::path modelsDir;
   /// 0: the machine's count (at most 16).
   unsigned threads = 0;
 };

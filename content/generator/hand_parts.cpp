@@ -19,18 +19,10 @@ void Add(engine::PackageWriter& w, const ordered_json& doc) {
   w.Add(name, "handpart", name + ".json", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-// The cuticle's piece lies under both side pieces: it can be clipped once both are off.
 ordered_json Pieces() {
   ordered_json pieces = ordered_json::array();
-  auto piece = [&](const char* name, int needCount, std::vector<std::string> related) {
-    pieces.push_back({{"name", name}, {"needCount", needCount}, {"related", related}});
-  };
-  piece("ShellTip", 1, {});
-  piece("ShellTipLeft", 1, {});
-  piece("ShellTipRight", 1, {});
-  piece("ShellSideLeft", 1, {"ShellCuticle"});
-  piece("ShellSideRight", 1, {"ShellCuticle"});
-  piece("ShellCuticle", 2, {});
+  for (const ShellPieceRule& p : ShellPieceRules())
+    pieces.push_back({{"name", p.name}, {"needCount", p.needCount}, {"related", p.related}});
   return pieces;
 }
 

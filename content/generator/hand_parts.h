@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/generator/output_folder.h"
+#include "content/generator/shell_pieces.h"
 #include "engine/resources/package_writer.h"
 
 namespace contentgen {

@@ -1,4 +1,4 @@
-// nail_contentgen OUTDIR [--contact-sheet FILE] [--threads N]
+// nail_contentgen OUTDIR [--contact-sheet FILE] [--models DIR] [--threads N]
 // Writes the game's generated content into OUTDIR; exits non-zero, naming what is wrong, when
 // anything could not be written or the check of the written content fails.
 #include <CLI/CLI.hpp>
@@ -12,10 +12,13 @@ int main(int argc, char** argv) {
   std::string out, sheet;
   app.add_option("outdir", out, "content folder to write into")->required();
   app.add_option("--contact-sheet", sheet, "PNG of every level, for people to look at");
+  std::string models;
+  app.add_option("--models", models, "folder holding the model generator's output (default: outdir)");
   app.add_option("--threads", options.threads, "drawing threads (0: the machine's count)");
   CLI11_PARSE(app, argc, argv);
   options.outDir = out;
   options.contactSheet = sheet;
+  options.modelsDir = models;
   if (!contentgen::Generate(options)) {
     engine::Log::Error("contentgen: content generation failed; see the lines above");
     return 1;

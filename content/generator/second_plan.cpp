@@ -7,7 +7,7 @@ namespace {
 
 static_assert(frontend2::kSpecialLevels <= kThemeCount * kThemeLevels,
               "each special level needs a theme look");
-static_assert(frontend2::kSpecialLevels % kThemeCount == 0, "the themes share the special levels evenly");
+static_assert(frontend2::kThemeNames.size() == kThemeCount, "the special levels' theme names are the themes'");
 
 // A catalogue look for normal level n beyond the live ones: the design (base, pattern, decal,
 // accents) of one look, the palette of a second and the motif of a third. The strides are odd
@@ -51,7 +51,7 @@ std::vector<SecondLevel> PlanSecondGeneration() {
   }
   const int perTheme = frontend2::kSpecialLevels / kThemeCount;
   for (int s = 1; s <= frontend2::kSpecialLevels; ++s) {
-    const int theme = (s - 1) / perTheme + 1;
+    const int theme = frontend2::SpecialTheme(s);
     // Spread over the theme: with three of six, its first, third and fifth look.
     const int place = ((s - 1) % perTheme) * kThemeLevels / perTheme;
     SecondLevel l;

@@ -91,6 +91,12 @@ void CameraOutline(art::ArtCanvas& c, Vec2 o, Color ink) {
       ink);
 }
 
+// Relaxed tools: a heart that a slip of the clippers does not break.
+void HeartSymbol(art::ArtCanvas& c, Vec2 o, Color ink) {
+  c.Fill(
+      c.Bounds(), [&](Vec2 p) { return art::sdf::Heart(p, o + Vec2{0, -3}, 32); }, ink);
+}
+
 std::shared_ptr<Sprite> RowIcon(const char* key, Symbol symbol, Color face, Color deep) {
   return art::Cached(key, [&] {
     art::ArtCanvas c(96, 96);
@@ -122,16 +128,26 @@ Toggle* SwitchRow(const char* rowName, const char* toggleName, const char* capti
                   Vec2 position, RowSymbol symbol) {
   RectTransform* row = ui::Element(rowName, parent, anchor::kCentre, position, {780, 140});
   ui::AddSlicedImage(row, art::Plate(draw::BadgePlate(140)), Color::White(), false);
-  std::shared_ptr<Sprite> icon = symbol == RowSymbol::Sound
-                                     ? RowIcon("SoundIcon", SpeakerSymbol, palette::kRose, palette::kRoseDeep)
-                                     : RowIcon("VibrationIcon", PhoneSymbol, palette::kLilac, palette::kLilacDeep);
+  std::shared_ptr<Sprite> icon;
+  switch (symbol) {
+    case RowSymbol::Sound:
+      icon = RowIcon("SoundIcon", SpeakerSymbol, palette::kRose, palette::kRoseDeep);
+      break;
+    case RowSymbol::Vibration:
+      icon = RowIcon("VibrationIcon", PhoneSymbol, palette::kLilac, palette::kLilacDeep);
+      break;
+    case RowSymbol::Relaxed:
+      icon = RowIcon("RelaxedIcon", HeartSymbol, palette::kMint, palette::kMintDeep);
+      break;
+  }
   ui::AddImage(ui::Element("Icon", row, anchor::kLeft, {76, 4}, {96, 96}), std::move(icon), Color::White(),
                false);
   ui::TextStyle style;
   style.size = 50;
   style.colour = palette::kPlum;
   style.alignment = TextAnchor::MiddleLeft;
-  ui::AddLabel("Label", row, caption, style, {148, 6}, {260, 0});
+  // As wide as the gap between the icon and the switch, so that "Relaxed tools" fits as well.
+  ui::AddLabel("Label", row, caption, style, {148, 6}, {380, 0});
   // The switch: the off look is the toggle's own picture, the on look its check mark over it.
   const Vec2 size{210, 96};
   RectTransform* rect = ui::Element(toggleName, row, anchor::kRight, {-135, 4}, size);

@@ -1,6 +1,6 @@
 #pragma once
 // The settings panel's pieces both front ends build their panel with: a switch row (a symbol, a
-// caption and an on/off toggle) for sound and vibration, and the publisher's four social pages as
+// caption and an on/off toggle) for sound, vibration and the relaxed tools, and the publisher's four social pages as
 // round buttons in their brand colours. Sizes and positions are canvas units.
 #include "content/interface/interface_elements.h"
 
@@ -14,7 +14,7 @@ namespace content::settings {
 using engine::Vec2;
 
 /// The symbol at a switch row's left.
-enum class RowSymbol { Sound, Vibration };
+enum class RowSymbol { Sound, Vibration, Relaxed };
 
 /// A white row 780 by 140 units centred at `position` from the centre of `parent`: `symbol`,
 /// `caption` and the switch named `toggleName` at its right. The switch is on, without telling

@@ -31,13 +31,15 @@ std::string SizeKey(Vec2 size) {
 
 NoticeLine* Notice(Transform* canvas) {
   // High on the screen: the buttons that may ask for it sit in the lower half.
-  RectTransform* pill = ui::Element("NoticeLine", canvas, {0.5f, 0.78f}, {0, 0}, {900, 110});
+  // 960 of the 1080 units: the longest line ("Watch to the end to get the reward") keeps clear of
+  // the pill's round ends.
+  RectTransform* pill = ui::Element("NoticeLine", canvas, {0.5f, 0.78f}, {0, 0}, {960, 110});
   ui::AddSlicedImage(pill, art::Plate(draw::PillPlate(palette::kPlum, palette::kPlumSoft, 110)), Color::White(),
                      false);
   TextStyle style;
-  style.size = 44;
+  style.size = 42;
   style.colour = palette::kSnow;
-  Text* text = ui::AddLabel("NoticeText", pill, "", style, {40, 0}, {40, 0});
+  Text* text = ui::AddLabel("NoticeText", pill, "", style, {50, 0}, {50, 0});
   CanvasGroup* group = pill->GetGameObject()->AddComponent<CanvasGroup>();
   // Over the screens but never in the way of a press.
   group->SetBlocksRaycasts(false);

@@ -90,7 +90,7 @@ struct LiveInterface : UIElements {
 
   // Settings panel.
   Ref<engine::Image> SettingLang;
-  Ref<engine::Toggle> SoundToggle, VibrationToggle;
+  Ref<engine::Toggle> SoundToggle, VibrationToggle, RelaxedToggle;
   Ref<engine::Button> PrivacyButton, FacebookButton, YutoButton, InsButton, TwitterButton, CorvaneButton,
       CommentButton, SettingCloseBtn;
 

@@ -24,6 +24,7 @@ namespace {
 constexpr Vec2 kStartAnchor{0.5f, 0.25f};
 // The skin swatches' shown places on the right edge are 139 apart: room for a 112-unit swatch in
 // its 134-unit ring, which their x of -74.5 keeps inside the 149 units that parking moves them by.
+// They stand below the thumb's and the index finger's nails, beside the hand rather than over it.
 
 std::shared_ptr<Sprite> TitleArt() {
   return art::Cached("Title", [] {
@@ -82,6 +83,8 @@ std::shared_ptr<Sprite> BookArt() {
 std::shared_ptr<Sprite> SwatchArt(int skin) {
   const Color tone = palette::kSkinTones[skin];
   art::PlateLook look = art::PillLook(tone, Color::Lerp(tone, Color::Black(), 0.3f));
+  // A flat disc: a lip under it would peek out below the selection ring as a stray oval.
+  look.lip = 0;
   look.border = 7;
   look.borderColor = palette::kWhite;
   return art::Disc("Skin" + std::to_string(skin + 1), 112, look);
@@ -117,7 +120,7 @@ void BuildSkinButtons(LiveInterface& ui, Transform* canvas) {
     Ref<Image>& swatch = *UIElements::ColorButtonsOf(ui)[i];
     swatch = ui::AddImage(rect, SwatchArt(i));
     ui::AddButton(swatch.Get());
-    RectTransform* mark = ui::Element("UI_ColorBtnS" + n, rect, anchor::kCentre, {0, 3}, {134, 134});
+    RectTransform* mark = ui::Element("UI_ColorBtnS" + n, rect, anchor::kCentre, {0, 0}, {134, 134});
     *UIElements::ColorMarksOf(ui)[i] = ui::AddImage(mark, ring, {1, 1, 1, i == 0 ? 1.0f : 0.0f}, false);
   }
 }
@@ -150,6 +153,13 @@ void BuildMenu(LiveInterface& ui, Transform* canvas, float canvasWidth) {
   ui.UIText_StartBtn = ui::AddImage(start, StartArt());
   ui::AddButton(ui.UIText_StartBtn.Get());
   start->GetGameObject()->AddComponent<UIBreathEffect>([](UIBreathEffect& e) { e.Intensity = 4; });
+  // The level a press starts, under the button; the interface writes it and fades it with the
+  // button.
+  ui::TextStyle level;
+  level.size = 44;
+  level.colour = palette::kPlum;
+  ui.UIText_StartLevel =
+      ui::AddText(ui::Element("UIText_StartLevel", start, anchor::kCentre, {0, -128}, {460, 60}), "Level 1", level);
 
   BuildSkinButtons(ui, canvas);
 

@@ -50,8 +50,12 @@ void BindButtons(UIControl* c, const LiveInterface& ui) {
       if (ui) ui->PressStart();
     });
   }
-  BindThen(ui.UI_HomeBtn.Get(), c, &UIControl::Btn_BackHome, &UiLevelFlow::BackToMenu);
-  Bind(ui.UI_SkipBtn.Get(), c, &UIControl::Btn_JumpLevel);
+  // Home and skip ask first on a level worked on; the question's answers go on or stay.
+  Bind(ui.UI_HomeBtn.Get(), c, &UIControl::PressHome);
+  Bind(ui.UI_SkipBtn.Get(), c, &UIControl::PressSkip);
+  Bind(ui.LeaveConfirmBtn.Get(), c, &UIControl::PressLeave);
+  Bind(ui.SkipConfirmBtn.Get(), c, &UIControl::PressLeave);
+  Bind(ui.LeaveStayBtn.Get(), c, &UIControl::PressStay);
   // The next-finger button stops taking touches as it leaves, so a second press cannot reach it;
   // the level controller's finger change follows every press that got through.
   if (Button* next = ButtonOn(ui.UI_NextFingerBtn.Get())) {
@@ -114,6 +118,8 @@ void WireInterface(LiveScene& scene) {
     b.Bubble2 = ui.UI_Bubble2;
     b.Bubble3 = ui.UI_Bubble3;
     b.Bubble4 = ui.UI_Bubble4;
+    b.BottlePolish = ui.UI_BubblePolish;
+    b.BottleShine = ui.UI_BubbleShine;
   });
 
   // TopViewAdjustPos and BottomAdjustPos stay off this interface: the canvas scaler already gives

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/live/flow/game_manger.h"
+#include "game/live/state/data.h"
 #include "game/live/rewards/ad_reward_control.h"
 #include "game/live/rewards/book_script.h"
 #include "game/live/rewards/ui_daily_control.h"
@@ -17,6 +18,7 @@
 #include "game/live/ui/ui_motion.h"
 #include "game/services/adsdk.h"
 #include "game/services/set_view.h"
+#include "game/shared/dialog_queue.h"
 #include "game/shared/seams.h"
 
 namespace content {
@@ -126,8 +128,11 @@ class LevelMusic : public MusicCalls {
   }
 };
 
+// The day's reward (and the time-away reward it leads to) waits while another dialog is open.
 void ShowLiveDailyReward() {
-  if (UIDailyControl* daily = UIDailyControl::Intance.Get()) daily->ShowDailyReward();
+  DialogQueue::Open("daily reward", [] {
+    if (UIDailyControl* daily = UIDailyControl::Intance.Get()) daily->ShowDailyReward();
+  });
 }
 
 // The live scene has no rating prompt and no second-generation daily view: only the live daily
@@ -152,6 +157,7 @@ class LevelControllerCalls : public UiLevelFlow {
     GameManger* manager = GameManger::Instance.Get();
     return !manager || manager->PlayAtRest();
   }
+  bool WorkedOn() override { return Data::shared.FingerId > 1 || GameManger::shared.fingerTouched; }
 };
 
 class RewardedAdCalls : public UiRewardedAds {

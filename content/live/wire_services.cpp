@@ -15,6 +15,7 @@
 #include "game/services/local_notification_manager.h"
 #include "game/services/set_view.h"
 #include "game/services/text_link_handler.h"
+#include "game/shared/dialog_queue.h"
 #include "sdk/services.h"
 
 namespace content {
@@ -101,6 +102,7 @@ void WireServices(LiveScene& scene) {
     v.SettingLang = ui.SettingLang;
     v.SoundToggle = ui.SoundToggle;
     v.VibrationToggle = ui.VibrationToggle;
+    v.RelaxedToggle = ui.RelaxedToggle;
     v.PrivacyButton = ui.PrivacyButton;
     v.FacebookButton = ui.FacebookButton;
     v.YutoButton = ui.YutoButton;
@@ -124,6 +126,9 @@ void WireServices(LiveScene& scene) {
     a.GDPRBtnObj = ui.GDPRBtnObj;
     a.experiment_group_Debug = ui.experiment_group_Debug;
   });
+  // The dialogs that open of their own accord take turns: consent, the day's reward, time away.
+  holder->AddComponent<DialogQueue>();
+  for (const Ref<engine::GameObject>& d : {ui.GDPRView, ui.UI_DailyModel, ui.UI_OfflineModel}) DialogQueue::Add(d.Get());
   Ref<ADSDK> self = front;
   OnClick(ui.GDPRTipObj, [self] {
     if (self) self->OnClickGDPRTip();

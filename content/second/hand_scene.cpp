@@ -22,6 +22,7 @@
 #include "game/second/hand/paint_tool_control.h"
 #include "game/second/hand/paint_tool_trans_info.h"
 #include "game/shared/fingers.h"
+#include "game/tables/tool_rig2.h"
 
 namespace content {
 namespace {
@@ -30,17 +31,15 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec3;
 
-// The camera looks down at 60 degrees; each finger's position comes with its template.
-constexpr Vec3 kCameraRotation{60, 0, 0};
-constexpr float kFieldOfView = 35;
+// The camera's look (each finger's position comes with its template) and the tools' points.
+using frontend2::kBladePoints;
+using frontend2::kCameraRotation;
+using frontend2::kToolPoint;
+using frontend2::kToolScale;
+constexpr float kFieldOfView = frontend2::kCameraFieldOfView;
 // The home screen's hand stands aside, so that neither hand is seen from the other's camera.
 constexpr Vec3 kHomeHand{40, 0, 0};
 constexpr Vec3 kHomeCamera{40.3f, 16.5f, -19.5f};
-// The tools' art is drawn with its working point at (0, 0, 0.5); the rig wears it smaller.
-constexpr float kToolScale = 0.7f;
-constexpr Vec3 kToolPoint{0, 0, 0.5f * kToolScale};
-// The clippers' jaws: the middle first, so a piece under the middle is the one clipped.
-constexpr Vec3 kBladePoints[] = {kToolPoint, {-0.08f, 0, 0.33f}, {0.08f, 0, 0.33f}};
 constexpr const char* kFootprints[] = {"Textrue/BrushFoot1", "Textrue/BrushFoot2", "Textrue/BrushFoot3"};
 
 GameObject* Child(const std::string& name, Transform* parent, Vec3 position = {0, 0, 0}) {

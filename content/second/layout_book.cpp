@@ -1,7 +1,10 @@
-// The collection: the two tabs and the close button at the top, twelve cards in a three by four
-// grid (the level's picture and title; the played tick, the lock, the advertisement mark and a
-// special level's price tag), and the page arrows with the page label at the bottom.
+// The collection: the two tabs (the current one rose) and the close button at the top, twelve
+// cards in a three by four grid (the level's picture and name; the played tick, the lock under a
+// shade of the card's outline, the advertisement mark and a special level's price tag), and the
+// page arrows with the page label at the bottom.
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "content/draw/interface_plates.h"
 #include "content/draw/palette.h"
@@ -22,21 +25,28 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kCard{300, 340};
+constexpr Vec2 kCard{300, 320};
+// The grid's rows, and where the page's middle sits: the top row clear below the tabs, the bottom
+// row clear above the page arrows, on the design's screen already.
+constexpr float kRowStep = 345;
+constexpr float kPageY = -85;
+// The shade over a locked card: the card's own plate tinted, so it has the card's outline.
+constexpr Color kLockShade{0.42f, 0.17f, 0.29f, 0.5f};
 
 GameObject* BuildCard(Transform* parent) {
   RectTransform* cell = ui::Element("Cell", parent, anchor::kCentre, {0, 0}, kCard);
-  Image* plate = ui::AddSlicedImage(cell, art::Plate(draw::BadgePlate(kCard.y)));
-  RectTransform* pictureRect = ui::Element("IconImg", cell, anchor::kTop, {0, -130}, {230, 230});
+  Image* plate = ui::AddSlicedImage(cell, art::Plate(draw::TilePlate()));
+  RectTransform* pictureRect = ui::Element("IconImg", cell, anchor::kTop, {0, -128}, {220, 220});
   Image* picture = ui::AddImage(pictureRect, nullptr, Color::White(), false);
   picture->SetPreserveAspect(true);
-  Text* title = Label("TitleTxt", cell, anchor::kBottom, {0, 45}, {270, 50}, "Level", 36, palette::kPlum);
-  GameObject* played = Obj(Picture("HasPlayObj", cell, anchor::kTopRight, {-36, -36}, {70, 70}, art2::kStar));
-  RectTransform* lockRect = ui::Stretch("LockObj", cell, {8, 8}, {8, 8});
-  ui::AddImage(lockRect, nullptr, Color{0.42f, 0.17f, 0.29f, 0.45f}, false);
+  RectTransform* lockRect = ui::Stretch("LockObj", cell);
+  ui::AddSlicedImage(lockRect, art::Plate(draw::TilePlate()), kLockShade, false);
   Picture("Lock", lockRect, anchor::kCentre, {0, 30}, {130, 130}, art2::kLock);
+  // The name over the shade, so a locked level still reads plainly.
+  Text* title = Label("TitleTxt", cell, anchor::kBottom, {0, 40}, {280, 50}, "Level", 34, palette::kPlum);
+  GameObject* played = Obj(Picture("HasPlayObj", cell, anchor::kTopRight, {-36, -36}, {70, 70}, art2::kStar));
   GameObject* ads = Obj(Picture("AdsObj", cell, anchor::kTopLeft, {50, -50}, {84, 84}, art2::kVideo));
-  RectTransform* price = ui::Element("GoldObj", cell, anchor::kBottom, {0, 110}, {220, 70});
+  RectTransform* price = ui::Element("GoldObj", cell, anchor::kBottom, {0, 105}, {220, 70});
   Image* tag = ui::AddSlicedImage(price, art::Plate(draw::PillPlate(palette::kGold, palette::kGoldDeep, 70)),
                                   Color::White(), false);
   Picture("Coin", price, anchor::kLeft, {36, 2}, {56, 56}, art2::kCoin);
@@ -55,6 +65,19 @@ GameObject* BuildCard(Transform* parent) {
   return cell->GetGameObject();
 }
 
+// The look of `tab` while it is the current one: the same pill in rose over it, lettered white.
+// It takes no touch, so the tab under it still gets the press.
+GameObject* SelectedTab(std::string name, Image* tab, std::string_view caption) {
+  RectTransform* lit = ui::Stretch(std::move(name), tab->GetGameObject()->GetTransform());
+  ui::AddSlicedImage(lit, art::Plate(draw::PillPlate(palette::kRose, palette::kRoseDeep, 120)), Color::White(), false);
+  ui::TextStyle style;
+  style.size = 50;
+  style.colour = palette::kSnow;
+  // Placed as the pill's own caption, which sits a little high over the lip.
+  widgets::ShadowLabel("Caption", lit, std::string(caption), style, palette::kRoseDeep, {36, 10}, {36, 0});
+  return lit->GetGameObject();
+}
+
 }  // namespace
 
 GameObject* BuildBookPicView(Transform* parent) {
@@ -70,17 +93,15 @@ GameObject* BuildBookPicView(Transform* parent) {
                        palette::kLilacDeep);
   Image* special = Pill("SpecialTab", rows.top, anchor::kTop, {200, -260}, {360, 120}, "SPECIAL", palette::kLilac,
                         palette::kLilacDeep);
-  GameObject* normalLit = Obj(Picture("NormalSelectImg", rows.top, anchor::kTop, {-200, -340}, {200, 28}, art2::kMarker,
-                                      palette::kRose));
-  GameObject* specialLit = Obj(Picture("SpecialSelectImg", rows.top, anchor::kTop, {200, -340}, {200, 28}, art2::kMarker,
-                                       palette::kRose));
+  GameObject* normalLit = SelectedTab("NormalSelectImg", normal, "NORMAL");
+  GameObject* specialLit = SelectedTab("SpecialSelectImg", special, "SPECIAL");
 
-  RectTransform* pageRect = ui::Element("BookPicUnlockView", r, anchor::kCentre, {0, -40}, {1000, 1440});
+  RectTransform* pageRect = ui::Element("BookPicUnlockView", r, anchor::kCentre, {0, kPageY}, {1000, 4 * kRowStep});
   auto recipe = std::make_shared<ObjectTemplate>(BuildCard);
   GameObject* cellObj = Instantiate(recipe, pageRect);
   std::vector<Vec2> places;
   for (int i = 0; i < BookPicUnlockView::kCardsPerPage; ++i)
-    places.push_back({-330.0f + 330.0f * (i % 3), 540.0f - 360.0f * (i / 3)});
+    places.push_back({-330.0f + 330.0f * (i % 3), 1.5f * kRowStep - kRowStep * (i / 3)});
   BookPicUnlockView* page = pageRect->GetGameObject()->AddComponent<BookPicUnlockView>([&](BookPicUnlockView& v) {
     v.CellObj = cellObj;
     v.CellRecipe = recipe;

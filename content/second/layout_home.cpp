@@ -102,8 +102,14 @@ GameObject* BuildPlayView(Transform* parent) {
     markers.push_back(Obj(Picture("ProgressObj" + std::to_string(f), row, anchor::kCentre, at, {96, 96},
                                   art2::kMarker, palette::kRose)));
   }
-  // The finished nail of this finger, in a card at the top right.
-  Image* frame = widgets::Card("PreviewCard", rows.top, anchor::kTopRight, {-150, -300}, {230, 290});
+  // The clippers' hit points under the markers, between the skip offer and the preview.
+  RectTransform* hearts = ui::Element("Hearts", rows.top, anchor::kTop, {0, -300}, {260, 80});
+  std::vector<Ref<Image>> heartImgs;
+  for (int h = 0; h < 3; ++h)
+    heartImgs.push_back(Picture("Heart" + std::to_string(h + 1), hearts, anchor::kCentre, {-84.0f + 84.0f * h, 0},
+                                {68, 68}, art2::kLike));
+  // The finished nail of this finger, in a card at the top right, below the markers' row.
+  Image* frame = widgets::Card("PreviewCard", rows.top, anchor::kTopRight, {-150, -410}, {230, 290});
   RectTransform* previewRect =
       ui::Element("PreviewImg", frame->GetGameObject()->GetTransform(), anchor::kCentre, {0, 0}, {190, 250});
   Image* preview = ui::AddImage(previewRect, nullptr, Color::White(), false);
@@ -116,7 +122,7 @@ GameObject* BuildPlayView(Transform* parent) {
                                      palette::kRose);
   // The step wheel at the bottom left: one bubble per step (clipping and up to three layers) on an
   // arc round the wheel's centre, which the wheel lays out per finger; the current step's bubble
-  // turns to the bottom, just above the home screen's bottom bar, which stays during play.
+  // turns to the bottom, where the home screen's bottom bar stands, which goes during play.
   RectTransform* wheel = ui::Element("PlayToolStep", rows.bottomLeft, anchor::kBottomLeft, {340, 480}, {1, 1});
   std::vector<Ref<Image>> bubbles;
   for (int k = 1; k <= 4; ++k) {
@@ -134,7 +140,19 @@ GameObject* BuildPlayView(Transform* parent) {
   });
   OnClick(nextStep, Call(steps, &::PlayToolStep::OnClickNext));
 
+  // Where the tool works: a glint the player can aim with (placed each frame), and the first
+  // cut's hand, its fingertip on the place it shows.
+  Image* glint = Picture("CutMark", r, anchor::kCentre, {0, 0}, {46, 46}, art2::kMarker, Color{1, 1, 1, 0.55f});
+  Picture("Dot", glint->GetGameObject()->GetTransform(), anchor::kCentre, {0, 0}, {16, 16}, art2::kMarker,
+          palette::kRoseDeep);
+  RectTransform* hint = ui::Element("ClipHint", r, anchor::kCentre, {0, 0}, {1, 1});
+  Picture("Touch", hint, anchor::kCentre, {0, 0}, {90, 90}, art2::kMarker, Color{1, 1, 1, 0.6f});
+  Label("Hand", hint, anchor::kCentre, {14, -86}, {200, 200}, "\u261D", 170, palette::kRoseDeep);
   PlayView* view = root->AddComponent<PlayView>([&](PlayView& v) {
+    v.HeartsObj = hearts->GetGameObject();
+    v.HeartImgArray = heartImgs;
+    v.CutMarkRect = static_cast<RectTransform*>(glint->GetGameObject()->GetTransform());
+    v.ClipHintRect = hint;
     v.ProgressObjArray = markers;
     v.SkipBtn = Obj(skip);
     v.NextFingerBtnObj = Obj(next);

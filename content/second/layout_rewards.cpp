@@ -26,9 +26,10 @@ constexpr Vec2 kDayCell{240, 250};
 GameObject* BuildDayCell(Transform* parent) {
   RectTransform* cell = ui::Element("Cell", parent, anchor::kCentre, {0, 0}, kDayCell);
   ui::AddSlicedImage(cell, art::Plate(draw::BadgePlate(kDayCell.y)), Color::White(), false);
+  // Today's highlight: a gold badge of the cell's own round shape, a little larger all round.
   GameObject* lit = Obj(ui::AddSlicedImage(ui::Stretch("SelectedObj", cell, {-10, -10}, {-10, -10}),
-                                           art::Plate(draw::PillPlate(palette::kGold, palette::kGoldDeep, 90)),
-                                           Color{1, 1, 1, 0.55f}, false));
+                                           art::Plate(draw::BadgePlate(kDayCell.y + 20)),
+                                           Color{palette::kGold.r, palette::kGold.g, palette::kGold.b, 0.55f}, false));
   Text* title = Label("TitleTxt", cell, anchor::kTop, {0, -40}, {220, 50}, "DAY", 36, palette::kPlumSoft);
   Picture("Coin", cell, anchor::kCentre, {0, 0}, {100, 100}, art2::kCoin);
   Text* value = Label("ValueTxt", cell, anchor::kBottom, {0, 42}, {220, 56}, "0", 44, palette::kGoldDeep);

@@ -1,5 +1,5 @@
 // The settings panel over the home screen, in the look of the second generation's dialogs: a
-// cream card on a dim layer under its ribbon, the sound and vibration switches, the privacy
+// cream card on a dim layer under its ribbon, the sound, vibration and relaxed-tools switches, the privacy
 // button, the language header over the publisher's social pages, and the website and rating
 // buttons. What they do is the live panel's own behaviour (SetView), bound by its Init.
 #include "content/second/layout_settings.h"
@@ -19,27 +19,30 @@ using namespace engine;
 
 SettingsPanel BuildSettingsPanel(Transform* parent) {
   RectTransform* root = ui::Stretch("SetView", parent);
-  RectTransform* card = Dialog(root, {0, 0}, {900, 1420}, "SETTINGS");
+  RectTransform* card = Dialog(root, {0, 0}, {900, 1580}, "SETTINGS");
   Image* close = widgets::IconButton("SetCloseBtn", card, anchor::kTopRight, {-40, -40}, 110, "Sprites/UI/Close",
                                      palette::kRose);
-  Toggle* sound = settings::SwitchRow("SoundRow", "SoundToggle", "Sound", card, {0, 470}, settings::RowSymbol::Sound);
-  Toggle* vibration = settings::SwitchRow("VibrationRow", "VibrationToggle", "Vibration", card, {0, 310},
+  Toggle* sound = settings::SwitchRow("SoundRow", "SoundToggle", "Sound", card, {0, 550}, settings::RowSymbol::Sound);
+  Toggle* vibration = settings::SwitchRow("VibrationRow", "VibrationToggle", "Vibration", card, {0, 390},
                                           settings::RowSymbol::Vibration);
-  Image* privacy = Pill("PrivacyButton", card, anchor::kCentre, {0, 150}, {560, 130}, "Privacy", palette::kLilac,
+  Toggle* relaxed = settings::SwitchRow("RelaxedRow", "RelaxedToggle", "Relaxed tools", card, {0, 230},
+                                        settings::RowSymbol::Relaxed);
+  Image* privacy = Pill("PrivacyButton", card, anchor::kCentre, {0, 70}, {560, 130}, "Privacy", palette::kLilac,
                         palette::kLilacDeep, std::string(art2::kLock));
   // The system language's header (512 x 128) over the social pages; SetView puts it in.
-  Image* header = Picture("SettingLang", card, anchor::kCentre, {0, -35}, {512, 128},
+  Image* header = Picture("SettingLang", card, anchor::kCentre, {0, -115}, {512, 128},
                           "Sprites/SettingLang/Connect_EN", Color::White(), palette::kRose);
-  const settings::SocialButtons social = settings::SocialRow(card, {0, -210}, 170);
-  Image* website = Pill("CorvaneButton", card, anchor::kCentre, {0, -385}, {560, 124}, "More games",
+  const settings::SocialButtons social = settings::SocialRow(card, {0, -290}, 170);
+  Image* website = Pill("CorvaneButton", card, anchor::kCentre, {0, -465}, {560, 124}, "More games",
                         palette::kMint, palette::kMintDeep, "Sprites/UI/Home");
-  Image* rate = Pill("CommentButton", card, anchor::kCentre, {0, -535}, {560, 124}, "Rate us", palette::kGold,
+  Image* rate = Pill("CommentButton", card, anchor::kCentre, {0, -615}, {560, 124}, "Rate us", palette::kGold,
                      palette::kGoldDeep, std::string(art2::kStar));
   auto button = [](Image* image) { return image->GetGameObject()->GetComponent<Button>(); };
   SetView* view = root->GetGameObject()->AddComponent<SetView>([&](SetView& v) {
     v.SettingLang = header;
     v.SoundToggle = sound;
     v.VibrationToggle = vibration;
+    v.RelaxedToggle = relaxed;
     v.PrivacyButton = button(privacy);
     v.FacebookButton = social.facebook;
     v.YutoButton = social.youtube;

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/resources/package_request.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,7 @@
 #include "game/second/hand/paint_asset_bundle_mananger.h"
 #include "game/second/progress/daily_reward_manager.h"
 #include "game/second/progress/data_manager.h"
+#include "game/second/views/daily_reward_view.h"
 #include "game/second/views/offline_view.h"
 #include "game/second/views/start_view.h"
 #include "game/second/views/ui_manager.h"
@@ -30,6 +32,8 @@
 #include "game/services/gdpr_view.h"
 #include "game/services/local_notification_manager.h"
 #include "game/services/stats_manager.h"
+#include "game/shared/dialog_queue.h"
+#include "sdk/mediation.h"
 #include "sdk/services.h"
 
 namespace content {
@@ -110,6 +114,11 @@ engine::Coroutine SecondStartUp::Run() {
   // 7. Every view, the consent dialog first (the home screen reads it); before the first change
   //    of gold or stars, since each refreshes the home screen.
   UIManager::Instance->LoadUIComplete();
+  //    The dialogs that open of their own accord take turns: consent, the day's reward, time away.
+  GetGameObject()->AddComponent<DialogQueue>();
+  DialogQueue::Add(GDPRView::Instance ? GDPRView::Instance->GetGameObject() : nullptr);
+  DialogQueue::Add(DailyRewardView::Instance ? DailyRewardView::Instance->GetGameObject() : nullptr);
+  DialogQueue::Add(OfflineView::Instance ? OfflineView::Instance->GetGameObject() : nullptr);
 
   // 8. The play field: level packages, camera, nail masks, tools, the home hand (it reads the
   //    skin) and the hand, whose fingers come from the templates just opened.
@@ -137,9 +146,17 @@ engine::Coroutine SecondStartUp::Run() {
   if (GameObject* loading = LoadingObj.Get()) loading->SetActive(false);
   if (MainControl* main = MainControl::Instance.Get()) main->Show();
   if (StartView* start = StartView::Instance.Get()) start->Show();
+  // The consent question first where it applies: the mediation's start decides it and opens it
+  //     at once (DialogQueue), so the day's reward waits for that start, but not for long, as a
+  //     mediation that is off never starts.
+  for (float waited = 0; !sdk::Services::GetMediation().IsInitialized() && waited < kConsentWaitSeconds;
+       waited += engine::Time::UnscaledDeltaTime())
+    co_await engine::NextFrame();
   DailyRewardManager::Instance().JudgeShowView();
-  // The time away since the last run, over the day's reward (OfflineStamp offers it on later returns).
-  if (OfflineView* offline = OfflineView::Instance.Get()) offline->ShowForTimeAway();
+  // The time away since the last run, after the day's reward (OfflineStamp offers it on later returns).
+  DialogQueue::Open("time away", [] {
+    if (OfflineView* offline = OfflineView::Instance.Get()) offline->ShowForTimeAway();
+  });
   ready_ = true;
   engine::Log::Info("Start-up: the home screen is up");
 }

@@ -29,6 +29,9 @@ class SecondStartUp : public engine::Behaviour {
 
   /// Seconds the message of a failed start-up stays up before the quit (a window shows it).
   static constexpr float kFailureSeconds = 3;
+  /// Seconds the day's reward waits at most for the mediation's start, which decides whether the
+  /// consent question comes first.
+  static constexpr float kConsentWaitSeconds = 2;
   /// The message a missing or damaged start-up package leaves on the loading screen.
   static std::string FailureMessage(const std::string& file);
 

@@ -19,6 +19,7 @@
 #include "game/second/views/offline_view.h"
 #include "game/second/views/start_view.h"
 #include "game/second/views/ui_manager.h"
+#include "game/shared/dialog_queue.h"
 #include "game/shared/rewarded_offers.h"
 
 namespace content::views2 {
@@ -33,7 +34,13 @@ class ProgressViews : public ProgressViewCalls {
   void RefreshStartView() override {
     if (StartView* start = StartView::Instance.Get()) start->RefreshView();
   }
+  // Not over another dialog (DialogQueue): it waits, and is judged again at its turn, as by then
+  // the day's reward may have been taken.
   void ShowDailyRewardView() override {
+    if (DialogQueue::MustWait()) {
+      DialogQueue::Open("daily reward", [] { DailyRewardManager::Instance().JudgeShowView(); });
+      return;
+    }
     if (DailyRewardView* daily = DailyRewardView::Instance.Get()) daily->Show();
   }
 };

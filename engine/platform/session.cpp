@@ -76,6 +76,7 @@ std::string SessionFile::Format() const {
       fmt::format("{}\nversion {}\nscene {}\nseed {}\nstart {} {}\nsize {} {}\nstep {}\nplayed {}\n", kMagic,
                   h.version, h.scene, h.seed, h.start.Format(), h.utcOffsetSeconds, h.width, h.height, h.step,
                   h.window ? "window" : "headless");
+  for (const auto& [key, value] : h.settings) out += fmt::format("setting {} {}\n", key, value);
   out += "# frame event arguments\n";
   for (const SessionEvent& e : events) out += fmt::format("{} {}\n", e.frame, FormatInputEvent(e.event));
   out += fmt::format("frames {}\n", frames);
@@ -157,6 +158,17 @@ std::optional<SessionFile> SessionFile::Parse(std::string_view text, std::string
       } else {
         h.window = tokens[1] == "window";
       }
+      continue;
+    }
+    // The switches come after the fixed fields and before the first event.
+    if (!tokens.empty() && tokens[0] == "setting") {
+      int value = 0;
+      if (!file.events.empty()) return fail("a setting after the first event");
+      if (tokens.size() != 3 || !Whole(tokens[2], value)) return fail("bad setting (a key and a whole number)");
+      for (const auto& [key, ignored] : h.settings) {
+        if (key == tokens[1]) return fail(fmt::format("the setting '{}' twice", LogExcerpt(tokens[1], 40)));
+      }
+      h.settings.emplace_back(std::string(tokens[1]), value);
       continue;
     }
     if (tokens.size() == 2 && tokens[0] == "frames") {

@@ -16,6 +16,9 @@
 //   step 0.016666666666666666
 //   played window                          window or headless: whether a person could press
 //                                          what only a person presses (an ad's close button)
+//   setting Setting_RelaxedTools 1         a stored switch as it stood when the session began
+//                                          (any number of these lines, each key once; files
+//                                          without them began with every switch at its default)
 //   # frame event arguments
 //   12 down 270 480                        an input event as input scripts write it
 //   14 up 270 480
@@ -29,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -63,6 +67,10 @@ struct SessionHeader {
   /// Played in a window. A headless run's advertisement closes by itself at its end, a window's
   /// waits for its close button, so a replay must keep to the rule of the run it repeats.
   bool window = false;
+  /// The stored switches the session began with that a fresh store would not hold, by key: the
+  /// game names which it records and applies them before a replay builds its scene. Flips
+  /// during the session are input like any other.
+  std::vector<std::pair<std::string, int>> settings;
 };
 
 struct SessionFile {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -9,6 +11,9 @@
 #include "engine/ui/text.h"
 #include "game/services/apps_flyer_manager.h"
 #include "game/services/gdpr_view.h"
+#include "game/shared/dialog_queue.h"
+#include "game/shared/notice_line.h"
+#include "game/shared/rewarded_offers.h"
 #include "game/shared/seams.h"
 #include "sdk/services.h"
 
@@ -89,11 +94,15 @@ void ADSDK::OnMediationInitialized(const sdk::SdkConfiguration& config) {
     // Until the player answers nothing loads: DialogFinished is what starts advertising.
     if (GdprView && GdprView->Status != 3) {
       engine::Ref<ADSDK> self = this;
-      GdprView->Show(
-          [self](bool result) {
-            if (self) self->DialogFinished(result);
-          },
-          true);
+      // Not over another dialog: the answer (and so advertising) waits for its turn.
+      DialogQueue::Open("consent", [self] {
+        if (!self || !self->GdprView) return;
+        self->GdprView->Show(
+            [self](bool result) {
+              if (self) self->DialogFinished(result);
+            },
+            true);
+      });
     } else {
       DialogFinished(true);
     }
@@ -149,18 +158,28 @@ void ADSDK::InitializeRewardedAds() {
     if (self) self->Invoke("LoadRewardedAd", 3.0f);
   };
   callbacks.OnDisplayFailed = [self](const std::string&, int) {
+    shared.AdOnScreen = false;
     if (self) self->LoadRewardedAd();
     Seams::Music().ResumeMusic();
     Notify(&ADSDKListener::OnRewardedClosed);
   };
-  callbacks.OnDisplayed = [](const std::string&) { Seams::Music().PauseMusic(); };
+  // Whether the advertisement showing now has paid: one closed before that is told why nothing came.
+  auto paid = std::make_shared<bool>(false);
+  callbacks.OnDisplayed = [paid](const std::string&) {
+    *paid = false;
+    shared.AdOnScreen = true;
+    Seams::Music().PauseMusic();
+  };
   callbacks.OnClicked = [](const std::string&) {};
-  callbacks.OnHidden = [self](const std::string&) {
+  callbacks.OnHidden = [self, paid](const std::string&) {
+    shared.AdOnScreen = false;
     if (self) self->LoadRewardedAd();
     Seams::Music().ResumeMusic();
+    if (!*paid) NoticeLine::Say(RewardedOffers::kWatchToEnd);
     Notify(&ADSDKListener::OnRewardedClosed);
   };
-  callbacks.OnReceivedReward = [](const std::string&, const sdk::AdReward&) {
+  callbacks.OnReceivedReward = [paid](const std::string&, const sdk::AdReward&) {
+    *paid = true;
     shared.RewardADsSuccess = true;
     Notify(&ADSDKListener::OnRewardPaid);
   };

@@ -45,6 +45,9 @@ class ADSDK : public engine::Behaviour {
   struct Shared {
     /// An advertisement paid out and its reward is not applied yet; cleared by the reward applier.
     bool RewardADsSuccess = false;
+    /// A rewarded advertisement is on screen: from its display until it is hidden (a payout comes
+    /// while it is still up, before the player closes it).
+    bool AdOnScreen = false;
     /// The experiment group read from the mediation's remote variables.
     std::string variableValue;
     /// Game seconds since the last play-time event.

@@ -71,7 +71,9 @@ void GDPRView::OnClickAds(bool isCan) {
 }
 
 void GDPRView::OnClickAgree() {
-  if (_isCanSdk && _isCanAds) {
+  // Saving the answer already stored changes nothing worth a second question.
+  const bool unchanged = Status >= 0 && _isCanSdk == IsAgreeSdk() && _isCanAds == IsAgreeAds();
+  if ((_isCanSdk && _isCanAds) || unchanged) {
     OnForceAgree();
   } else {
     OnClickNext(4);

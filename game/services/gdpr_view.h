@@ -46,7 +46,8 @@ class GDPRView : public engine::Behaviour {
   void OnClickNext(int step);
   void OnClickSdk(bool isCan);
   void OnClickAds(bool isCan);
-  /// Agrees when both toggles are on; otherwise asks for confirmation on page 4.
+  /// Agrees when both toggles are on or show the answer already stored; otherwise (a consent
+  /// newly left off) asks for confirmation on page 4.
   void OnClickAgree();
   /// "Accept all": both consents, whatever the toggles showed, with no question after it.
   void OnClickAcceptAll();

@@ -42,6 +42,7 @@ void SetView::Init() {
   }
   if (SoundToggle) SoundToggle->SetIsOn(player_settings::Sound(), false);
   if (VibrationToggle) VibrationToggle->SetIsOn(player_settings::Vibration(), false);
+  if (RelaxedToggle) RelaxedToggle->SetIsOn(player_settings::RelaxedTools(), false);
   if (bound_) return;
   bound_ = true;
 
@@ -60,6 +61,10 @@ void SetView::Init() {
     VibrationToggle->AddOnValueChanged([self](bool on) {
       if (self) self->OnVibrationToggleValueChaged(on);
     });
+  if (RelaxedToggle)
+    RelaxedToggle->AddOnValueChanged([self](bool on) {
+      if (self) self->OnRelaxedToggleValueChanged(on);
+    });
   bind(PrivacyButton.Get(), &SetView::OnClickGDPRBtn);
   bind(TwitterButton.Get(), &SetView::OnClickTwitter);
   bind(InsButton.Get(), &SetView::OnClickInstagram);
@@ -77,6 +82,8 @@ void SetView::OnVibrationToggleValueChaged(bool isOn) {
   player_settings::SetVibration(isOn);
   if (player_settings::Vibration()) engine::Haptics::Impact(engine::HapticImpact::Medium);
 }
+
+void SetView::OnRelaxedToggleValueChanged(bool isOn) { player_settings::SetRelaxedTools(isOn); }
 
 void SetView::OnClickGDPRBtn() {
   if (ADSDK::Instance) ADSDK::Instance->ShowGDPRView();

@@ -1,5 +1,5 @@
 #pragma once
-// The settings panel: sound and vibration switches, the consent dialog, and the publisher's pages.
+// The settings panel: sound, vibration and relaxed-tools switches, the consent dialog, and the publisher's pages.
 // Its header picture comes in the system language. The interface initialises it once and moves it;
 // the panel keeps no state beyond its scene references. The sound switch reaches the level
 // controller's music through Seams::Music().
@@ -18,7 +18,7 @@ class Toggle;
 class SetView : public engine::Behaviour {
  public:
   engine::Ref<engine::Image> SettingLang;
-  engine::Ref<engine::Toggle> SoundToggle, VibrationToggle;
+  engine::Ref<engine::Toggle> SoundToggle, VibrationToggle, RelaxedToggle;
   engine::Ref<engine::Button> PrivacyButton, FacebookButton, YutoButton, InsButton, TwitterButton,
       CorvaneButton;
 
@@ -35,6 +35,8 @@ class SetView : public engine::Behaviour {
   void OnSoundToggleValueChanged(bool isOn);
   /// Stores the setting; turning vibration on plays one medium pulse as feedback.
   void OnVibrationToggleValueChaged(bool isOn);
+  /// Stores the relaxed-tools switch; the clipping rules read it when they judge a touch.
+  void OnRelaxedToggleValueChanged(bool isOn);
   void OnClickGDPRBtn();
   void OnClickFacebook();
   void OnClickYoutube();

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/shared/dialog_queue.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void NoticeLine::SayClearOf(std::string_view line, const engine::RectTransform& 
   if (!notice) return;
   engine::RectTransform* rect = engine::RectTransform::Of(notice->GetTransform());
   if (rect && rect->ScreenRect().Overlaps(pressed.ScreenRect()))
-    Place(rect, {notice->anchor_.x, 1 - notice->anchor_.y});
+    Place(rect, {notice->anchor_.x, 1 - rect->AnchorMin().y});
 }
 
 std::string NoticeLine::Showing() {
@@ -58,7 +59,8 @@ std::string NoticeLine::Showing() {
 }
 
 void NoticeLine::Show(std::string_view line) {
-  Place(engine::RectTransform::Of(GetTransform()), anchor_);
+  Place(engine::RectTransform::Of(GetTransform()),
+        DialogQueue::AnyOpen() ? engine::Vec2{anchor_.x, kOverDialogY} : anchor_);
   if (engine::Text* text = Line.Get()) text->SetText(std::string(line));
   if (engine::CanvasGroup* group = Group.Get()) group->SetAlpha(1);
   left_ = kShownSeconds + kFadeSeconds;

@@ -18,6 +18,9 @@ class Text;
 
 class NoticeLine : public engine::Behaviour {
  public:
+  /// Where the line shows (its anchor's height) while one of the scene's dialogs (DialogQueue) is
+  /// open: along the bottom edge, under the dialog's card, over what the dim leaves without a use.
+  static constexpr float kOverDialogY = 0.045f;
   /// Seconds a line stays fully shown, then seconds it takes to fade.
   static constexpr float kShownSeconds = 2.0f;
   static constexpr float kFadeSeconds = 0.4f;
@@ -29,7 +32,8 @@ class NoticeLine : public engine::Behaviour {
   engine::Ref<engine::Text> Line;
   engine::Ref<engine::CanvasGroup> Group;
 
-  /// Shows `line` (and logs it) on the notice of the scene, if there is one.
+  /// Shows `line` (and logs it) on the notice of the scene, if there is one: at its own place, or
+  /// at kOverDialogY while a dialog is open, so that it covers nothing of the dialog.
   static void Say(std::string_view line);
   /// As Say, answering a press on `pressed`: where the line's place high on the screen would lie
   /// over it, the line shows as high from the bottom instead, so the player still sees what they

@@ -36,6 +36,8 @@ class RewardedOffers : public engine::Behaviour {
 
   /// What the player is told on screen when a press asks for an advertisement and none is ready.
   static constexpr const char* kNoVideo = "No video available, try again soon";
+  /// What the player is told when a rewarded advertisement is closed before it paid.
+  static constexpr const char* kWatchToEnd = "Watch to the end to get the reward";
 
   static inline engine::Ref<RewardedOffers> Instance;
 

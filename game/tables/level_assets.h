@@ -2,6 +2,7 @@
 // The second-generation front end's levels and the names of their packaged assets: level type 1
 // (normal) and any other type (special), each numbered from 1. The content generator writes the
 // packages from these and the package managers look them up by them, so they live once, here.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,26 @@ namespace frontend2 {
 
 inline constexpr int kNormalLevels = 84;
 inline constexpr int kSpecialLevels = 12;
+
+/// The themes of the special levels, in order: they share the special levels evenly, the first
+/// three Halloween's, the next three Christmas's, and so on.
+inline constexpr std::array<std::string_view, 4> kThemeNames = {"Halloween", "Christmas", "Cat", "Rabbit"};
+inline constexpr int kSpecialLevelsPerTheme = kSpecialLevels / static_cast<int>(kThemeNames.size());
+static_assert(kSpecialLevels % kThemeNames.size() == 0, "the themes share the special levels evenly");
+
+/// The theme (1-based) of special level `level` (1 to kSpecialLevels).
+inline constexpr int SpecialTheme(int level) { return (level - 1) / kSpecialLevelsPerTheme + 1; }
+
+/// What the player calls level `level` of `type`: "Level 2" for a normal level (type 1), and for a
+/// special one its theme and its place within the theme, "Halloween 1" for special level 1 and
+/// "Christmas 2" for special level 5. A special number outside the table reads "Level" + number.
+inline std::string LevelName(int type, int level) {
+  if (type != 1 && level >= 1 && level <= kSpecialLevels) {
+    return std::string(kThemeNames[static_cast<size_t>(SpecialTheme(level) - 1)]) + " " +
+           std::to_string((level - 1) % kSpecialLevelsPerTheme + 1);
+  }
+  return "Level " + std::to_string(level);
+}
 
 /// "normallevel" + level for type 1, "speciallevel" + level for any other type (no extension).
 inline std::string LevelPackageName(int type, int level) {

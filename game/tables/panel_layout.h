@@ -35,9 +35,9 @@ struct PanelLayout {
   engine::Vec3 V3_Book_INMAX{-static_cast<float>(kDesignWidth), 0, 0};
   engine::Vec3 V3_LikeNumBG_In{156, -101, 0}, V3_LikeNumBG_Out{156, 200, 0};
   engine::Vec3 V3_SettingBG_In{-540, 0, 0}, V3_SettingBG_Out{540, 0, 0};
-  engine::Vec3 V3_ColorBtn1_In{-74.5f, 46, 0}, V3_ColorBtn1_Out{74.5f, 46, 0};
-  engine::Vec3 V3_ColorBtn2_In{-74.5f, -93, 0}, V3_ColorBtn2_Out{74.5f, -93, 0};
-  engine::Vec3 V3_ColorBtn3_In{-74.5f, -233, 0}, V3_ColorBtn3_Out{74.5f, -233, 0};
+  engine::Vec3 V3_ColorBtn1_In{-74.5f, -214, 0}, V3_ColorBtn1_Out{74.5f, -214, 0};
+  engine::Vec3 V3_ColorBtn2_In{-74.5f, -353, 0}, V3_ColorBtn2_Out{74.5f, -353, 0};
+  engine::Vec3 V3_ColorBtn3_In{-74.5f, -493, 0}, V3_ColorBtn3_Out{74.5f, -493, 0};
   engine::Vec3 V3_Title_In{0, -386, 0};
   engine::Vec3 V3_StartBtn_In{-4, -154, 0};
   engine::Vec3 V3_SpecialBtnGroup_In{0, 16, 0};

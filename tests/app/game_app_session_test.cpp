@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/platform/session.h"
+#include "engine/store/prefs.h"
+#include "game/shared/player_settings.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -68,6 +70,38 @@ TEST(GameAppSessionTest, AReplayedRunLeavesTheSameStoreAndEventLog) {
   ASSERT_EQ(GameApp(replay).Run(), kExitDone);
   EXPECT_TRUE(Log::Contains("replayed 90 of 90 frames"));
   ExpectTheSameStoreAndEventLog(dir.Path() / "recorded", dir.Path() / "replayed");
+}
+
+// The relaxed-tools switch a player turned on before recording travels with the recording: the
+// replay, from an empty folder, plays with it on and leaves it on in the same store. A recording
+// made with it off writes no such row where the store had none.
+TEST(GameAppSessionTest, TheRelaxedToolsSwitchTravelsWithTheRecording) {
+  for (const bool relaxed : {true, false}) {
+    SCOPED_TRACE(relaxed ? "on" : "off");
+    engine::testing::TempDir dir;
+    const fs::path file = dir.Path() / "run.session";
+    engine::StaticReset::ResetAll();
+    if (relaxed) {
+      engine::Prefs::Open(dir.Path() / "recorded");
+      player_settings::SetRelaxedTools(true);
+      engine::Prefs::Close();
+    }
+    GameOptions record = Small(dir.Path() / "recorded");
+    record.seconds = 0.5;
+    record.record = file;
+    ASSERT_EQ(GameApp(record).Run(), kExitDone);
+    EXPECT_NE(Bytes(file).find(relaxed ? "\nsetting Setting_RelaxedTools 1\n" : "\nsetting Setting_RelaxedTools 0\n"),
+              std::string::npos);
+
+    engine::StaticReset::ResetAll();
+    GameOptions replay = Small(dir.Path() / "replayed");
+    replay.replay = file;
+    ASSERT_EQ(GameApp(replay).Run(), kExitDone);
+    engine::Prefs::Open(dir.Path() / "replayed");
+    EXPECT_EQ(player_settings::RelaxedTools(), relaxed);
+    EXPECT_EQ(engine::Prefs::HasKey("Setting_RelaxedTools"), relaxed);
+    engine::Prefs::Close();
+  }
 }
 
 // The files of a folder by name, with their bytes.
@@ -141,6 +175,8 @@ TEST(GameAppSessionTest, ARefusedReplayStopsTheRunBeforeItStarts) {
   const Foreign cases[] = {
       {[](auto& h) { h.version = "nailgame 0000000000000000"; }, "recorded by build \"nailgame 0000000000000000\""},
       {[](auto& h) { h.scene = "frontend9"; }, "the scene \"frontend9\", which this build does not have"},
+      {[](auto& h) { h.settings = {{"LikeNum", 5000}}; }, "it sets \"LikeNum\", which no recording carries"},
+      {[](auto& h) { h.settings = {{"Setting_RelaxedTools", 2}}; }, "\"Setting_RelaxedTools\" to 2, not 0 or 1"},
   };
   for (const Foreign& c : cases) {
     SCOPED_TRACE(c.says);

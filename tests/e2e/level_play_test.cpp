@@ -130,7 +130,11 @@ TEST_F(LevelPlay, LevelOneFromTheStartToTheFinish) {
   ASSERT_TRUE(live_.Clip(1));
   live_.Lift();
   TapWhenIn("UI_HomeBtn", Ui().V3_HomeBtn_In, 1);
-  EXPECT_EQ(UIControl::shared.UIWanna, UIControl::Screen::MainMenu) << "the home button took the tap";
+  ASSERT_NE(GameObject::Find("LeaveDialog"), nullptr) << "a level worked on asks before it is left";
+  EXPECT_EQ(UIControl::shared.UIWanna, UIControl::Screen::InGame) << "nothing moves before the answer";
+  engine::testing::TapScreen(live_.pointer, engine::testing::ScreenCentreOf(*GameObject::Find("LeaveConfirmBtn")));
+  EXPECT_EQ(UIControl::shared.UIWanna, UIControl::Screen::MainMenu) << "the leave answer took the tap";
+  EXPECT_EQ(GameObject::Find("LeaveDialog"), nullptr) << "and the question went";
   WaitForTheMenu();
   EXPECT_EQ(Data::shared.FingerId, 3);
   EXPECT_TRUE(Painted(1) && Painted(2)) << "the finished fingers keep their paint in the menu";

@@ -97,7 +97,12 @@ const std::vector<engine::testing::SweepRow> kScreens = {
     {"collection, normal levels, page 2",
      [] { return Then(Home(), {"BookBtn", "RightBtn"}, Shown<BookPicView>); }},
     {"collection, special levels", [] { return Then(Home(), {"BookBtn", "SpecialTab"}, Shown<BookPicView>); }},
-    {"play", [] { return Then(Home(), {"StartBtn"}, Playing); }},
+    {"play",
+     [] {
+       // A step done offers the step wheel's button: before that the play screen takes no press
+       // (the collection and settings wait for the home screen, the skip for an advertisement).
+       return Opened(Then(Home(), {"StartBtn"}, Playing), [] { HandSeams::PlayView().ShowNextStepBtn(); }, Playing);
+     }},
     {"fail",
      [] {
        // What the clippers report when their hit points are gone.

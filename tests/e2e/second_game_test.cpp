@@ -209,7 +209,7 @@ TEST_F(SecondGameTest, TheStartOffersTheUnlockOfALevelOnlyAnAdvertisementOpens) 
   home->OnClickStartGame();
   ASSERT_TRUE(Offered());
   EXPECT_EQ(home->_offerUnlockIndex, 10);
-  EXPECT_EQ(home->UnlockOfferTxt->GetText(), "Watch a video to open level 10");
+  EXPECT_EQ(home->UnlockOfferTxt->GetText(), "Watch a video to open Level 10");
   EXPECT_EQ(home->OfferPlayTxt->GetText(), "PLAY LEVEL 9");
   home->OnClickStartGame();
   EXPECT_EQ(LevelFlow::Instance->CurrentPhase(), LevelFlow::Phase::Home) << "the offer answers first";

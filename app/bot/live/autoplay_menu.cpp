@@ -79,7 +79,16 @@ Script Autoplay::BackToMenu() {
   co_await LetGo();
   {
     Script step = PressNamed(
-        "UI_HomeBtn", [] { return UIControl::shared.UIWanna == UIControl::Screen::MainMenu; }, "the home button");
+        "UI_HomeBtn",
+        [] { return UIControl::shared.UIWanna == UIControl::Screen::MainMenu || Shown("LeaveDialog"); },
+        "the home button");
+    co_await step;
+  }
+  // A level worked on asks first.
+  if (Shown("LeaveDialog")) {
+    Script step = PressNamed(
+        "LeaveConfirmBtn", [] { return UIControl::shared.UIWanna == UIControl::Screen::MainMenu; },
+        "the leave answer");
     co_await step;
   }
   co_await ReachMenu();

@@ -23,6 +23,7 @@
 #include "game/live/painting/move_limit.h"
 #include "game/live/painting/nail_tip.h"
 #include "game/live/painting/paint.h"
+#include "game/live/rewards/level_names.h"
 #include "game/live/state/data.h"
 #include "game/live/state/load_and_parse_xml.h"
 #include "game/live/state/object_data.h"
@@ -439,7 +440,7 @@ bool GameManger::HasAllFingers(int level) {
 }
 
 std::string GameManger::LevelBanner() {
-  return Data::shared.isSpecialLevel ? std::string("SPECIAL") : "LEVEL " + std::to_string(Data::shared.LEVEL);
+  return level_names::LevelName(Data::shared.LEVEL, Data::shared.isSpecialLevel);
 }
 
 std::string GameManger::LevelEventName(int level) { return fmt::format("Level{:03d}", level); }

@@ -123,7 +123,7 @@ class GameManger : public engine::Behaviour {
 
   /// The configuration holds all five finger rows of `level`.
   static bool HasAllFingers(int level);
-  /// "LEVEL 7", or "SPECIAL" during a special level.
+  /// The plate's words for the level played: "Level 7", or a theme level's "Halloween 2".
   static std::string LevelBanner();
   /// The analytics name of a level: "Level" and at least three digits.
   static std::string LevelEventName(int level);

@@ -19,11 +19,13 @@
 #include "game/live/flow/book_cell_jumps.h"
 #include "game/live/rewards/ad_reward_control.h"
 #include "game/live/rewards/box_script.h"
+#include "game/live/rewards/level_names.h"
 #include "game/live/state/data.h"
 #include "game/live/state/load_and_parse_xml.h"
 #include "game/shared/current_choice.h"
 #include "game/live/ui/ui_control.h"
 #include "game/shared/currency.h"
+#include "game/shared/number_text.h"
 #include "game/shared/stored_settings.h"
 
 using engine::GameObject;
@@ -84,8 +86,20 @@ void BookScript::Update() {
   // On a theme's page the themes tab still takes the player back to the list.
   current_choice::Mark(NormalTab.Get(), UIControl::shared.Collect_Select == kNormalPage);
   current_choice::Mark(SpecialTab.Get(), UIControl::shared.Collect_Select == kThemeList);
-  if (refusalLeft_ > 0 && (refusalLeft_ -= engine::Time::DeltaTime()) <= 0)
-    if (engine::Text* caption = UnlockCaption.Get()) caption->SetText(captionText_);
+  ShowRefusal();
+}
+
+void BookScript::ShowRefusal() {
+  if (refusalLeft_ <= 0) return;
+  refusalLeft_ -= engine::Time::DeltaTime();
+  engine::Text* caption = UnlockCaption.Get();
+  if (!caption) return;
+  const float shown = kRefusalSeconds - refusalLeft_;
+  float offset = 0;
+  if (shown < kShakeSeconds && refusalLeft_ > 0)
+    offset = kShakeUnits * (1 - shown / kShakeSeconds) * std::sin(shown * 2 * 3.14159265f * 7);
+  caption->GetRectTransform()->SetAnchoredPosition(captionPlace_ + engine::Vec2{offset, 0});
+  if (refusalLeft_ <= 0) caption->SetText(captionText_);
 }
 
 namespace {
@@ -157,11 +171,18 @@ void BookScript::Btn_UnlockSpecial() {
   StoredSettings::Set(stored::kLikeNum, Data::shared.LikeNum);
 }
 
+std::string BookScript::RefusalText() {
+  return "You need " + number_text::Grouped(kThemeLevelPrice) + " likes";
+}
+
 void BookScript::RefuseUnlock() {
   engine::Text* caption = UnlockCaption.Get();
   if (!caption) return;
-  if (refusalLeft_ <= 0) captionText_ = caption->GetText();
-  caption->SetText(kTooFewLikes);
+  if (refusalLeft_ <= 0) {
+    captionText_ = caption->GetText();
+    captionPlace_ = caption->GetRectTransform()->AnchoredPosition();
+  }
+  caption->SetText(RefusalText());
   refusalLeft_ = kRefusalSeconds;
 }
 
@@ -252,7 +273,7 @@ void BookScript::BuildNormalPage() {
   const int reached = StoredSettings::Get(stored::kLevel);
   for (int k = 1; k <= n; ++k, ++BookBoxCreateCount) {
     GameObject* cell = Cell(_normalCellList, k, false);
-    if (cell) ShowLevelCell(cell, k, k <= reached, "level " + std::to_string(k));
+    if (cell) ShowLevelCell(cell, k, k <= reached, level_names::NormalLevel(k));
   }
   FitContent(n, false);
 }
@@ -299,7 +320,8 @@ void BookScript::BuildThemePage(int theme) {
   std::vector<Ref<GameObject>>& cells = _specialCellDic[theme];
   for (int k = 1; k <= n; ++k, ++BookBoxCreateCount) {
     GameObject* cell = Cell(cells, k, false);
-    if (cell) ShowLevelCell(cell, LevelCountTemp + k, k <= bought, name + std::to_string(k));
+    if (cell) ShowLevelCell(cell, LevelCountTemp + k, k <= bought,
+                                name.empty() ? level_names::NormalLevel(k) : name + " " + std::to_string(k));
   }
   FitContent(n, false);
 }

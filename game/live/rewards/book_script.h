@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/ui/ui_fwd.h"
+#include "game/live/rewards/level_names.h"
 
 namespace engine {
 class GameObject;
@@ -55,10 +56,15 @@ class BookScript : public engine::Behaviour {
   /// The scrolled content; its bottom offset sets how far it scrolls.
   Ref<engine::RectTransform> content;
   std::shared_ptr<engine::ObjectTemplate> BookBoxFab, SpecialBoxFab;
-  /// The caption over the buy button: a press with too few likes says so there for a moment.
+  /// The caption over the buy button: a press with too few likes says there for a moment what the
+  /// level costs (RefusalText).
   Ref<engine::Text> UnlockCaption;
-  static constexpr const char* kTooFewLikes = "Not enough likes";
   static constexpr float kRefusalSeconds = 1.5f;
+  /// The refusal's line shakes sideways this long, by up to this many units, as it comes.
+  static constexpr float kShakeSeconds = 0.4f;
+  static constexpr float kShakeUnits = 14;
+  /// "You need 3,000 likes": what a theme level costs, in the player's words.
+  static std::string RefusalText();
 
   int BookBoxCreateCount = 0;
   /// The page built last; -2 before the first build.
@@ -68,13 +74,15 @@ class BookScript : public engine::Behaviour {
   /// Themes the list always shows. A theme past them joins the list once every theme before it
   /// is bought in full (so theme 4 once the first three are), the reward for collecting them all.
   int SpecialPageNum = 3;
-  std::array<std::string, 6> SpecialThemename{"Halloween", "Christmas", "Cat", "Rabbit", "", ""};
+  std::array<std::string, 6> SpecialThemename{
+      std::string(level_names::kThemeNames[0]), std::string(level_names::kThemeNames[1]),
+      std::string(level_names::kThemeNames[2]), std::string(level_names::kThemeNames[3]), "", ""};
 
   /// The tabs: the normal page, or the theme list.
   void Btn_Normal();
   void Btn_Special();
   /// Buys the next level of the theme shown for 3000 likes; with fewer, the caption over the
-  /// button says "Not enough likes" for a moment and nothing is bought.
+  /// button says "You need 3,000 likes" for a moment and nothing is bought.
   void Btn_UnlockSpecial();
   /// Offers 500 likes for a rewarded advertisement.
   void Btn_ADGetLike();
@@ -109,15 +117,18 @@ class BookScript : public engine::Behaviour {
   void FitContent(int cellCount, bool themeList);
   void TabLook(bool normal);
 
-  /// Puts "Not enough likes" over the buy button; Update puts the caption back.
+  /// Puts the price the player lacks over the buy button; Update puts the caption back.
   void RefuseUnlock();
   /// Takes the kept cell press once the menu is at rest.
   void TakeKeptJump();
   Ref<LevelJump> keptJump_;
 
-  // The caption's own text while the refusal shows, and how long it still shows.
+  // The caption's own text and place while the refusal shows, and how long it still shows.
   std::string captionText_;
+  engine::Vec2 captionPlace_{};
   float refusalLeft_ = 0;
+  /// The refusal's line: shaken while it comes, then put back with the caption's own text.
+  void ShowRefusal();
   std::vector<Ref<engine::GameObject>> _normalCellList;
   std::vector<Ref<engine::GameObject>> _specialTitleList;
   std::map<int, std::vector<Ref<engine::GameObject>>> _specialCellDic;

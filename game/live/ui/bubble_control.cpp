@@ -6,9 +6,12 @@
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "game/live/state/bubble_wheel.h"
+#include "game/live/state/data.h"
+#include "game/live/state/load_and_parse_xml.h"
 #include "game/live/ui/ui_control.h"
 #include "game/live/ui/ui_motion.h"
 
@@ -33,6 +36,31 @@ void BubbleControl::Update() {
   Icons();
   Geometry();
   Visibility();
+  Bottle();
+}
+
+engine::Color BubbleControl::PolishColour(int level) {
+  const Nail* row = LoadAndParseXML::GetKeyByKey(level, 1);
+  if (!row || row->OilColor.empty()) return kDefaultPolish;
+  const auto picture =
+      engine::Resources::Load<engine::Texture2D>("Icon/" + std::to_string(row->Season) + "/" + row->OilColor);
+  if (!picture) return kDefaultPolish;
+  engine::Color c = picture->GetPixelBilinear(0.5f, 0.5f);
+  c.a = 1;
+  return c;
+}
+
+void BubbleControl::Bottle() {
+  engine::Image* polish = BottlePolish.Get();
+  engine::Image* shine = BottleShine.Get();
+  if (!polish && !shine) return;
+  if (bottleLevel_ != Data::shared.LEVEL) {
+    bottleLevel_ = Data::shared.LEVEL;
+    bottleColour_ = PolishColour(bottleLevel_);
+  }
+  const float alpha = ui_motion::Alpha(Bubble2.Get());
+  if (polish) polish->SetColor({bottleColour_.r, bottleColour_.g, bottleColour_.b, alpha});
+  if (shine) ui_motion::SetWhite(shine, alpha);
 }
 
 void BubbleControl::Icons() {

@@ -29,6 +29,14 @@ class BubbleControl : public engine::Behaviour {
   /// Each bubble's target colour, from the wheel's angle this frame.
   engine::Color col1, col2, col3, col4;
   std::shared_ptr<engine::Sprite> _brush, _diamond;
+  /// The polish in the bottle on the polish step's bubble, and the shine over it (set by the
+  /// scene; either may be missing): tinted the polish colour of the level being played.
+  engine::Ref<engine::Image> BottlePolish, BottleShine;
+  /// The bottle's colour when the level has no polish picture: the bubble's own pink.
+  static constexpr engine::Color kDefaultPolish{1.0f, 0.361f, 0.576f, 1};
+  /// The polish colour of level `level`: the middle of its polish picture (the one the tool's
+  /// bottle shows), kDefaultPolish where the configuration or the picture has none.
+  static engine::Color PolishColour(int level);
 
   /// Loads the brush and diamond icons.
   void Start() override;
@@ -39,6 +47,11 @@ class BubbleControl : public engine::Behaviour {
   void Icons();
   void Geometry();
   void Visibility();
+  /// Tints the bottle for the level played and fades it with its bubble.
+  void Bottle();
+  // The level whose colour the bottle shows, and that colour.
+  int bottleLevel_ = -1;
+  engine::Color bottleColour_ = kDefaultPolish;
 };
 
 inline BubbleControl::Shared BubbleControl::shared;

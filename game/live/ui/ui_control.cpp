@@ -8,17 +8,20 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/platform/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/live/state/bubble_wheel.h"
+#include "game/live/rewards/level_names.h"
 #include "game/live/state/data.h"
 #include "game/live/ui/like_counter.h"
 #include "game/live/ui/ui_motion.h"
 #include "game/shared/currency.h"
 #include "game/shared/stored_settings.h"
+#include "game/tables/play_field.h"
 
 using engine::Ease;
 using namespace ui_motion;
@@ -76,12 +79,17 @@ void UIControl::Start() {
   BottomUIOffset();
   InitializeUI();
   ColorBtn_Control();
+  // The badge starts on the stored total: only what is added later counts up.
+  badgeLikes_ = Data::shared.LikeNum;
+  CloseQuestion();
 }
 
 void UIControl::Update() {
   FunctionDebug();
   LevelTagControl();
   ShowLikeCounts();
+  ShowStartLevel();
+  KeepQuestionOnPlay();
   if (shared.UIState == Screen::LogoPage) {
     LogoPage();
   } else if (shared.UIState == Screen::MainMenu) {
@@ -125,9 +133,26 @@ void UIControl::LevelTagControl() {
 void UIControl::ShowLikeCounts() {
   if (engine::Text* t = UIText_LikeNumForLevel.Get())
     t->SetText(std::to_string(FinishGame_LikeNumForLevelDisplay));
-  const std::string likes = LikeCountText(Data::shared.LikeNum);
+  badgeLikes_ = BadgeCountStep(badgeLikes_, Data::shared.LikeNum, engine::Time::DeltaTime());
+  const std::string likes = LikeCountText(badgeLikes_);
   if (engine::Text* t = UIText_LikeNum.Get()) t->SetText(likes);
   if (engine::Text* t = UIText_BookLikeNum.Get()) t->SetText(likes);
+}
+
+void UIControl::ShowStartLevel() {
+  engine::Text* line = UIText_StartLevel.Get();
+  if (!line) return;
+  // A normal level past the last plays the round's first, as the level load wraps it.
+  const int level = Data::shared.LEVEL;
+  const bool special = Data::shared.isSpecialLevel;
+  const std::string text = level_names::LevelName(!special && level > kNormalLevels ? 1 : level, special);
+  if (line->GetText() != text) line->SetText(text);
+  const engine::Image* start = UIText_StartBtn.Get();
+  const bool shown = start && start->Enabled();
+  if (line->Enabled() != shown) line->SetEnabled(shown);
+  engine::Color colour = line->GetColor();
+  colour.a = start ? start->GetColor().a : 0;
+  if (colour.a != line->GetColor().a) line->SetColor(colour);
 }
 
 void UIControl::AllActionNumReset() {

@@ -135,6 +135,23 @@ class UIControl : public engine::Behaviour, public PanelLayout, public UIElement
   /// to rest, unless something has come over the button by then (a reward panel, the consent
   /// dialog), which the player then sees took the press instead.
   void PressStart();
+  /// The home button's press: play leaves for the menu and the level controller's BackToMenu
+  /// follows; when the level has been worked on (UiLevelFlow::WorkedOn) the leave question asks
+  /// first and its answer decides.
+  void PressHome();
+  /// The skip button's press: the advertisement that skips the level. A skip keeps no photo of
+  /// the nails painted so far, so on a level worked on the question says so before the
+  /// advertisement, which only its answer asks for.
+  void PressSkip();
+  /// The leave question's answers: go on with what was asked (home, the skip), or stay in play.
+  void PressLeave();
+  void PressStay();
+  /// Whether the leave question shows.
+  bool Asking() const;
+  static constexpr const char* kLeaveQuestion = "Leave this level?";
+  static constexpr const char* kLeaveNote = "Your nails stay as they are";
+  static constexpr const char* kSkipQuestion = "Skip this level?";
+  static constexpr const char* kSkipNote = "Your painted nails are not kept";
 
   // ---- operations for play, the photo and the rewards ----
   /// Offers the next-finger button: it takes touches again and comes in.
@@ -200,6 +217,21 @@ class UIControl : public engine::Behaviour, public PanelLayout, public UIElement
   /// Sends the finish screen's panels and the like badge to their parked places.
   void FinishPanelsOut();
   void SelectHandColor(int skin);
+  /// The start button's level line: "Level 7", faded and shown with the button.
+  void ShowStartLevel();
+
+  enum class Leaving { None, Home, Skip };
+  /// What the leave question shows for (None: it is hidden).
+  Leaving leaving_ = Leaving::None;
+  void Ask(Leaving what);
+  /// Hides the question; what it asked for is dropped.
+  void CloseQuestion();
+  /// Play left by another way (a failure, the finish) takes the question with it.
+  void KeepQuestionOnPlay();
+  /// Goes home now, as an unasked home press does.
+  void GoHome();
+  /// The count the like badge shows, on its way to the total.
+  int badgeLikes_ = 0;
 
   // The running finish sequence (0: none); it does one frame's work per frame Update asks for one.
   engine::CoroutineId finish_ = 0;

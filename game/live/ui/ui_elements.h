@@ -24,14 +24,23 @@ struct UIElements {
   Ref<engine::Image> UI_Title, UI_Setting, UI_LikeNumBG, UIText_StartBtn, UI_SettingBG;
   Ref<engine::RectTransform> UI_Book, BookPanel, UI_SpecialBtnGroup;
   Ref<engine::Text> UIText_LikeNum, UIText_BookLikeNum;
+  /// Under the start button: the level a press starts ("Level 7").
+  Ref<engine::Text> UIText_StartLevel;
   Ref<engine::Image> UI_ColorBtn1, UI_ColorBtn2, UI_ColorBtn3, UI_ColorBtnS1, UI_ColorBtnS2, UI_ColorBtnS3;
   // Play.
   Ref<engine::Image> UI_Level, UI_ResetBtn, UI_HomeBtn, UI_BigBubble, UI_BubbleBundle;
   Ref<engine::Text> UI_LevelNum;
   Ref<engine::RawImage> UI_PreImg;
   Ref<engine::Image> UI_Bubble1, UI_Bubble2, UI_Bubble3, UI_Bubble4;
+  /// Over the bottle on the polish step's bubble: its polish, tinted the level's polish colour,
+  /// and the glass's shine over it.
+  Ref<engine::Image> UI_BubblePolish, UI_BubbleShine;
   Ref<engine::Image> UI_NextFingerBtn, UI_ShotBtn, UI_Tips;
   Ref<engine::Image> UI_LevelTag1, UI_LevelTag2, UI_LevelTag3, UI_LevelTag4, UI_LevelTag5;
+  /// The question before leaving a level worked on (home, skip): its words and its two answers.
+  Ref<engine::GameObject> LeaveDialog;
+  Ref<engine::Text> LeaveQuestion, LeaveNote;
+  Ref<engine::Image> LeaveConfirmBtn, SkipConfirmBtn, LeaveStayBtn;
   // Failure.
   Ref<engine::Image> FailedBG, UI_BrokenFinger, UI_Ouch, UI_TryAgainBtn;
   // Finish.

@@ -25,6 +25,9 @@ class UiLevelFlow {
   virtual void Reward_JumpLevel() {}  // development key 6
   /// No finger change, resume or skip under way (the development keys wait for it).
   virtual bool PlayAtRest() { return true; }
+  /// The level has been worked on: a finger finished, or the tool held over the current one, so
+  /// leaving it (home, skip) is asked first.
+  virtual bool WorkedOn() { return false; }
 };
 
 /// The rewarded advertisements: `Request` records the kind of reward (1 to 8) and asks for an

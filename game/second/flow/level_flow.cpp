@@ -27,6 +27,7 @@
 #include "game/second/views/result_view.h"
 #include "game/second/views/small_views.h"
 #include "game/second/views/start_view.h"
+#include "game/services/adsdk.h"
 #include "game/shared/fingers.h"
 #include "game/shared/photo.h"
 #include "game/tables/level_assets.h"
@@ -235,6 +236,12 @@ void LevelFlow::FinishLevel() {
 engine::Coroutine LevelFlow::PhotoThenResult() {
   HandControl* hand = HandControl::Instance.Get();
   const int rate = hand ? hand->GetStarRate() : 0;
+  // A paid skip comes while its advertisement is still up: the photo waits until the player has
+  // closed it, and a frame more for it to be gone, so it is of the nails as painted so far.
+  if (ADSDK::shared.AdOnScreen) {
+    co_await engine::WaitUntil([] { return !ADSDK::shared.AdOnScreen; });
+    co_await engine::NextFrame();
+  }
   // The finished hand as this frame draws it, with the play view gone.
   co_await engine::WaitForEndOfFrame();
   lastPhoto_ = Photo::Capture(engine::Screen::Width(), engine::Screen::Height());

@@ -10,7 +10,9 @@
 #include "game/second/hand/hand_seams.h"
 #include "game/second/hand/nail_shell_drop.h"
 #include "game/second/hand/tool_rays.h"
+#include "game/services/judge_click_ui.h"
 #include "game/shared/haptic.h"
+#include "game/shared/player_settings.h"
 
 namespace {
 // Frame times summed at the fixed step fall a hair short of the threshold they add up to.
@@ -18,7 +20,9 @@ constexpr float kSumSlack = 1e-4f;
 }  // namespace
 
 void Clipper::Init(engine::Transform* fingerTrans) {
+  PutSkinBack();
   auto* renderer = fingerTrans ? fingerTrans->GetGameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
+  _fingerMr = renderer;
   _handMat = renderer ? renderer->SharedMaterial() : nullptr;
   _fingerTrans = fingerTrans;
   _initPos = fingerTrans ? fingerTrans->Position() : engine::Vec3{0, 0, 0};
@@ -26,28 +30,64 @@ void Clipper::Init(engine::Transform* fingerTrans) {
   _hp = kHitPoints;
 }
 
+void Clipper::TintOwnMaterial() {
+  if (_tintMat || !_handMat || !_fingerMr) return;
+  _tintMat = _handMat->Instantiate();
+  _fingerMr->SetSharedMaterial(_tintMat);
+}
+
+void Clipper::PutSkinBack() {
+  if (!_tintMat) return;
+  if (_fingerMr && _fingerMr->SharedMaterial() == _tintMat) _fingerMr->SetSharedMaterial(_handMat);
+  _tintMat = nullptr;
+}
+
+void Clipper::OnDisable() { PutSkinBack(); }
+
 void Clipper::SetFingerColor() {
-  const float g = 1 - _colorTime * _colorChangeSpeed;
-  if (_handMat) _handMat->SetColor("_Color", engine::Color{1, g, g, 1});
+  if (_colorTime <= 0) {
+    PutSkinBack();
+    return;
+  }
+  TintOwnMaterial();
+  // Up to the cap within the first pinch's fraction of a second, then a gentle pulse under it.
+  const float rise = std::min(1.0f, _colorTime * _colorChangeSpeed / kMaxTint);
+  const float pulse = 0.75f + 0.25f * std::cos(_colorTime * kPulseHz * 6.2831855f);
+  const float g = 1 - kMaxTint * rise * pulse;
+  if (_tintMat) _tintMat->SetColor("_Color", engine::Color{1, g, g, 1});
+}
+
+Clipper::Touch Clipper::Touching(std::optional<engine::RaycastHit>* hitOut) const {
+  for (const auto& point : TriggerPosTransArray) {
+    const auto hit = CastThrough(point.Get());
+    engine::GameObject* touched = hit ? hit->GetGameObject() : nullptr;
+    if (!touched) continue;
+    if (hitOut) *hitOut = hit;
+    if (touched->CompareTag("NailShell")) return Touch::Shell;
+    if (touched->CompareTag("Hand") || touched->CompareTag("Nail")) return Touch::Finger;
+    return Touch::Other;
+  }
+  return Touch::None;
 }
 
 void Clipper::Update() {
   if (!_isInit || !_fingerTrans) return;
-  if (engine::Input::GetMouseButton(0)) {
-    for (const auto& point : TriggerPosTransArray) {
-      const auto hit = CastThrough(point.Get());
-      engine::GameObject* touched = hit ? hit->GetGameObject() : nullptr;
-      if (!touched) continue;
-      if (touched->CompareTag("NailShell")) {
-        if (auto* piece = touched->GetComponent<NailShellDrop>()) piece->OnDrop();
-        if (HandControl::Instance) HandControl::Instance->NailShellDrop();
-        Haptic::Medium();
-      } else if (touched->CompareTag("Hand") || touched->CompareTag("Nail")) {
-        Pinch(hit->point);
-        return;
-      }
-      break;
+  if (engine::Input::GetMouseButtonDown(0)) {
+    _clearSinceDown = false;
+    _pressOnUi = JudgeClickUI::Instance().IsClickUI();
+  }
+  if (engine::Input::GetMouseButton(0) && !_pressOnUi) {
+    std::optional<engine::RaycastHit> hit;
+    const Touch touch = Touching(&hit);
+    if (touch == Touch::Shell) {
+      if (auto* piece = hit->GetGameObject()->GetComponent<NailShellDrop>()) piece->OnDrop();
+      if (HandControl::Instance) HandControl::Instance->NailShellDrop();
+      Haptic::Medium();
+    } else if (touch == Touch::Finger && _clearSinceDown) {
+      Pinch(hit->point);
+      return;
     }
+    if (touch != Touch::Finger) _clearSinceDown = true;
   }
   Recover();
 }
@@ -58,16 +98,22 @@ void Clipper::Pinch(const engine::Vec3& hitPoint) {
   engine::Vec3 away = _fingerTrans->Position() - hitPoint;
   away.y = 0;
   _fingerTrans->Translate(away * dt * 0.5f, engine::Space::World);
-  _colorTime += dt;
+  // Capped, so that the blush of a long pinch fades soon after it.
+  _colorTime = std::min(_colorTime + dt, 1.0f);
   SetFingerColor();
+  // Relaxed tools: the flinch and the blush warn, and nothing is lost.
+  if (player_settings::RelaxedTools()) {
+    _hpTime = 0;
+    return;
+  }
   if (_hpTime < kPinchSeconds - kSumSlack) return;
   _hp -= 1;
   Haptic::Heavy(3);
   if (_hp <= 0) {
     _isInit = false;
     _fingerTrans->SetPosition(_initPos);
-    if (_handMat) _handMat->SetColor("_Color", engine::Color::White());
     _colorTime = 0;
+    PutSkinBack();
     Haptic::Heavy(5);
     engine::Log::Info("Hand: the clippers pinched the finger; no hit points left");
     HandSeams::PlayView().ShowClipperFailed();
@@ -80,7 +126,7 @@ void Clipper::Pinch(const engine::Vec3& hitPoint) {
 void Clipper::Recover() {
   const float dt = engine::Time::DeltaTime();
   if (_colorTime > 0) {
-    _colorTime -= dt;
+    _colorTime = std::max(0.0f, _colorTime - dt);
     SetFingerColor();
   }
   const engine::Vec3 p = _fingerTrans->Position();

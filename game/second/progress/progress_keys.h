@@ -28,6 +28,9 @@ inline constexpr StoredInt kGold{"Gold", 0, 0};
 /// 1 once this data folder's live progress was carried over (or found to be none), so that live
 /// play afterwards never carries it a second time over the second generation's own.
 inline constexpr StoredInt kLiveProgressCarried{"LiveProgressCarried", 0, 0, 1};
+/// 1 once the player made the first cut with the clippers: the drag hint over the first piece is
+/// shown until then, and never again.
+inline constexpr StoredInt kClipHintDone{"ClipHintDone", 0, 0, 1};
 
 // ---- rewards ----
 /// The next day of the daily table to claim.
@@ -51,7 +54,7 @@ inline constexpr StoredText kSpecialHasPlayList{"SpecialHasPlayList", kListBytes
 inline constexpr int kMaxStars = 3;
 
 inline constexpr std::array kAllInts = {
-    &kLevelNew2,        &kLevelNew,           &kLevelUnlock,           &kStar, &kGold, &kLiveProgressCarried,
+    &kLevelNew2,        &kLevelNew,           &kLevelUnlock,           &kStar, &kGold, &kLiveProgressCarried, &kClipHintDone,
     &kDailyRewardIndex, &kBoxRewardOpenCount, &kBoxRewardOpenProgress,
 };
 inline constexpr std::array kAllTexts = {&kDailyRewardGetTime, &kOfflineRewardTime, &kNormalNoPlayList, &kNormalHasPlayList,

@@ -13,7 +13,9 @@
 #include "game/second/views/view_util.h"
 #include "game/shared/currency.h"
 #include "game/shared/notice_line.h"
+#include "game/shared/number_text.h"
 #include "game/shared/rewarded_offers.h"
+#include "game/tables/level_assets.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ std::string BookPicUnlockCell::LockedLine(int index) {
   const std::vector<int>& need = DataManager::UnlockNeedStar;
   if (const size_t group = static_cast<size_t>((index - 1) / kGroup);
       !book.IsNormalHasIndex(GroupStart(index)) && group < need.size())
-    return "Reach " + std::to_string(need[group]) + " stars to open this level";
+    return "Reach " + number_text::Grouped(need[group]) + " stars to open this level";
   // The offer moves on one finished level at a time; levels on the way may have been played
   // already (opened by an advertisement), so the one named is the nearest still to finish.
   int finish = index - 1;
@@ -53,7 +55,7 @@ std::string BookPicUnlockCell::LockedLine(int index) {
       break;
     }
   }
-  return "Finish level " + std::to_string(finish) + " to open this level";
+  return "Finish " + frontend2::LevelName(1, finish) + " to open this level";
 }
 
 bool BookPicUnlockCell::IsOpen() const {
@@ -72,7 +74,7 @@ void BookPicUnlockCell::RefreshView(int levelType, int levelIndex) {
   views::SetShown(AdsObj, false);
   if (levelType == 1) {
     views::SetShown(GoldObj, false);
-    views::SetLabel(TitleTxt, "Level " + std::to_string(levelIndex));
+    views::SetLabel(TitleTxt, frontend2::LevelName(levelType, levelIndex));
     const int unlocked = DataManager::Instance().LevelUnlock();
     if (levelIndex <= unlocked) {
       views::SetShown(LockObj, false);
@@ -88,14 +90,15 @@ void BookPicUnlockCell::RefreshView(int levelType, int levelIndex) {
     }
     return;
   }
-  views::SetLabel(TitleTxt, "Level");
+  // A special level is called by its theme and its place in it, as the player finds it.
+  views::SetLabel(TitleTxt, frontend2::LevelName(levelType, levelIndex));
   if (!book.IsSpecialHasIndex(levelIndex)) {
     views::SetShown(HasPlayObj, false);
     views::SetShown(GoldObj, true);
     views::SetShown(LockObj, true);
     const std::optional<int> price = book.GetSpecialUnLockGold(levelIndex);
     // A level without a sound price cannot be bought: a dash, greyed.
-    views::SetLabel(GoldTxt, price ? std::to_string(*price) : "-");
+    views::SetLabel(GoldTxt, price ? number_text::Grouped(*price) : "-");
     if (engine::Image* tag = GoldImg.Get())
       tag->SetColor(price && DataManager::Instance().Gold() >= *price ? _whiteColor : _grayColor);
     return;
@@ -124,7 +127,7 @@ void BookPicUnlockCell::OnClickCell() {
     const std::optional<int> price = BookPicManager::Instance().GetSpecialUnLockGold(_levelIndex);
     DataManager& data = DataManager::Instance();
     if (!price || !currency::CanPay(data.Gold(), *price)) {
-      Refuse(price ? kTooLittleGold : kNotForSale);
+      Refuse(price ? TooLittleGoldLine(*price) : std::string(kNotForSale));
       return;
     }
     data.ChangeGold(-*price);
@@ -134,6 +137,10 @@ void BookPicUnlockCell::OnClickCell() {
   }
   if (view) view->Hide();
   if (StartView* start = StartView::Instance.Get()) start->BookPicStartGame(_levelType, _levelIndex);
+}
+
+std::string BookPicUnlockCell::TooLittleGoldLine(int price) {
+  return "You need " + number_text::Grouped(price) + " gold";
 }
 
 void BookPicUnlockCell::Refuse(std::string_view line) {

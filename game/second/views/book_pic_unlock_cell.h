@@ -31,8 +31,9 @@ class BookPicUnlockCell : public engine::Behaviour {
 
   /// Shows level `levelIndex` of `levelType` as the progress now stands.
   void RefreshView(int levelType, int levelIndex);
-  /// What a press on a special card says when it buys nothing.
-  static constexpr const char* kTooLittleGold = "Not enough gold";
+  /// What a press on a special card says when it buys nothing: the price it needs, in full
+  /// ("You need 3,000 gold"), or that it has none.
+  static std::string TooLittleGoldLine(int price);
   static constexpr const char* kNotForSale = "This level is not for sale";
 
   /// Open: the level becomes the home screen's and the collection closes. Locked by an

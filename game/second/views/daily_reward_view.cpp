@@ -2,6 +2,7 @@
 
 #include "engine/core/statics.h"
 #include "game/second/views/view_util.h"
+#include "game/shared/number_text.h"
 #include "game/shared/rewarded_offers.h"
 
 namespace {
@@ -16,7 +17,8 @@ void DailyRewardCell::Init(int index, const DailyRewardData& data) {
   _index = index;
   _data = data;
   views::SetLabel(TitleTxt, "DAY " + std::to_string(index));
-  views::SetLabel(ValueTxt, std::to_string(data.Count));
+  // In full with its thousands marked, as the collection's prices read.
+  views::SetLabel(ValueTxt, number_text::Grouped(data.Count));
 }
 
 void DailyRewardCell::RefreshView() {

@@ -71,7 +71,9 @@ void EndView::Show(std::shared_ptr<engine::Texture2D> tex) {
     });
   }
   _giveGold = engine::Random::Range(kGiftMin, kGiftMax + 1);
-  views::SetLabel(GoldTxt, std::to_string(_giveGold));
+  // The gift counts up as it is paid.
+  views::SetCount(GoldTxt, 0);
+  views::CountTo(GoldTxt, _giveGold);
   DataManager::Instance().ChangeGold(_giveGold);
   views::SetShown(DoubleBtn, true);
   views::SetShown(NextBtnObj, false);
@@ -105,7 +107,7 @@ void EndView::ClickGoldDoubleCallBack(bool isReward) {
   if (!isReward || doubled_ || !GetGameObject()->ActiveSelf()) return;
   doubled_ = true;
   DataManager::Instance().ChangeGold(_giveGold);
-  views::SetLabel(GoldTxt, std::to_string(currency::Doubled(_giveGold)));
+  views::CountTo(GoldTxt, currency::Doubled(_giveGold));
   views::SetShown(DoubleBtn, false);
   CancelInvoke("DelayBottomBtn");
   DelayBottomBtn();

@@ -13,6 +13,7 @@
 #include "game/second/progress/progress_keys.h"
 #include "game/second/views/view_util.h"
 #include "game/shared/currency.h"
+#include "game/shared/dialog_queue.h"
 #include "game/shared/reward_stamp.h"
 #include "game/shared/rewarded_offers.h"
 #include "game/shared/stored_settings.h"
@@ -154,8 +155,10 @@ void OfflineStamp::WentAway() {
 
 void OfflineStamp::CameBack() {
   shared.running.Run(engine::Clock::Now());
-  // The time away is offered at once, over whatever view is up.
-  if (OfflineView* view = OfflineView::Instance.Get()) view->ShowForTimeAway();
+  // The time away is offered over whatever view is up, once no other dialog is open.
+  DialogQueue::Open("time away", [] {
+    if (OfflineView* view = OfflineView::Instance.Get()) view->ShowForTimeAway();
+  });
 }
 
 void OfflineStamp::OnApplicationQuit() { OfflineView::WriteStamp(); }

@@ -1,9 +1,19 @@
 #include "game/second/views/play_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
+#include "game/second/hand/clipper.h"
+#include "game/second/hand/finger_control.h"
+#include "game/second/hand/hand_control.h"
 #include "game/second/hand/paint_asset_bundle_mananger.h"
+#include "game/second/hand/paint_tool_control.h"
+#include "game/second/progress/progress_keys.h"
 #include "game/second/progress/data_manager.h"
 #include "game/second/views/box_reward_view.h"
 #include "game/second/views/start_view.h"
@@ -12,6 +22,7 @@
 #include "game/services/stats_manager.h"
 #include "game/shared/fingers.h"
 #include "game/shared/rewarded_offers.h"
+#include "game/shared/stored_settings.h"
 
 namespace {
 
@@ -21,6 +32,8 @@ const engine::StaticReset kReset("PlayView", [] { PlayView::ResetClassState(); }
 constexpr int kLastReportedLevel = 14;
 constexpr float kCameraSeconds = 0.5f;
 constexpr float kSkipFinishDelay = 0.1f;
+// A lost heart stays as a faint grey outline of itself.
+constexpr engine::Color kHeartLost{0.55f, 0.52f, 0.6f, 0.45f};
 
 }  // namespace
 
@@ -156,4 +169,74 @@ void PlayView::DoSkip(bool isReward) {
 void PlayView::ShowOrHideInFail(bool isVisible) {
   GetGameObject()->SetActive(isVisible);
   if (isVisible && PlayToolStep) PlayToolStep->Init(_totalStep);
+}
+
+void PlayView::LateUpdate() {
+  const PaintToolControl* tools = PaintToolControl::Instance.Get();
+  const std::optional<engine::Vec2> point = tools ? tools->WorkingPointOnScreen() : std::nullopt;
+  PlaceOnScreen(CutMarkRect.Get(), point);
+  const Clipper* clipper = tools && tools->_brushIndex < 0 ? tools->Clipper.Get() : nullptr;
+  const bool clipping = point && clipper && clipper->_isInit;
+  ShowHearts(clipper ? clipper->_hp : 0, clipping);
+  ShowClipHint(clipping ? point : std::nullopt);
+}
+
+void PlayView::ShowHearts(int hp, bool shown) {
+  views::SetShown(HeartsObj, shown);
+  if (!shown) {
+    heartsShown_ = hp;
+    shakeHeart_ = -1;
+    return;
+  }
+  if (hp < heartsShown_) {
+    shakeHeart_ = hp;
+    shakeTime_ = kShakeSeconds;
+  }
+  heartsShown_ = hp;
+  shakeTime_ = std::max(0.0f, shakeTime_ - engine::Time::UnscaledDeltaTime());
+  for (size_t i = 0; i < HeartImgArray.size(); ++i) {
+    engine::Image* heart = HeartImgArray[i].Get();
+    if (!heart) continue;
+    heart->SetColor(static_cast<int>(i) < hp ? engine::Color::White() : kHeartLost);
+    auto* rect = static_cast<engine::RectTransform*>(heart->GetGameObject()->GetTransform());
+    if (heartRest_.size() <= i) heartRest_.push_back(rect->AnchoredPosition());
+    const float shake = static_cast<int>(i) == shakeHeart_
+                            ? kShakeWidth * shakeTime_ / kShakeSeconds * std::sin(shakeTime_ * 60)
+                            : 0;
+    rect->SetAnchoredPosition(heartRest_[i] + engine::Vec2{shake, 0});
+  }
+}
+
+void PlayView::PlaceOnScreen(engine::RectTransform* rect, std::optional<engine::Vec2> screen) {
+  if (!rect) return;
+  auto* root = static_cast<engine::RectTransform*>(GetGameObject()->GetTransform());
+  engine::Vec2 local;
+  const bool placed = screen && root->ScreenPointToLocal(*screen, &local);
+  rect->GetGameObject()->SetActive(placed);
+  if (placed) rect->SetAnchoredPosition(local);
+}
+
+void PlayView::ShowClipHint(std::optional<engine::Vec2> from) {
+  const PaintToolControl* tools = PaintToolControl::Instance.Get();
+  const HandControl* hand = HandControl::Instance.Get();
+  const FingerControl* finger = hand ? hand->CurFinger() : nullptr;
+  std::optional<engine::Vec2> to;
+  if (from && finger && StoredSettings::Get(progress_keys::kClipHintDone) == 0) {
+    if (finger->_nailShellDropCount > 0) {
+      // The first cut: the player has it, for good.
+      StoredSettings::Set(progress_keys::kClipHintDone, 1);
+    } else if (!engine::Input::GetMouseButton(0)) {
+      to = tools->NearestUncutPiece(1e9f);
+    }
+  }
+  if (!to) {
+    hintTime_ = 0;
+    PlaceOnScreen(ClipHintRect.Get(), std::nullopt);
+    return;
+  }
+  // Press at the glint, drag onto the piece, lift; then again.
+  hintTime_ = std::fmod(hintTime_ + engine::Time::UnscaledDeltaTime(), kHintSeconds);
+  const float u = std::clamp((hintTime_ / kHintSeconds - 0.15f) / 0.6f, 0.0f, 1.0f);
+  const float eased = u * u * (3 - 2 * u);
+  PlaceOnScreen(ClipHintRect.Get(), *from + (*to - *from) * eased);
 }

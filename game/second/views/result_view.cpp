@@ -88,7 +88,9 @@ void ResultView::OnClickNextStep() {
   views::SetShown(StarRateObj, false);
   views::SetShown(GoldParentObj, true);
   DataManager::Instance().ChangeGold(_gold);
-  views::SetLabel(RewardGoldTxt, std::to_string(_gold));
+  // The level's gold counts up as it is paid.
+  views::SetCount(RewardGoldTxt, 0);
+  views::CountTo(RewardGoldTxt, _gold);
   views::SetShown(RewardGoldDoubelObj, true);
   views::SetShown(BottomBtnObj, false);
   Invoke("DelayBottomBtn", kButtonDelay);
@@ -124,7 +126,7 @@ void ResultView::ClickGoldDoubleCallBack(bool isReward) {
   if (!isReward || !goldPaid_ || doubled_ || !GetGameObject()->ActiveSelf()) return;
   doubled_ = true;
   DataManager::Instance().ChangeGold(_gold);
-  views::SetLabel(RewardGoldTxt, std::to_string(currency::Doubled(_gold)));
+  views::CountTo(RewardGoldTxt, currency::Doubled(_gold));
   views::SetShown(RewardGoldDoubelObj, false);
   CancelInvoke("DelayBottomBtn");
   DelayBottomBtn();

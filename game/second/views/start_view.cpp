@@ -12,6 +12,7 @@
 #include "game/services/gdpr_view.h"
 #include "game/services/set_view.h"
 #include "game/shared/rewarded_offers.h"
+#include "game/tables/level_assets.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ void StartView::OnDestroy() {
 void StartView::Init() {
   Instance = this;
   JudgeGDPRShow();
-  RefreshView();
+  // The totals the game starts with are written, not counted up to.
+  views::SetCount(GoldTxt, DataManager::Instance().Gold());
+  views::SetCount(StarTxt, DataManager::Instance().Star());
   RefreshHandColorSelect();
   RefreshCurMainImg();
 }
@@ -42,8 +45,8 @@ void StartView::JudgeGDPRShow() {
 
 void StartView::RefreshView() {
   const DataManager& data = DataManager::Instance();
-  views::SetLabel(GoldTxt, std::to_string(data.Gold()));
-  views::SetLabel(StarTxt, std::to_string(data.Star()));
+  views::CountTo(GoldTxt, data.Gold());
+  views::CountTo(StarTxt, data.Star());
 }
 
 void StartView::RefreshHandColorSelect() {
@@ -84,6 +87,8 @@ void StartView::Show() {
 void StartView::Hide(bool isNoHideAll) {
   GetGameObject()->SetActive(isNoHideAll);
   views::SetShown(NeedHideObj, false);
+  // The collection and the settings wait for the home screen: a level is played under it.
+  views::SetShown(BottomObj, false);
 }
 
 void StartView::ShowOrHideInFail(bool isVisible) { GetGameObject()->SetActive(isVisible); }
@@ -102,7 +107,7 @@ void StartView::OnClickStartGame() {
 
 void StartView::ShowUnlockOffer(int unlockIndex) {
   _offerUnlockIndex = unlockIndex;
-  views::SetLabel(UnlockOfferTxt, "Watch a video to open level " + std::to_string(unlockIndex));
+  views::SetLabel(UnlockOfferTxt, "Watch a video to open " + frontend2::LevelName(1, unlockIndex));
   views::SetLabel(OfferPlayTxt, "PLAY LEVEL " + std::to_string(_levelIndex));
   views::SetShown(UnlockOfferObj, true);
 }

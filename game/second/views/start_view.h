@@ -41,7 +41,7 @@ class StartView : public engine::Behaviour {
   void Init();
   /// The consent tip shows exactly when the consent dialog says a consent was left off.
   void JudgeGDPRShow();
-  /// Gold and stars from the progress store, as whole numbers.
+  /// Gold and stars from the progress store, as whole numbers; on screen they count to a new total.
   void RefreshView();
   /// Element i of the three skin arrays shows exactly when the stored skin is i + 1.
   void RefreshHandColorSelect();
@@ -53,7 +53,7 @@ class StartView : public engine::Behaviour {
 
   void Show();
   /// The view's object stays up with `isNoHideAll` (a level is played under it); the hideable
-  /// part always goes.
+  /// part and the bottom bar (collection, settings) always go, until Show.
   void Hide(bool isNoHideAll);
   void ShowOrHideInFail(bool isVisible);
 

@@ -1,5 +1,10 @@
 #include "game/second/views/view_util.h"
 
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
@@ -40,6 +45,41 @@ void CountLabel(engine::Text* label, float from, float to, float seconds, std::f
         if (engine::Text* t = counter.Get()) t->SetText(format(static_cast<int>(v)));
       },
       label);
+}
+
+void SetCount(const engine::Ref<engine::Text>& label, int value) {
+  engine::Text* t = label.Get();
+  if (!t) return;
+  engine::Tween::KillTweensOf(t);
+  t->SetText(std::to_string(value));
+}
+
+void CountTo(const engine::Ref<engine::Text>& label, int value) {
+  engine::Text* t = label.Get();
+  if (!t) return;
+  const std::string& text = t->GetText();
+  int shown = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), shown);
+  if (!t->GetGameObject()->ActiveInHierarchy() || error != std::errc() || end != text.data() + text.size()) {
+    SetCount(label, value);
+    return;
+  }
+  if (shown == value && !engine::Tween::IsTweening(t)) return;
+  engine::Tween::KillTweensOf(t);
+  engine::Ref<engine::Text> counter = t;
+  // In doubles, so the steps of a large total are whole numbers between the two.
+  const double from = shown;
+  const double span = static_cast<double>(value) - from;
+  engine::Tween::FromTo(
+      0, 1, kCounterSeconds,
+      [counter, from, span](float k) {
+        if (engine::Text* c = counter.Get()) c->SetText(std::to_string(static_cast<int64_t>(from + span * k)));
+      },
+      t)
+      .SetEase(engine::Ease::OutQuart)
+      .OnComplete([counter, value] {
+        if (engine::Text* c = counter.Get()) c->SetText(std::to_string(value));
+      });
 }
 
 void PayLeftDoubling(int gold) {

@@ -57,6 +57,16 @@ std::vector<engine::Ref<C>> BuildCells(engine::GameObject* cellObj,
 void CountLabel(engine::Text* label, float from, float to, float seconds,
                 std::function<std::string(int)> format);
 
+/// Seconds a counter takes to reach a new total.
+inline constexpr float kCounterSeconds = 0.8f;
+/// A counter's label (a whole number) goes to `value`: on screen and showing a number, it counts
+/// there over kCounterSeconds from what it shows (a claim is seen going in, a purchase going out;
+/// a count on the way goes on from where it is); hidden, or showing no number, it reads `value`
+/// at once. It ends on `value` exactly, however large.
+void CountTo(const engine::Ref<engine::Text>& label, int value);
+/// The label reads `value` at once, and any count on it stops.
+void SetCount(const engine::Ref<engine::Text>& label, int value);
+
 /// One built cell: the copy, named and placed, or none (logged) when it lacks the cell type.
 engine::GameObject* BuildCell(engine::GameObject* cellObj, const std::shared_ptr<engine::ObjectTemplate>& recipe,
                               const std::vector<engine::Vec2>& positions, size_t index);

@@ -49,10 +49,14 @@ TEST(GeneratorRunTest, TwoRunsWriteTheSameBytes) {
   engine::testing::TempDir dir;
   const fs::path a = dir.Path() / "a", b = dir.Path() / "b";
   // Different thread counts as well: the output must not depend on the order pictures finish in.
-  ASSERT_EQ(RunGenerator({a.string(), "--contact-sheet", (a / "sheet.png").string()}, dir.Path() / "a.log"),
+  // The models are the build's: the reach check reads them, the generator does not write them.
+  const std::string models = contenttest::ContentDir().string();
+  ASSERT_EQ(RunGenerator({a.string(), "--contact-sheet", (a / "sheet.png").string(), "--models", models},
+                         dir.Path() / "a.log"),
             0)
       << contenttest::ReadText(dir.Path() / "a.log");
-  ASSERT_EQ(RunGenerator({b.string(), "--contact-sheet", (b / "sheet.png").string(), "--threads", "4"},
+  ASSERT_EQ(RunGenerator({b.string(), "--contact-sheet", (b / "sheet.png").string(), "--threads", "4", "--models",
+                          models},
                          dir.Path() / "b.log"),
             0)
       << contenttest::ReadText(dir.Path() / "b.log");

@@ -64,7 +64,7 @@ void FillBookPage(LiveInterface& ui) {
         ->Find("Txt_Level")
         ->GetGameObject()
         ->GetComponent<Text>()
-        ->SetText(open ? "" : "level " + std::to_string(k));
+        ->SetText(open ? "" : "Level " + std::to_string(k));
     if (open) {
       auto picture = Resources::Load<Texture2D>("Icon/0/L" + std::to_string(k) + "_Book");
       cell->GetTransform()->Find("RawImage")->GetGameObject()->GetComponent<RawImage>()->SetTexture(picture);

@@ -135,3 +135,31 @@ TEST(HandPlayTest, TheFirstFingersStepsAreItsPackagedLayersAndOne) {
   }
   EXPECT_EQ(stepsSeen, (std::set<int>{2, 3, 4})) << "the levels chosen no longer give one, two and three layers";
 }
+
+// On every finger of the level, as the scene places the clippers: a press and a 2-pixel move cost
+// no hit point, and a drag moves the cutting point on the screen as far as the pointer went.
+TEST(HandPlayTest, OnEveryFingerAPressIsFreeAndADragMovesTheCuttingPointOneToOne) {
+  hand_testing::HandSceneWorld w;
+  HandControl* hand = HandControl::Instance.Get();
+  ASSERT_NE(hand, nullptr);
+  PaintToolControl* tools = PaintToolControl::Instance.Get();
+  hand->StartGame();
+  tools->StartPaint();
+  for (int f = 1; f <= 5; ++f) {
+    SCOPED_TRACE("finger " + std::to_string(f));
+    if (f > 1) hand->ChangeFinger();
+    w.world.StepFrames(1);
+    w.world.Pointer().Press({540, 900});
+    w.world.Pointer().DragTo({542, 900}, 0.6);
+    EXPECT_EQ(tools->Clipper->_hp, 3);
+    const engine::Vec2 before = *tools->WorkingPointOnScreen();
+    const engine::Vec2 drag{-80, 120};
+    w.world.Pointer().DragTo(engine::Vec2{542, 900} + drag, 0.5);
+    w.world.StepFrames(1);  // the last move, still held
+    const engine::Vec2 moved = *tools->WorkingPointOnScreen() - before;
+    w.world.Pointer().Release();
+    w.world.StepFrames(1);
+    EXPECT_NEAR(moved.x, drag.x, 1.5f);
+    EXPECT_NEAR(moved.y, drag.y, 1.5f);
+  }
+}

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/second/flow/level_flow.h"
 #include "game/second/progress/data_manager.h"
+#include "game/second/views/daily_reward_view.h"
 #include "game/second/views/offline_view.h"
 #include "game/second/views/play_view.h"
 #include "game/second/views/start_view.h"
@@ -82,9 +83,17 @@ TEST_F(SecondStartUpTest, APlayedFolderIsOfferedItsTimeAwayAndItsRetentionDay) {
   ASSERT_TRUE(StartUp());
   EXPECT_EQ(Sent("AppsFlyer", "Day_1_Retained"), 1u);
 
+  // The day's reward first; the time away waits for it to be collected, never over it.
   OfflineView* offline = OfflineView::Instance.Get();
+  DailyRewardView* daily = DailyRewardView::Instance.Get();
   ASSERT_NE(offline, nullptr);
-  ASSERT_TRUE(offline->GetGameObject()->ActiveInHierarchy()) << "over the home screen and the day's reward";
+  ASSERT_NE(daily, nullptr);
+  ASSERT_TRUE(daily->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FALSE(offline->GetGameObject()->ActiveInHierarchy()) << "not over the day's reward";
+  ASSERT_TRUE(world.StepUntil([&] { return daily->GetBtnObj->ActiveInHierarchy(); }));
+  engine::testing::TapScreen(world, engine::testing::ScreenCentreOf(*daily->GetBtnObj));
+  world.StepFrames(1);
+  ASSERT_TRUE(offline->GetGameObject()->ActiveInHierarchy()) << "once the day's reward is collected";
   world.Step(2.1);
   EXPECT_EQ(offline->GoldTxt->GetText(), "x500");
   const int gold = DataManager::Instance().Gold();

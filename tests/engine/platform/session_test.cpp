@@ -26,7 +26,8 @@ SessionFile Sample() {
                  540,
                  960,
                  1.0 / 60,
-                 true};
+                 true,
+                 {{"Setting_RelaxedTools", 1}, {"Setting_Other", -7}}};
   InputEvent down{InputEvent::Kind::PointerDown, {270.25f, 480.125f}};
   InputEvent move{InputEvent::Kind::PointerMove, {0.1f, 959.9f}};
   InputEvent key{InputEvent::Kind::KeyDown, {0, 0}, Key::Escape};
@@ -49,6 +50,7 @@ TEST(SessionTest, FormatReadsBackToTheSameNumbers) {
   EXPECT_EQ(read->header.height, 960);
   EXPECT_EQ(read->header.step, file.header.step);
   EXPECT_TRUE(read->header.window);
+  EXPECT_EQ(read->header.settings, file.header.settings);
   ASSERT_EQ(read->events.size(), 3u);
   EXPECT_EQ(read->events[1].event.position, file.events[1].event.position);
   EXPECT_EQ(read->events[2].frame, 7);
@@ -95,6 +97,13 @@ TEST(SessionTest, DamagedOrForeignFilesAreRefusedWithTheReason) {
       {"two billion frames", Resummed(header + "frames 2000000000\n"), "run longer than one day of game time"},
       {"a step too small to play",
        Resummed(header.substr(0, header.find("step")) + "step 0.000001\nframes 1\n"), "bad step"},
+      {"a setting among the events", Resummed(header + "3 down 1 2\nsetting Setting_RelaxedTools 1\nframes 5\n"),
+       "line 10: a setting after the first event"},
+      {"a setting without its value", Resummed(header + "setting Setting_RelaxedTools\nframes 5\n"),
+       "line 9: bad setting"},
+      {"a setting given twice",
+       Resummed(header + "setting Setting_RelaxedTools 1\nsetting Setting_RelaxedTools 0\nframes 5\n"),
+       "line 10: the setting 'Setting_RelaxedTools' twice"},
       {"played by neither", Resummed(header.substr(0, header.find("played")) + "played robot\nframes 1\n"),
        "bad played"},
       // The reason quotes an excerpt of a token, not all of it: a log line stays a line.

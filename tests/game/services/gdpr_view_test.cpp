@@ -91,7 +91,8 @@ TEST_F(GDPRViewTest, ReviewFromTheSettingsPanelOpensOnPageThreeWithTheStoredAnsw
 // The first page's two ways on, for a player who never answered, one who left a consent off and
 // one who gave both: "Accept all" gives both with no question after it; "Choose" shows the
 // switches as the stored answer left them (both off for a first answer), and saving them as they
-// stand asks "Are you sure?" unless both are on.
+// stand asks "Are you sure?" only for a first answer with a consent off: saving the stored answer
+// again changes nothing and is not questioned.
 TEST_F(GDPRViewTest, AcceptAllAndChooseOnThePageOneQuestionForEachEarlierAnswer) {
   struct Case {
     const char* name;
@@ -127,9 +128,10 @@ TEST_F(GDPRViewTest, AcceptAllAndChooseOnThePageOneQuestionForEachEarlierAnswer)
       EXPECT_EQ(dialog->BtnAdsObj->ActiveSelf(), c.adsOn);
       EXPECT_NE(dialog->BtnAdsUnObj->ActiveSelf(), c.adsOn);
       dialog->OnClickAgree();
-      if (c.sdkOn && c.adsOn) {
+      if ((c.sdkOn && c.adsOn) || c.stored >= 0) {
         EXPECT_FALSE(dialog->GetGameObject()->ActiveSelf());
-        EXPECT_EQ(heard, std::vector<bool>{true});
+        EXPECT_EQ(heard, std::vector<bool>{c.adsOn});
+        EXPECT_EQ(engine::Prefs::GetInt("GDPRStatus", -1), c.stored);
       } else {
         EXPECT_EQ(Page(), 4);
         EXPECT_TRUE(heard.empty());
@@ -137,6 +139,39 @@ TEST_F(GDPRViewTest, AcceptAllAndChooseOnThePageOneQuestionForEachEarlierAnswer)
       }
     }
   }
+}
+
+// "Are you sure?" asks about a change: a consent newly switched off is questioned; switched back
+// before saving, nothing has changed and the dialog closes on the save.
+TEST_F(GDPRViewTest, AReviewAsksAreYouSureOnlyWhenAConsentWasSwitchedOff) {
+  engine::Prefs::SetInt("GDPRStatus", 3);
+  Build(Region::Applies);
+  world.Step(1);
+  std::vector<bool> heard;
+  dialog->Show([&](bool ads) { heard.push_back(ads); }, false);
+  ASSERT_EQ(Page(), 3);
+  dialog->OnClickAds(false);
+  dialog->OnClickAgree();
+  EXPECT_EQ(Page(), 4) << "a consent taken back is confirmed";
+  EXPECT_TRUE(heard.empty());
+  dialog->OnClickNext(3);
+  dialog->OnClickAds(true);
+  dialog->OnClickAgree();
+  EXPECT_FALSE(dialog->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(heard, std::vector<bool>{true});
+
+  engine::Prefs::SetInt("GDPRStatus", 1);
+  dialog->Init();
+  heard.clear();
+  dialog->Show([&](bool ads) { heard.push_back(ads); }, false);
+  dialog->OnClickSdk(false);
+  dialog->OnClickAgree();
+  EXPECT_EQ(Page(), 4) << "data collection taken back is confirmed too";
+  dialog->OnClickNext(3);
+  dialog->OnClickSdk(true);
+  dialog->OnClickAgree();
+  EXPECT_FALSE(dialog->GetGameObject()->ActiveSelf()) << "the stored answer saved again";
+  EXPECT_EQ(heard, std::vector<bool>{false});
 }
 
 TEST_F(GDPRViewTest, StoredStatusThreeAtStartUpOpensNoDialogAndLoadsAtOnceWithConsent) {

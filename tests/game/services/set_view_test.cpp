@@ -11,7 +11,10 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
 #include "game/live/state/data.h"
+#include "game/shared/player_settings.h"
 #include "game/shared/seams.h"
+#include "game/shared/stored_keys.h"
+#include "game/shared/stored_settings.h"
 #include "sdk/services.h"
 #include "tests/support/test_world.h"
 
@@ -52,7 +55,7 @@ class SetViewPanelTest : public ::testing::Test {
  protected:
   engine::testing::TestWorld world;
   SetView* panel = nullptr;
-  engine::Toggle *sound = nullptr, *vibration = nullptr;
+  engine::Toggle *sound = nullptr, *vibration = nullptr, *relaxed = nullptr;
   engine::Button* facebook = nullptr;
   std::vector<bool> soundHeard;
 
@@ -64,10 +67,12 @@ class SetViewPanelTest : public ::testing::Test {
     Seams::SetMusic(std::make_shared<SoundHeard>(soundHeard));
     sound = world.Create("SoundToggle")->AddComponent<engine::Toggle>();
     vibration = world.Create("VibrationToggle")->AddComponent<engine::Toggle>();
+    relaxed = world.Create("RelaxedToggle")->AddComponent<engine::Toggle>();
     facebook = world.Create("FacebookButton")->AddComponent<engine::Button>();
     panel = world.Create("UI_SettingBG")->AddComponent<SetView>([&](SetView& v) {
       v.SoundToggle = sound;
       v.VibrationToggle = vibration;
+      v.RelaxedToggle = relaxed;
       v.FacebookButton = facebook;
     });
   }
@@ -92,6 +97,26 @@ TEST_F(SetViewPanelTest, OpeningChangesNothingAndVibrationOnGivesOneMediumPulse)
   sound->Press();
   EXPECT_TRUE(Data::Setting_Sound());
   EXPECT_EQ(soundHeard, std::vector<bool>{true});
+}
+
+// The relaxed-tools switch shows the stored choice, off for a new player, and stores each press
+// without a pulse or a sound of its own.
+TEST_F(SetViewPanelTest, TheRelaxedToolsSwitchShowsAndStoresThePlayersChoice) {
+  relaxed->SetIsOn(true, false);  // the row's own look before the panel reads the store
+  panel->Init();
+  EXPECT_FALSE(relaxed->IsOn());
+  EXPECT_FALSE(player_settings::RelaxedTools());
+  relaxed->Press();
+  EXPECT_TRUE(player_settings::RelaxedTools());
+  EXPECT_EQ(StoredSettings::Get(stored::kSettingRelaxedTools), 1);
+  relaxed->Press();
+  EXPECT_FALSE(player_settings::RelaxedTools());
+  EXPECT_EQ(engine::Haptics::Count(engine::HapticImpact::Medium), 0);
+  EXPECT_TRUE(soundHeard.empty());
+
+  player_settings::SetRelaxedTools(true);
+  panel->Init();  // opened again: it shows what is stored
+  EXPECT_TRUE(relaxed->IsOn());
 }
 
 TEST_F(SetViewPanelTest, LinksOpenOnlyWhenTheyAreHttpAndARefusalDoesNotRepeatTheAddress) {

@@ -48,7 +48,10 @@ TEST_F(BookCells, ALevelCellOnAThemePagePlaysASpecialLevel) {
   Tap<LevelJump>("47");
   EXPECT_EQ(Data::shared.LEVEL, 47);
   EXPECT_TRUE(Data::shared.isSpecialLevel);
-  EXPECT_EQ(GameManger::LevelBanner(), "SPECIAL");
+  // The plate names the theme level as the book does: with 44 normal levels, 47 is the third of
+  // the first theme.
+  LoadAndParseXML::shared.count = {44, 6, 6, 6, 6};
+  EXPECT_EQ(GameManger::LevelBanner(), "Halloween 3");
   EXPECT_EQ(Prefs::GetInt("Level", 1), 20) << "untouched";
 }
 

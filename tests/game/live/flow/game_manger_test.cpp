@@ -241,7 +241,7 @@ TEST_P(Restarts, AcrossTheWrap) {
   }
   Restart();
   EXPECT_EQ(Data::shared.LEVEL, c.startsAfter) << "the next start";
-  EXPECT_EQ(GameManger::LevelBanner(), "LEVEL " + std::to_string(c.startsAfter));
+  EXPECT_EQ(GameManger::LevelBanner(), "Level " + std::to_string(c.startsAfter));
   EXPECT_EQ(Prefs::GetInt("Level", 1), c.storedAfter);
 }
 
@@ -267,7 +267,10 @@ TEST_F(GameMangerTest, SpecialLevelsAreNotStoredWhenLoaded) {
   manager_->LoadNextLevel(47);
   EXPECT_EQ(Prefs::GetInt("Level", 1), 9);
   EXPECT_EQ(Data::shared.LEVEL, 47) << "no wrap for a special level";
-  EXPECT_EQ(GameManger::LevelBanner(), "SPECIAL");
+  // The plate names the theme level as the book does: with 44 normal levels, 47 is the third of
+  // the first theme.
+  LoadAndParseXML::shared.count = {44, 6, 6, 6, 6};
+  EXPECT_EQ(GameManger::LevelBanner(), "Halloween 3");
 }
 
 TEST_F(GameMangerTest, SoundOffSilencesMusicAndOneShots) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/resources/object_template.h"
 #include "engine/store/prefs.h"
@@ -114,7 +117,7 @@ TEST_F(BookTest, TheNormalPageOpensLevelsUpToTheStoredOneOnAnOddGrid) {
     SCOPED_TRACE(k);
     EXPECT_EQ(cells[k - 1]->Name(), std::to_string(k));
     EXPECT_EQ(Open(cells[k - 1]), k <= 5);
-    EXPECT_EQ(Caption(cells[k - 1]), k <= 5 ? "" : "level " + std::to_string(k));
+    EXPECT_EQ(Caption(cells[k - 1]), k <= 5 ? "" : "Level " + std::to_string(k));
     EXPECT_NE(cells[k - 1]->GetComponent<BoxScript>(), nullptr);
   }
   EXPECT_EQ(Place(cells[1]), Vec2(-242.5f + 485, 97.24f));
@@ -133,15 +136,23 @@ TEST_F(BookTest, ThemeLevelsAreBoughtOneAtATimeForExactlyTheirPrice) {
   Data::shared.LikeNum = 2999;
   auto cells = Show(1);
   ASSERT_EQ(cells.size(), 3u);
-  EXPECT_EQ(Caption(cells[0]), "Halloween1");
+  EXPECT_EQ(Caption(cells[0]), "Halloween 1");
   EXPECT_EQ(cells[0]->Name(), "8") << "global numbering: after the 7 normal levels";
   EXPECT_TRUE(book->UI_SpecialBtnGroup->ActiveSelf());
   book->Btn_UnlockSpecial();
   EXPECT_EQ(Data::shared.LikeNum, 2999);
   EXPECT_EQ(StoredSettings::Get(stored::kSpecialLevel[0]), 0) << "one like short buys nothing";
-  EXPECT_EQ(book->UnlockCaption->GetText(), "Not enough likes") << "and says why";
-  world.Step(BookScript::kRefusalSeconds + 0.1);
+  EXPECT_EQ(book->UnlockCaption->GetText(), "You need 3,000 likes") << "and says why: the price";
+  const Vec2 rest = book->UnlockCaption->GetRectTransform()->AnchoredPosition();
+  float shaken = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    world.StepFrames(1);
+    shaken = std::max(shaken, std::abs(book->UnlockCaption->GetRectTransform()->AnchoredPosition().x - rest.x));
+  }
+  EXPECT_GT(shaken, 3) << "the line shakes as it comes";
+  world.Step(BookScript::kRefusalSeconds);
   EXPECT_EQ(book->UnlockCaption->GetText(), "Unlock the next level");
+  EXPECT_EQ(book->UnlockCaption->GetRectTransform()->AnchoredPosition(), rest) << "and is back in its place";
 
   Data::shared.LikeNum = 3000;
   book->Btn_UnlockSpecial();
@@ -151,7 +162,7 @@ TEST_F(BookTest, ThemeLevelsAreBoughtOneAtATimeForExactlyTheirPrice) {
   cells = Show(1);
   EXPECT_TRUE(Open(cells[0]));
   EXPECT_FALSE(Open(cells[1]));
-  EXPECT_EQ(Caption(cells[1]), "Halloween2");
+  EXPECT_EQ(Caption(cells[1]), "Halloween 2");
 
   Data::shared.LikeNum = 9000;
   book->Btn_UnlockSpecial();
@@ -218,7 +229,7 @@ TEST_F(BookTest, TheFourthThemeJoinsTheListOnceTheFirstThreeAreBoughtAndSellsIts
   const auto& cells = book->PageCells(4);
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(cells[0]->Name(), "13") << "after 7 normal levels and the themes' 3, 0 and 2";
-  EXPECT_EQ(Caption(cells[0]), "Rabbit1");
+  EXPECT_EQ(Caption(cells[0]), "Rabbit 1");
   EXPECT_FALSE(Open(cells[0]));
   EXPECT_TRUE(book->UI_SpecialBtnGroup->ActiveSelf());
 

@@ -9,8 +9,11 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/live/state/data.h"
+#include "game/live/state/load_and_parse_xml.h"
 #include "game/live/ui/ui_control.h"
 #include "tests/support/test_world.h"
 
@@ -111,6 +114,42 @@ TEST_F(BubbleControlTest, ADecalStepShowsTheDiamondOnTheFingersLastBubble) {
     EXPECT_EQ(bubbles[2]->GetSprite(), c.thirdDiamond ? control->_diamond : control->_brush);
     EXPECT_EQ(bubbles[3]->GetSprite(), c.fourthDiamond ? control->_diamond : control->_brush);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The polish step's bottle takes the polish colour of the level being played from the level's
+// polish picture, and fades in and out with its bubble; a level without one keeps the pink.
+TEST_F(BubbleControlTest, TheBottleShowsTheLevelsPolishColourAndFadesWithItsBubble) {
+  auto polish = GameObject::CreateWith<RectTransform>("Polish", bubbles[1]->GetTransform())->AddComponent<engine::Image>();
+  auto shine = GameObject::CreateWith<RectTransform>("Shine", bubbles[1]->GetTransform())->AddComponent<engine::Image>();
+  control->BottlePolish = polish;
+  control->BottleShine = shine;
+  LoadAndParseXML::LoadConfigText(
+      "<Root><Nail><Level>3</Level><FingerId>1</FingerId><Season>0</Season><OilColor>L3_Oil</OilColor></Nail>"
+      "<Nail><Level>4</Level><FingerId>1</FingerId><Season>0</Season><OilColor>Missing</OilColor></Nail></Root>");
+  auto picture = std::make_shared<engine::Texture2D>(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, engine::Color::FromBytes(60, 120, 220));
+  picture->Apply();
+  engine::Resources::Add<engine::Texture2D>("Icon/0/L3_Oil", picture);
+
+  Data::shared.LEVEL = 3;
+  bubbles[1]->SetColor({1, 1, 1, 0.6f});
+  world.StepFrames(1);
+  const engine::Color c = polish->GetColor();
+  EXPECT_NEAR(c.r, 60 / 255.0f, 0.01f);
+  EXPECT_NEAR(c.g, 120 / 255.0f, 0.01f);
+  EXPECT_NEAR(c.b, 220 / 255.0f, 0.01f);
+  EXPECT_NEAR(c.a, Alpha(1), 1e-6f) << "as opaque as its bubble";
+  EXPECT_NEAR(shine->GetColor().a, Alpha(1), 1e-6f);
+
+  Data::shared.LEVEL = 4;
+  world.StepFrames(1);
+  EXPECT_NEAR(polish->GetColor().r, BubbleControl::kDefaultPolish.r, 1e-6f) << "no picture: the bubble's pink";
+  EXPECT_NEAR(polish->GetColor().b, BubbleControl::kDefaultPolish.b, 1e-6f);
 }
 
 }  // namespace

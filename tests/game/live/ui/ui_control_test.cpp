@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/live/state/data.h"
+#include "game/live/state/load_and_parse_xml.h"
 #include "game/live/ui/like_counter.h"
 #include "tests/support/test_world.h"
 
@@ -86,7 +87,7 @@ class UIControlTest : public ::testing::Test {
         c.*field = Element(canvas)->AddComponent<engine::Image>();
       }
       for (auto field : {&UIControl::UIText_LikeNum, &UIControl::UIText_BookLikeNum, &UIControl::UI_LevelNum,
-                         &UIControl::UIText_LikeNumForLevel})
+                         &UIControl::UIText_LikeNumForLevel, &UIControl::UIText_StartLevel})
         c.*field = Element(canvas)->AddComponent<engine::Text>();
       c.UI_PreImg = Element(canvas)->AddComponent<engine::RawImage>();
       for (auto field : {&UIControl::UI_Book, &UIControl::BookPanel, &UIControl::UI_SpecialBtnGroup})
@@ -206,11 +207,48 @@ TEST_F(UIControlTest, TheLikeCounterTruncatesThousandsAndGroupsFromAHundredThous
         Case{-5, "-5"}, Case{INT_MIN, "-2147483648"}, Case{INT_MAX, "2,147,484K"}}) {
     EXPECT_EQ(LikeCountText(c.likes), c.shown) << c.likes;
   }
-  Build();
   Data::shared.LikeNum = 123456;
-  world.StepFrames(1);
-  EXPECT_EQ(ui->UIText_LikeNum->GetText(), "123K");
+  Build();
+  EXPECT_EQ(ui->UIText_LikeNum->GetText(), "123K") << "the stored total shows at once";
   EXPECT_EQ(ui->UIText_BookLikeNum->GetText(), "123K");
+}
+
+TEST_F(UIControlTest, AClaimCountsUpOnTheBadgeInsteadOfJumping) {
+  Build();
+  Data::shared.LikeNum = 1000;
+  world.StepFrames(1);
+  const std::string first = ui->UIText_LikeNum->GetText();
+  EXPECT_NE(first, "0");
+  EXPECT_NE(first, "1.0K") << "on its way, not there in one frame";
+  world.Step(1);
+  EXPECT_EQ(ui->UIText_LikeNum->GetText(), "1.0K");
+  EXPECT_EQ(ui->UIText_BookLikeNum->GetText(), "1.0K");
+}
+
+TEST_F(UIControlTest, TheStartButtonSaysWhichLevelItStartsAndFadesWithIt) {
+  LoadAndParseXML::shared.count = {44, 6, 6, 6, 6};
+  Build();
+  struct Case {
+    int level;
+    bool special;
+    const char* line;
+  };
+  for (const Case& c : {Case{7, false, "Level 7"}, Case{44, false, "Level 44"},
+                        Case{45, false, "Level 1"},  // past the last, a start plays the round's first
+                        Case{46, true, "Halloween 2"}}) {
+    Data::shared.LEVEL = c.level;
+    Data::shared.isSpecialLevel = c.special;
+    world.StepFrames(1);
+    EXPECT_EQ(ui->UIText_StartLevel->GetText(), c.line) << c.level;
+  }
+  ui->UIText_StartBtn->SetEnabled(true);
+  ui->UIText_StartBtn->SetColor({1, 1, 1, 0.4f});
+  world.StepFrames(1);
+  EXPECT_TRUE(ui->UIText_StartLevel->Enabled());
+  EXPECT_NEAR(ui->UIText_StartLevel->GetColor().a, ui->UIText_StartBtn->GetColor().a, 1e-6f);
+  ui->UIText_StartBtn->SetEnabled(false);
+  world.StepFrames(1);
+  EXPECT_FALSE(ui->UIText_StartLevel->Enabled()) << "gone with the button";
 }
 
 TEST_F(UIControlTest, TheFinishCountsUpExactlyToItsTargetAndOffersTheNextLevelNotBeforeSevenSeconds) {

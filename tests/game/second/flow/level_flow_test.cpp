@@ -22,6 +22,7 @@
 #include "game/second/progress/book_pic_manager.h"
 #include "game/second/progress/data_manager.h"
 #include "game/second/views/small_views.h"
+#include "game/services/adsdk.h"
 #include "game/tables/level_assets.h"
 #include "sdk/services.h"
 #include "tests/support/test_world.h"
@@ -183,6 +184,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(OpName(info.param.op)) + "In" + PhaseName(info.param.phase);
     });
+
+// A skip is paid while its advertisement is still on screen; the photo of the level is taken once
+// the player has closed it, so it shows the nails and not the advertisement.
+class LevelFlowPhoto : public LevelFlowGuards {};
+
+TEST_F(LevelFlowPhoto, AFinishWithAnAdvertisementUpPhotographsOnlyOnceItIsGone) {
+  Reach(Phase::Playing);
+  if (HasFatalFailure()) return;
+  ADSDK::shared.AdOnScreen = true;
+  flow->FinishLevel();
+  world.Step(1.0);
+  EXPECT_EQ(flow->LastPhoto(), nullptr) << "nothing taken under the advertisement";
+  EXPECT_EQ(flow->LevelsFinished(), 0);
+  ADSDK::shared.AdOnScreen = false;
+  ASSERT_TRUE(Settle());
+  EXPECT_NE(flow->LastPhoto(), nullptr);
+  EXPECT_EQ(flow->LevelsFinished(), 1);
+}
 
 // What the home screen's start plays: its offer caught up with what was played or unlocked
 // meanwhile, and, when the level after a spent offer opens only by an advertisement, that

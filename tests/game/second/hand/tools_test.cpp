@@ -1,6 +1,9 @@
 // The tools on a small stage: a camera looking along +z at a finger and two shell pieces. The
-// clippers' pinch penalty and their first blade point, the brush's haptic rhythm, and the rig's
-// bounds, rest place and drags.
+// clippers' pinch penalty (and the relaxed tools' pardon), a touch that starts on the finger, the
+// pink warning on the finger's own material, their first blade point, the brush's haptic rhythm,
+// and the rig's bounds, rest place and drags; then the rig under a camera looking down at the
+// table as the game's does: a drag moves the working point as far as the pointer, a press lifts
+// the clippers off the finger, and the relaxed tools draw the point onto a piece.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -20,7 +23,10 @@
 #include "game/second/hand/brush.h"
 #include "game/second/hand/clipper.h"
 #include "game/second/hand/nail_shell_drop.h"
+#include "game/second/hand/nail_control.h"
+#include "game/second/hand/nail_shell_control.h"
 #include "game/second/hand/paint_tool_control.h"
+#include "game/shared/player_settings.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -70,9 +76,20 @@ class ToolStage : public ::testing::Test {
     return clipper;
   }
 
-  // Holds the pointer for `seconds`, then lets go for a frame.
-  void Pinch(double seconds) {
+  // Presses with the clipper's first blade clear of everything for a frame, then puts it back
+  // where it stood (over the finger); the clear place it had is returned.
+  Vec3 StartPinch(Clipper* clipper) {
+    engine::Transform* blade = clipper->TriggerPosTransArray.front().Get();
+    const Vec3 over = blade->Position();
+    blade->SetPosition({30, 30, over.z});
     world_.Pointer().Press({10, 10});
+    world_.StepFrames(1);
+    blade->SetPosition(over);
+    return {30, 30, over.z};
+  }
+  // A pinch as StartPinch begins it, held for `seconds`; then the pointer lets go for a frame.
+  void Pinch(Clipper* clipper, double seconds) {
+    StartPinch(clipper);
     world_.Step(seconds);
     world_.Pointer().Release();
     world_.StepFrames(1);
@@ -85,23 +102,27 @@ class ToolStage : public ::testing::Test {
 };
 
 // Pinching time adds up across pinches and costs a hit point each 0.3 s: 0.29 s is free, and
-// 0.9 s however spread takes all three and disarms the clippers.
+// 0.9 s however spread takes all three and disarms the clippers. The relaxed tools forgive it all.
 TEST_F(ToolStage, PinchingCostsAHitPointPerThreeTenthsOfASecond) {
   struct Case {
     std::vector<double> pinches;
+    bool relaxed;
     int hp;
     bool armed;
   } cases[] = {
-      {{0.29}, 3, true},
-      {{0.3}, 2, true},
-      {{0.15, 0.15}, 2, true},
-      {{0.2, 0.2, 0.2, 0.15, 0.15}, 0, false},
+      {{0.29}, false, 3, true},
+      {{0.3}, false, 2, true},
+      {{0.15, 0.15}, false, 2, true},
+      {{0.2, 0.2, 0.2, 0.15, 0.15}, false, 0, false},
+      {{0.2, 0.2, 0.2, 0.15, 0.15}, true, 3, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.pinches.size() << " pinches, first " << c.pinches[0] << " s");
+    SCOPED_TRACE(testing::Message() << c.pinches.size() << " pinches, first " << c.pinches[0] << " s"
+                                    << (c.relaxed ? ", relaxed" : ""));
+    player_settings::SetRelaxedTools(c.relaxed);
     Clipper* clipper = MakeClipper({{0, 0, 0}});  // the blade over the finger
     clipper->_hpTime = 0;
-    for (double s : c.pinches) Pinch(s);
+    for (double s : c.pinches) Pinch(clipper, s);
     EXPECT_EQ(clipper->_hp, c.hp);
     EXPECT_EQ(clipper->_isInit, c.armed);
     if (!c.armed) {
@@ -112,6 +133,49 @@ TEST_F(ToolStage, PinchingCostsAHitPointPerThreeTenthsOfASecond) {
     }
     clipper->GetGameObject()->SetActive(false);
   }
+  player_settings::SetRelaxedTools(false);
+}
+
+// A touch that begins with the blade on the finger pinches nothing while it stays there; once the
+// blade has been clear, the finger counts again. A press on a button pinches nothing at all.
+TEST_F(ToolStage, ATouchThatStartsOnTheFingerPinchesNothingUntilClear) {
+  Clipper* clipper = MakeClipper({{0, 0, 0}});
+  world_.Pointer().Press({10, 10});
+  world_.Pointer().DragTo({12, 10}, 1.0);
+  EXPECT_EQ(clipper->_hp, 3);
+  EXPECT_EQ(clipper->_colorTime, 0) << "no blush either";
+  engine::Transform* blade = clipper->TriggerPosTransArray.front().Get();
+  const Vec3 over = blade->Position();
+  blade->SetPosition({30, 30, over.z});
+  world_.StepFrames(1);
+  blade->SetPosition(over);
+  world_.Step(0.35);
+  EXPECT_EQ(clipper->_hp, 2) << "back on the finger after being clear";
+  world_.Pointer().Release();
+  world_.StepFrames(1);
+}
+
+// The blush is a pink warning on the pinched finger's own copy of the skin, never deeper than the
+// cap, and the shared skin (the rest of the hand) stays as it was; the copy goes with the blush.
+TEST_F(ToolStage, TheHurtTintIsACappedPulseOnTheFingerAlone) {
+  auto* renderer = finger_->GetComponent<engine::MeshRenderer>();
+  const auto skin = renderer->SharedMaterial();
+  Clipper* clipper = MakeClipper({{0, 0, 0}});
+  float deepest = 1;
+  const Vec3 clear = StartPinch(clipper);
+  for (int frame = 0; frame < 17; ++frame) {  // under 0.3 s
+    world_.StepFrames(1);
+    ASSERT_NE(renderer->SharedMaterial(), skin) << "the finger wears its own copy while it blushes";
+    deepest = std::min(deepest, renderer->SharedMaterial()->GetColor("_Color").g);
+  }
+  EXPECT_EQ(skin->GetColor("_Color"), engine::Color::White()) << "the rest of the hand keeps its skin";
+  EXPECT_GE(deepest, 1 - Clipper::kMaxTint - 1e-4f);
+  EXPECT_LT(deepest, 0.85f) << "a blush the player sees";
+  clipper->TriggerPosTransArray.front()->SetPosition(clear);
+  world_.Step(1.5);
+  EXPECT_EQ(renderer->SharedMaterial(), skin) << "the skin back once the blush is gone";
+  world_.Pointer().Release();
+  world_.StepFrames(1);
 }
 
 TEST_F(ToolStage, TheFirstBladePointThatHitsDropsOnlyItsPiece) {
@@ -209,6 +273,122 @@ TEST_F(RigStage, ADragStartingOnAButtonDoesNotMoveTheRig) {
   world_.StepFrames(1);
   EXPECT_NE(rig_->GetTransform()->Position(), rest);
   EXPECT_FLOAT_EQ(rig_->GetTransform()->Position().y, rest.y) << "the height never changes";
+}
+
+// The game's view of the rig: a camera above and behind the nail looking down at 60 degrees, the
+// finger a flat board on the table under the nail, and the clippers' blade in front of the rig as
+// the tool's art has it.
+class TableStage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Screen::SetSize(1080, 1920);
+    GameObject* cam = world_.Create("Camera");
+    cam->SetTag("MainCamera");
+    camera_ = cam->AddComponent<engine::Camera>();
+    cam->GetTransform()->SetPosition({0, 9, -7});
+    cam->GetTransform()->SetEulerAngles({60, 0, 0});
+    finger_ = Flat("Finger", "Hand", {0, 0, 0}, 1.0f);
+    finger_->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
+    GameObject* nailObj = world_.Create("Nail");
+    nail_ = nailObj->AddComponent<NailControl>();
+    GameObject* shellObj = world_.Create("Shell", nailObj->GetTransform());
+    nail_->NailShellControl = shellObj->AddComponent<NailShellControl>();
+    rig_ = world_.Create("Rig")->AddComponent<PaintToolControl>();
+    GameObject* clipperObj = world_.Create("Clipper", rig_->GetTransform());
+    rig_->Clipper = clipperObj->AddComponent<Clipper>();
+    GameObject* blade = world_.Create("Blade", clipperObj->GetTransform());
+    blade->GetTransform()->SetLocalPosition({0, 0, 0.35f});
+    rig_->Clipper->TriggerPosTransArray.push_back(blade->GetTransform());
+    rig_->Init();
+    rig_->StartPaint();
+    rig_->SetTargetLook(nailObj->GetTransform(), nullptr, 1, finger_->GetTransform());
+  }
+
+  // A flat square of half-side `half` on the table at `at`, hit by rays from above.
+  GameObject* Flat(const char* name, const char* tag, Vec3 at, float half, engine::Transform* parent = nullptr) {
+    auto mesh = engine::Mesh::ParseObj("v -1 0 -1\nv -1 0 1\nv 1 0 1\nv 1 0 -1\nvt 0 0\nvt 0 1\nvt 1 1\nvt 1 0\n"
+                                       "f 1/1 2/2 3/3 4/4\n",
+                                       "flat.obj");
+    GameObject* o = world_.Create(name, parent);
+    o->SetTag(tag);
+    o->GetTransform()->SetPosition(at);
+    o->GetTransform()->SetLocalScale({half, 1, half});
+    o->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
+    return o;
+  }
+
+  engine::Vec2 PointOnScreen() const { return *rig_->WorkingPointOnScreen(); }
+
+  engine::testing::TestWorld world_;
+  engine::Camera* camera_ = nullptr;
+  GameObject* finger_ = nullptr;
+  NailControl* nail_ = nullptr;
+  PaintToolControl* rig_ = nullptr;
+};
+
+// Across, up, down and aslant the screen: the working point ends where the pointer went, within
+// a pixel, though the rig keeps turning to face the nail as it slides.
+TEST_F(TableStage, ADragMovesTheWorkingPointAsFarAsThePointer) {
+  const engine::Vec2 drags[] = {{-150, 0}, {0, 200}, {0, -160}, {120, -90}};
+  for (engine::Vec2 d : drags) {
+    SCOPED_TRACE(testing::Message() << "drag " << d.x << ", " << d.y);
+    world_.Pointer().Press({540, 700});
+    world_.StepFrames(1);  // the first touch turns the rig to face the nail
+    const engine::Vec2 before = PointOnScreen();
+    world_.Pointer().DragTo(engine::Vec2{540, 700} + d, 0.4);
+    world_.StepFrames(1);  // the last move, still held
+    const engine::Vec2 moved = PointOnScreen() - before;
+    world_.Pointer().Release();
+    world_.StepFrames(1);
+    EXPECT_NEAR(moved.x, d.x, 1.0f);
+    EXPECT_NEAR(moved.y, d.y, 1.0f);
+  }
+}
+
+// The clippers left on the finger: the press lifts them clear before any contact counts, so a
+// press and a small move cost nothing, and the next drag onto the finger counts as before.
+TEST_F(TableStage, APressLiftsTheClippersOffTheFinger) {
+  // Over the finger: the blade's ray from the camera meets the board.
+  rig_->GetTransform()->SetPosition({0, 0.2f, -0.6f});
+  ASSERT_EQ(rig_->Clipper->Touching(), Clipper::Touch::Finger);
+  world_.Pointer().Press({540, 700});
+  world_.StepFrames(1);
+  EXPECT_NE(rig_->Clipper->Touching(), Clipper::Touch::Finger) << "lifted clear at the press";
+  world_.Pointer().DragTo({542, 700}, 0.6);
+  EXPECT_EQ(rig_->Clipper->_hp, 3);
+  world_.Pointer().Release();
+  world_.StepFrames(1);
+}
+
+// Relaxed tools draw the point onto a piece near it and clip it; the rules as they stand leave it
+// where the pointer put it. A piece farther than the radius is never drawn.
+TEST_F(TableStage, RelaxedToolsDrawThePointOntoANearbyPiece) {
+  struct Case {
+    bool relaxed;
+    float gapPixels;
+    bool clipped;
+  } cases[] = {{false, 40, false}, {true, 40, true}, {true, 400, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.relaxed ? "relaxed" : "as the rules stand") << ", " << c.gapPixels << " px");
+    player_settings::SetRelaxedTools(c.relaxed);
+    rig_->SetTargetLook(nail_->GetTransform(), nullptr, 1, finger_->GetTransform());
+    // A piece beside the point on the screen, on the table, clear of the finger.
+    const engine::Vec2 at = PointOnScreen() + engine::Vec2{c.gapPixels, 0};
+    const engine::Ray ray = camera_->ScreenPointToRay(at);
+    const Vec3 onTable = ray.GetPoint(-ray.origin.y / ray.direction.y);
+    GameObject* piece = Flat("Piece", "NailShell", onTable, 0.04f, nail_->NailShellControl->GetTransform());
+    piece->GetTransform()->SetPosition(onTable);
+    piece->AddComponent<NailShellDrop>();
+    engine::Ref<GameObject> held = piece;
+    world_.Pointer().Press({300, 700});
+    world_.Pointer().DragTo({301, 700}, 0.5);
+    world_.Pointer().Release();
+    world_.StepFrames(1);
+    const bool clipped = !held || !held->GetComponent<engine::MeshCollider>();
+    EXPECT_EQ(clipped, c.clipped);
+    if (held) world_.GetScene().DestroyImmediate(held.Get());
+  }
+  player_settings::SetRelaxedTools(false);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/second/views/book_pic_view.h"
 
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -51,10 +52,11 @@ TEST_F(BookTest, SevenNormalPagesAndOneSpecialWithTheirArrows) {
   EXPECT_EQ(book.PageTxt->GetText(), "1/1");
   EXPECT_FALSE(book.LeftBtnObj->ActiveSelf());
   EXPECT_FALSE(book.RightBtnObj->ActiveSelf());
-  for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(Card(i)._levelIndex, i + 1);
-    EXPECT_EQ(Card(i).TitleTxt->GetText(), "Level");
-  }
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(Card(i)._levelIndex, i + 1);
+  // Special cards are called by their theme and their place in it.
+  const std::pair<int, const char*> names[] = {{0, "Halloween 1"}, {2, "Halloween 3"}, {3, "Christmas 1"},
+                                               {8, "Cat 3"},       {11, "Rabbit 3"}};
+  for (const auto& [card, name] : names) EXPECT_EQ(Card(card).TitleTxt->GetText(), name);
 }
 
 TEST_F(BookTest, PlayedToPlayAndLockedCardsAndTheirTaps) {
@@ -87,7 +89,7 @@ TEST_F(BookTest, ASpecialLevelIsBoughtWithExactlyItsPriceAndNotWithOneGoldLess) 
   EXPECT_EQ(Card(0).GoldImg->GetColor(), BookPicUnlockCell::_grayColor);
   Tap(Card(0).GetGameObject());
   EXPECT_EQ(DataManager::Instance().Gold(), price - 1) << "one short buys nothing";
-  EXPECT_EQ(NoticeLine::Showing(), BookPicUnlockCell::kTooLittleGold) << "and says so";
+  EXPECT_EQ(NoticeLine::Showing(), "You need " + std::to_string(price) + " gold") << "and says so";
   EXPECT_FALSE(BookPicManager::Instance().IsSpecialHasIndex(1));
   DataManager::Instance().ChangeGold(1);
   BookPicView::Instance->RefreshView();
@@ -141,7 +143,7 @@ TEST_P(ShutCardTest, SaysWhyAndOpensNothing) {
 
 const ShutCard kShutCards[] = {
     {"ALevelAheadNamesTheOneBeforeIt", [] { DataManager::Instance().SetLevelUnlock(4); }, 1, 8,
-     "Finish level 7 to open this level"},
+     "Finish Level 7 to open this level"},
     {"ALevelOfAGroupNotReachedNamesItsStars", [] {}, 1, 30, "Reach 40 stars to open this level"},
     {"LevelsPlayedOnTheWayArePassedOver",
      [] {
@@ -152,9 +154,9 @@ const ShutCard kShutCards[] = {
          BookPicManager::Instance().AddNormalHasPlayIndex(level, 3);
        }
      },
-     1, 13, "Finish level 10 to open this level"},
+     1, 13, "Finish Level 10 to open this level"},
     {"TooLittleGold", [] { DataManager::Instance().ChangeGold(*BookPicManager::Instance().GetSpecialUnLockGold(3) - 1); },
-     2, 3, BookPicUnlockCell::kTooLittleGold},
+     2, 3, "You need 1,000 gold"},
     {"NoSoundPrice",
      [] {
        BookPicManager::Instance().SpecialGoldList[1] = std::nullopt;
@@ -189,6 +191,35 @@ TEST_F(BookTest, TheTabShowingTakesNoPressWhereItWouldChangeNothingAndLooksTheSa
   Layout();
   EXPECT_TRUE(book.SpecialTabBtn->IsInteractable());
   EXPECT_EQ(tint(book.SpecialTabBtn), tint(book.NormalTabBtn));
+}
+
+// The shade of a locked card is the card's own plate over all of it, so no corner of it stands
+// out of the rounded card; the current tab has a look of its own; nothing over the top row's
+// first card.
+TEST_F(BookTest, ALockedCardsShadeHasTheCardsOutlineAndTheCurrentTabStandsOut) {
+  Open();
+  Layout();
+  const auto rect = [](const engine::GameObject* o) {
+    return engine::RectTransform::Of(o->GetTransform())->ScreenRect();
+  };
+  const auto sprite = [](const engine::GameObject* o) { return o->GetComponent<engine::Image>()->GetSprite(); };
+  BookPicUnlockCell& locked = Card(11);
+  ASSERT_TRUE(locked.LockObj->ActiveSelf());
+  EXPECT_EQ(sprite(locked.LockObj.Get()), sprite(locked.GetGameObject()));
+  EXPECT_EQ(rect(locked.LockObj.Get()), rect(locked.GetGameObject()));
+
+  BookPicView& book = *BookPicView::Instance;
+  EXPECT_TRUE(book.NormalSelectImg->ActiveInHierarchy());
+  EXPECT_FALSE(book.SpecialSelectImg->ActiveInHierarchy());
+  EXPECT_NE(sprite(book.NormalSelectImg.Get()), sprite(book.NormalTabBtn->GetGameObject()))
+      << "the current tab is not drawn as the other";
+  for (const engine::GameObject* top : {book.NormalTabBtn->GetGameObject(), book.SpecialTabBtn->GetGameObject(),
+                                        book.NormalSelectImg.Get(), book.SpecialSelectImg.Get()}) {
+    EXPECT_FALSE(rect(top).Overlaps(rect(Card(0).GetGameObject()))) << top->Name() << " over the first card";
+  }
+  Tap("SpecialTab");
+  EXPECT_FALSE(book.NormalSelectImg->ActiveInHierarchy());
+  EXPECT_TRUE(book.SpecialSelectImg->ActiveInHierarchy());
 }
 
 TEST_F(BookTest, ClosingWithoutAChoiceReturnsHome) {

@@ -1,6 +1,8 @@
 // The result's pages and star band, the end view's likes and gift, the star-rate rule.
 #include "game/second/views/result_view.h"
 
+#include <string>
+
 #include "engine/render/texture2d.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -57,6 +59,11 @@ TEST_F(ResultViewTest, StarPageThenGoldPagePayingOnceAndTheBandBar) {
   EXPECT_EQ(DataManager::Instance().Gold(), gold + 100) << "paid once";
   EXPECT_TRUE(result.GoldParentObj->ActiveSelf());
   EXPECT_FALSE(result.StarRateObj->ActiveSelf());
+  EXPECT_EQ(result.RewardGoldTxt->GetText(), "0") << "the paid gold counts up";
+  world.Step(0.2);
+  EXPECT_GT(std::stoi(result.RewardGoldTxt->GetText()), 0);
+  EXPECT_LT(std::stoi(result.RewardGoldTxt->GetText()), 100);
+  world.Step(1);
   EXPECT_EQ(result.RewardGoldTxt->GetText(), "100");
   EXPECT_FALSE(result.BottomBtnObj->ActiveSelf());
   world.Step(2.1);

@@ -85,7 +85,7 @@ TEST_F(DailyTest, NineCellsTitledAndDayOneLitAndPaidOnce) {
     EXPECT_EQ(daily._cellList[i]->GetGameObject()->Name(), "Cell" + std::to_string(i + 1));
     EXPECT_EQ(daily._cellList[i]->TitleTxt->GetText(), "DAY " + std::to_string(i + 1));
   }
-  EXPECT_EQ(daily._cellList[8]->ValueTxt->GetText(), "2500");
+  EXPECT_EQ(daily._cellList[8]->ValueTxt->GetText(), "2,500");
   daily.Show();
   for (int i = 0; i < 9; ++i) EXPECT_EQ(daily._cellList[i]->SelectedObj->ActiveSelf(), i == 0);
   world.Step(2.1);

@@ -7,12 +7,22 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/render/camera.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh.h"
+#include "game/second/hand/clipper.h"
+#include "game/second/hand/finger_control.h"
+#include "game/second/hand/hand_control.h"
+#include "game/second/hand/nail_control.h"
+#include "game/second/hand/nail_shell_control.h"
 #include "game/second/hand/paint_asset_bundle_mananger.h"
+#include "game/second/hand/paint_tool_control.h"
 #include "game/second/progress/progress_keys.h"
 #include "game/second/views/box_reward_view.h"
 #include "game/second/views/end_view.h"
 #include "game/second/views/play_view.h"
 #include "game/second/views/view_seams.h"
+#include "game/second/views/view_util.h"
 #include "game/services/gdpr_view.h"
 #include "game/services/set_view.h"
 #include "game/shared/player_settings.h"
@@ -45,10 +55,25 @@ TEST_F(StartViewTest, ShowsTheNextNormalLevelAndFollowsGoldAndStars) {
   EXPECT_EQ(start._levelIndex, 7) << "GetNextNormalLevel";
   EXPECT_EQ(start.GoldTxt->GetText(), "120");
   EXPECT_EQ(start.StarTxt->GetText(), "0");
-  DataManager::Instance().ChangeGold(-20);
+  // A new total is counted to, not jumped to: on the way the label reads a number between the two.
+  DataManager::Instance().ChangeGold(2000);
   DataManager::Instance().SetStar(45);
-  EXPECT_EQ(start.GoldTxt->GetText(), "100");
+  EXPECT_EQ(start.GoldTxt->GetText(), "120") << "not yet moved";
+  world.Step(views::kCounterSeconds / 4);
+  const int goldOnTheWay = std::stoi(start.GoldTxt->GetText());
+  EXPECT_GT(goldOnTheWay, 120);
+  EXPECT_LT(goldOnTheWay, 2120);
+  // A change while counting goes on from where the label stands, and ends on the total exactly.
+  DataManager::Instance().ChangeGold(-20);
+  world.Step(views::kCounterSeconds / 4);
+  EXPECT_GE(std::stoi(start.GoldTxt->GetText()), goldOnTheWay) << "no jump back to the old total";
+  world.Step(views::kCounterSeconds);
+  EXPECT_EQ(start.GoldTxt->GetText(), "2100");
   EXPECT_EQ(start.StarTxt->GetText(), "45");
+  // Hidden, a counter is written at once: there is nothing to watch.
+  start.GetGameObject()->SetActive(false);
+  DataManager::Instance().ChangeGold(5);
+  EXPECT_EQ(start.GoldTxt->GetText(), "2105");
 }
 
 TEST_F(StartViewTest, ChoosingASkinShowsOnlyItsElementsStoresItAndReskinsTheHand) {
@@ -67,10 +92,15 @@ TEST_F(StartViewTest, ChoosingASkinShowsOnlyItsElementsStoresItAndReskinsTheHand
   EXPECT_EQ(DataManager::Instance().HandSkinSelect(), 3) << "no fourth skin";
 }
 
+// The level is played under the start view: its home part and its bottom bar (collection,
+// settings) go until the home screen comes back.
 TEST_F(StartViewTest, StartHidesTheHomePartButKeepsTheView) {
   Tap("StartBtn");
   EXPECT_TRUE(StartView::Instance->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(StartView::Instance->NeedHideObj->ActiveSelf());
+  EXPECT_FALSE(StartView::Instance->BottomObj->ActiveSelf());
+  StartView::Instance->Show();
+  EXPECT_TRUE(StartView::Instance->BottomObj->ActiveSelf());
 }
 
 // Every text of the home screen, the bottom bar's captions included, lies whole on the screen.
@@ -279,5 +309,135 @@ TEST_P(ScreenFitTest, TheViewsRowsLieTheirInsetsFromTheScreensEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ScreenFitTest, ::testing::Values(1920, 2340));
+
+// The play view's top: the finger markers, the preview card, the skip offer and the hearts stand
+// apart at every screen size.
+class PlayTopTest : public ViewsTest, public ::testing::WithParamInterface<engine::Vec2> {
+ protected:
+  void Prepare() override {
+    engine::Screen::SetSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+  }
+};
+
+TEST_P(PlayTopTest, TheMarkersPreviewSkipAndHeartsDoNotOverlap) {
+  PlayView::Instance->Show();
+  world.StepFrames(2);
+  Layout();
+  const char* names[] = {"Progress", "PreviewCard", "SkipBtn", "Hearts"};
+  engine::Rect rects[4];
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* o = FindIn(PlayView::Instance->GetTransform(), names[i]);
+    ASSERT_NE(o, nullptr) << names[i];
+    rects[i] = static_cast<engine::RectTransform*>(o->GetTransform())->ScreenRect();
+  }
+  for (int a = 0; a < 4; ++a) {
+    for (int b = a + 1; b < 4; ++b) {
+      const engine::Rect& p = rects[a];
+      const engine::Rect& q = rects[b];
+      const bool apart = p.x + p.width <= q.x || q.x + q.width <= p.x || p.y + p.height <= q.y || q.y + q.height <= p.y;
+      EXPECT_TRUE(apart) << names[a] << " and " << names[b];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, PlayTopTest,
+                         ::testing::Values(engine::Vec2{540, 960}, engine::Vec2{1080, 1920}, engine::Vec2{1080, 2340}),
+                         [](const ::testing::TestParamInfo<engine::Vec2>& size) {
+                           return std::to_string(static_cast<int>(size.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(size.param.y));
+                         });
+
+// The play view over a small rig: a camera looking down at the table as the game's does, the
+// clippers with one blade, and a nail with one shell piece beside the rig on a finger of a hand.
+class PlayToolsTest : public PlayViewTest {
+ protected:
+  void Rig() {
+    Play();
+    engine::GameObject* cam = world.Create("Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    cam->GetTransform()->SetPosition({0, 9, -7});
+    cam->GetTransform()->SetEulerAngles({60, 0, 0});
+    tools = world.Create("Rig")->AddComponent<PaintToolControl>();
+    engine::GameObject* clipperObj = world.Create("Clipper", tools->GetTransform());
+    tools->Clipper = clipperObj->AddComponent<Clipper>();
+    engine::GameObject* blade = world.Create("Blade", clipperObj->GetTransform());
+    tools->Clipper->TriggerPosTransArray.push_back(blade->GetTransform());
+    engine::GameObject* nailObj = world.Create("Nail");
+    auto* nail = nailObj->AddComponent<NailControl>();
+    nail->NailShellControl = world.Create("Shell", nailObj->GetTransform())->AddComponent<NailShellControl>();
+    engine::GameObject* piece = world.Create("Piece", nail->NailShellControl->GetTransform());
+    piece->SetTag("NailShell");
+    piece->AddComponent<engine::MeshCollider>()->SetSharedMesh(engine::Mesh::ParseObj(
+        "v -0.1 0 -0.1\nv -0.1 0 0.1\nv 0.1 0 0.1\nvt 0 0\nvt 0 1\nvt 1 1\nf 1/1 2/2 3/3\n", "piece.obj"));
+    hand = world.Create("Hand")->AddComponent<HandControl>();
+    finger = world.Create("Finger")->AddComponent<FingerControl>();
+    hand->_fingerControlList = {finger};
+    HandControl::Instance = hand;
+    tools->Init();
+    tools->StartPaint();
+    tools->SetTargetLook(nailObj->GetTransform(), nullptr, 1, nullptr);
+    world.StepFrames(1);
+  }
+  PaintToolControl* tools = nullptr;
+  HandControl* hand = nullptr;
+  FingerControl* finger = nullptr;
+};
+
+// While the clippers work: a heart per hit point, the lost one greyed and shaking for a moment,
+// and the glint where the blades cut; with the tools put away neither shows.
+TEST_F(PlayToolsTest, HeartsAndTheGlintFollowTheClippers) {
+  Rig();
+  PlayView& play = *PlayView::Instance;
+  ASSERT_TRUE(play.HeartsObj && play.CutMarkRect);
+  EXPECT_TRUE(play.HeartsObj->ActiveInHierarchy());
+  const engine::Rect mark = play.CutMarkRect->ScreenRect();
+  const engine::Vec2 blades = *tools->WorkingPointOnScreen();
+  EXPECT_NEAR(mark.x + mark.width / 2, blades.x, 1);
+  EXPECT_NEAR(mark.y + mark.height / 2, blades.y, 1);
+
+  auto heartAt = [&](int i) {
+    return static_cast<engine::RectTransform*>(play.HeartImgArray[i]->GetGameObject()->GetTransform())->AnchoredPosition();
+  };
+  const engine::Vec2 rest = heartAt(2);
+  tools->Clipper->_hp = 2;
+  world.StepFrames(3);
+  EXPECT_EQ(play.HeartImgArray[0]->GetColor(), engine::Color::White());
+  EXPECT_NE(play.HeartImgArray[2]->GetColor(), engine::Color::White()) << "the lost heart greys";
+  EXPECT_NE(heartAt(2).x, rest.x) << "and shakes";
+  world.Step(PlayView::kShakeSeconds + 0.1);
+  EXPECT_EQ(heartAt(2), rest) << "then stands still";
+
+  tools->Hide();
+  world.StepFrames(1);
+  EXPECT_FALSE(play.HeartsObj->ActiveInHierarchy());
+  EXPECT_FALSE(play.CutMarkRect->GetGameObject()->ActiveSelf());
+}
+
+// Until the player's first cut ever, a hand shows the drag from the glint onto the piece (not
+// while the player drags); the first cut puts it away for good.
+TEST_F(PlayToolsTest, TheFirstCutsHandShowsUntilTheFirstCutEver) {
+  Rig();
+  PlayView& play = *PlayView::Instance;
+  ASSERT_TRUE(play.ClipHintRect);
+  EXPECT_TRUE(play.ClipHintRect->GetGameObject()->ActiveSelf());
+  world.Step(PlayView::kHintSeconds * 0.8);
+  const engine::Rect at = play.ClipHintRect->ScreenRect();
+  const engine::Vec2 piece = *tools->NearestUncutPiece(1e9f);
+  EXPECT_NEAR(at.x + at.width / 2, piece.x, 2) << "the drag ends on the piece";
+  EXPECT_NEAR(at.y + at.height / 2, piece.y, 2);
+  world.Pointer().Press({900, 300});
+  world.StepFrames(1);
+  EXPECT_FALSE(play.ClipHintRect->GetGameObject()->ActiveSelf()) << "out of the way of a drag";
+  world.Pointer().Release();
+  world.StepFrames(1);
+  finger->_nailShellDropCount = 1;
+  world.StepFrames(1);
+  EXPECT_FALSE(play.ClipHintRect->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(StoredSettings::Get(progress_keys::kClipHintDone), 1);
+  finger->_nailShellDropCount = 0;  // a later finger, before its first cut
+  world.StepFrames(1);
+  EXPECT_FALSE(play.ClipHintRect->GetGameObject()->ActiveSelf()) << "never again";
+}
 
 }  // namespace
