@@ -1,10 +1,12 @@
 #include "game/shared/open_blades.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,9 +27,12 @@ bool Inside(const OpenBlades::Triangle& t, Vec2 p) {
 
 std::vector<OpenBlades::Triangle> OpenBlades::FootprintOf(const engine::GameObject& piece, const engine::Camera& camera) {
   std::vector<Triangle> footprint;
-  const auto* filter = piece.GetComponent<engine::MeshFilter>();
-  if (!filter || !filter->SharedMesh()) return footprint;
-  const engine::Mesh& mesh = *filter->SharedMesh();
+  // The shape the rays meet, else the one drawn.
+  std::shared_ptr<engine::Mesh> shape;
+  if (const auto* collider = piece.GetComponent<engine::MeshCollider>()) shape = collider->SharedMesh();
+  if (const auto* filter = piece.GetComponent<engine::MeshFilter>(); !shape && filter) shape = filter->SharedMesh();
+  if (!shape) return footprint;
+  const engine::Mesh& mesh = *shape;
   const engine::Transform* t = piece.GetTransform();
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     Triangle screen;

@@ -26,7 +26,8 @@ class OpenBlades {
 
   /// A triangle on the screen, in pixels from the lower-left.
   using Triangle = std::array<engine::Vec2, 3>;
-  /// What `piece`'s mesh covers on the screen as `camera` shows it now (none without a mesh).
+  /// What `piece` covers on the screen as `camera` shows it now: its collider's mesh, else its
+  /// drawn one (none without either).
   static std::vector<Triangle> FootprintOf(const engine::GameObject& piece, const engine::Camera& camera);
 
   /// A piece was cut with the working point showing at `spot`; `footprint` is what the piece
