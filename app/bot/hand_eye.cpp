@@ -72,6 +72,14 @@ Vec2 ScreenCentreOf(const GameObject& element) {
   return (corners[0] + corners[2]) * 0.5f;
 }
 
+Vec3 AimSpotOf(const GameObject& piece, size_t tryNumber) {
+  if (tryNumber == 0) return MiddleOf(piece);
+  const auto surface = SurfaceOf(piece);
+  if (surface.empty()) return MiddleOf(piece);
+  // A step of 7 through the surface's points goes across the piece rather than along one edge.
+  return surface[(tryNumber * 7) % surface.size()].position;
+}
+
 std::optional<Vec2> Aim::Step(Vec3 target, Vec2 touch) { return Step(ScreenOf(target), touch); }
 
 std::optional<Vec2> Aim::Step(Vec2 targetOnScreen, Vec2 touch) {

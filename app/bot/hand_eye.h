@@ -26,6 +26,9 @@ struct SurfacePoint {
 std::vector<SurfacePoint> SurfaceOf(const engine::GameObject& object);
 /// The surface point of `object` nearest its middle: where a player aims to cut a piece.
 engine::Vec3 MiddleOf(const engine::GameObject& object);
+/// Where a player aims at a piece on the `tryNumber`th try (from 0): its middle first, then
+/// other places spread over it, for a spot the tool cannot reach or that does not cut.
+engine::Vec3 AimSpotOf(const engine::GameObject& piece, size_t tryNumber);
 
 /// Where world point `p` shows on the screen, in pixels from the lower-left.
 engine::Vec2 ScreenOf(engine::Vec3 p);

@@ -172,12 +172,7 @@ Script Autoplay::ClipShells(HealthWatch& finger) {
       // The finger moves under the clippers' push and springs back: aim where it shows now. A
       // spot the point rests on without a cut (the nail shows under a neighbour's edge) or does
       // not reach (the tool's limits) gives way to another spot of the piece.
-      Vec3 aim = MiddleOf(*piece);
-      if (spot > 0) {
-        const auto surface = SurfaceOf(*piece);
-        if (!surface.empty()) aim = surface[(spot * 7) % surface.size()].position;
-      }
-      const auto next = aim_.Step(aim, pointer_.Position());
+      const auto next = aim_.Step(AimSpotOf(*piece, spot), pointer_.Position());
       if (next && ++frames <= AimFrames(kAimFrames)) {
         pointer_.MoveTo(*next);
       } else {

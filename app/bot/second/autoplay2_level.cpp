@@ -43,6 +43,8 @@ constexpr float kNear = 4;
 constexpr int kRows = 9, kCols = 7, kSweeps = 4;
 // Tries at one finger's clipping, each with its own time limit, before the bot gives up on it.
 constexpr int kTries = 20;
+// Frames a person's hand rests with the piece it went for still uncut before aiming again.
+constexpr int kRestingFrames = 30;
 
 bool Shown(const engine::Component* c) { return c && c->GetGameObject()->ActiveInHierarchy(); }
 bool Shown(const engine::Ref<GameObject>& o) { return o && o->ActiveInHierarchy(); }
@@ -160,6 +162,8 @@ Script Autoplay2::ClipShells(FingerControl& finger, HealthWatch& watch) {
   engine::Ref<FingerControl> held = &finger;
   double start = Now();
   int tries = 1;
+  const GameObject* lastPiece = nullptr;
+  size_t spot = 0;
   while (held && (held->_nailShellDropCount < held->_nailControl->TotalShellCount || Shown(FailView::Instance.Get()))) {
     if (Overdue(start, Now())) Stuck("the shell pieces clipped");
     watch.See(ClipperHealth());
@@ -186,14 +190,22 @@ Script Autoplay2::ClipShells(FingerControl& finger, HealthWatch& watch) {
     GameObject* piece = *std::min_element(left.begin(), left.end(), [&](GameObject* a, GameObject* b) {
       return glm::length(ScreenOf(MiddleOf(*a)) - at) < glm::length(ScreenOf(MiddleOf(*b)) - at);
     });
+    // The same piece again: it was not cut where the bot aimed (the rig's bounds held the point
+    // off it, or a person's hand came to rest beside it), so it aims at another place of it.
+    spot = piece == lastPiece ? spot + 1 : 0;
+    lastPiece = piece;
     engine::Ref<GameObject> target = piece;
-    const Vec3 middle = MiddleOf(*piece);
+    const Vec3 aim = AimSpotOf(*piece, spot);
     co_await Hold();
+    int resting = 0;
     for (int frame = 0; frame < 4 * AimFrames(kAimFrames); ++frame) {
       auto* collider = target ? target->GetComponent<engine::MeshCollider>() : nullptr;
       if (!collider || !collider->Enabled() || Shown(FailView::Instance.Get())) break;
       watch.See(ClipperHealth());
-      if (auto move = aim_.Step(middle, pointer_.Position())) pointer_.MoveTo(*move);
+      if (auto move = aim_.Step(aim, pointer_.Position())) pointer_.MoveTo(*move);
+      // A person whose hand has come to rest with the piece still there aims again.
+      resting = pointer_.Human() && pointer_.Idle() ? resting + 1 : 0;
+      if (resting > kRestingFrames) break;
       co_await NextFrame{};
     }
   }

@@ -18,7 +18,6 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/mesh.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "game/live/flow/game_manger.h"
@@ -109,6 +108,7 @@ void Paint::Start() {
 void Paint::Update() {
   const float dt = engine::Time::DeltaTime();
   hurting_ = false;
+  openBlades_.Frame(WorkingPointOnScreen(), ShortSide(), dt);
   if (tool && tool->GetGameObject()->ActiveInHierarchy() && engine::Input::GetMouseButton(0) &&
       UIControl::shared.UIState == UIControl::Screen::InGame) {
     GameManger::shared.fingerTouched = true;
@@ -186,6 +186,9 @@ bool Paint::Clip(const engine::RaycastHit& hit) {
   GameObject* object = hit.GetGameObject();
   Transform* parent = object->GetTransform()->Parent();
   if (parent && object->CompareTag(Data::NAILSHELL)) {
+    if (engine::Camera* camera = engine::Camera::Main()) {
+      openBlades_.Cut(WorkingPointOnScreen(), OpenBlades::FootprintOf(*object, *camera));
+    }
     object->AddComponent<engine::Rigidbody>();
     // Removal waits for the end of the frame, and a ray cast until then would still meet the
     // piece: it stops taking part at once.
@@ -205,6 +208,9 @@ bool Paint::Clip(const engine::RaycastHit& hit) {
     return true;
   }
   if (!object->CompareTag(Data::HAND) && !object->CompareTag(Data::NAIL)) return true;
+  // The blades open after a cut pinch nothing: the bared spot under them and what the move on to
+  // the next piece crosses cost no contact time, and show no warning (the marker stays white).
+  if (openBlades_.Open()) return true;
   const float dt = engine::Time::DeltaTime();
   m_timer += dt;
   if (parent) {
@@ -316,6 +322,7 @@ void Paint::B2P() {
 
 void Paint::B2C() {
   liftPending_ = true;
+  openBlades_.Close();
   Show(clippers, true);
   Show(brush, false);
   Show(cravePaint, false);
@@ -421,15 +428,7 @@ std::optional<Vec2> Paint::NearestPieceSpot(Vec2 from) {
   for (Transform* t : shells->GetTransform()->Children()) {
     GameObject* piece = t->GetGameObject();
     if (!piece->ActiveInHierarchy() || !piece->CompareTag(Data::NAILSHELL)) continue;
-    const auto* filter = piece->GetComponent<engine::MeshFilter>();
-    if (!filter || !filter->SharedMesh()) continue;
-    const engine::Mesh& mesh = *filter->SharedMesh();
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-      Vec2 corner[3];
-      for (int c = 0; c < 3; ++c) {
-        const Vec3 s = camera->WorldToScreenPoint(t->TransformPoint(mesh.positions[mesh.indices[i + c]]));
-        corner[c] = {s.x, s.y};
-      }
+    for (const OpenBlades::Triangle& corner : OpenBlades::FootprintOf(*piece, *camera)) {
       const Vec2 middle = (corner[0] + corner[1] + corner[2]) / 3.0f;
       for (const Vec2& spot : {middle, middle + (corner[0] - middle) / 3.0f, middle + (corner[1] - middle) / 3.0f,
                                middle + (corner[2] - middle) / 3.0f}) {

@@ -2,7 +2,8 @@
 // The player's touch on the current finger. The tool's working point follows the touch one to one
 // on the screen, from where it was when the finger landed (a press never makes it jump), inside
 // the finger's movement limits; as clippers it cuts the shell pieces off (touching skin or nail
-// costs health, unless the player chose relaxed tools), as a brush it stamps the layer's design
+// costs health, unless the player chose relaxed tools; after each cut the blades spring open, so
+// resting on the bared spot and the move on to the next piece cost nothing), as a brush it stamps the layer's design
 // into the finger's render target and marks the 6 x 6 coverage grid that the level controller
 // judges the step by. It also marks the working point, warns with a short red pulse on the
 // touched finger, makes the shell pieces glow and starts the outline hint after a release.
@@ -19,6 +20,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/ui_fwd.h"
+#include "game/shared/open_blades.h"
 #include "game/live/painting/tool_rig.h"
 
 class Paint : public engine::Behaviour {
@@ -143,6 +145,8 @@ class Paint : public engine::Behaviour {
   /// from the top edge); none while no touch is being followed.
   bool anchored_ = false;
   engine::Vec2 anchorPointer_{0, 0}, anchorPoint_{0, 0};
+  /// Open after a cut: skin and nail under them do not count for a while.
+  OpenBlades openBlades_;
   /// The clippers touched skin or nail this frame.
   bool hurting_ = false;
   /// The skin renderer wearing the pulse's copy of the skin material.

@@ -1,9 +1,13 @@
 #include "game/second/hand/clipper.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/second/hand/hand_control.h"
@@ -28,6 +32,7 @@ void Clipper::Init(engine::Transform* fingerTrans) {
   _initPos = fingerTrans ? fingerTrans->Position() : engine::Vec3{0, 0, 0};
   _isInit = true;
   _hp = kHitPoints;
+  _openBlades.Close();
 }
 
 void Clipper::TintOwnMaterial() {
@@ -70,8 +75,21 @@ Clipper::Touch Clipper::Touching(std::optional<engine::RaycastHit>* hitOut) cons
   return Touch::None;
 }
 
+std::optional<engine::Vec2> Clipper::WorkingPointOnScreen() const {
+  const engine::Camera* camera = engine::Camera::Main();
+  const engine::Transform* point = TriggerPosTransArray.empty() ? nullptr : TriggerPosTransArray.front().Get();
+  if (!camera || !point) return std::nullopt;
+  const engine::Vec3 s = camera->WorldToScreenPoint(point->Position());
+  return engine::Vec2{s.x, s.y};
+}
+
 void Clipper::Update() {
   if (!_isInit || !_fingerTrans) return;
+  const auto point = WorkingPointOnScreen();
+  if (point) {
+    const float shortSide = static_cast<float>(std::min(engine::Screen::Width(), engine::Screen::Height()));
+    _openBlades.Frame(*point, shortSide, engine::Time::DeltaTime());
+  }
   if (engine::Input::GetMouseButtonDown(0)) {
     _clearSinceDown = false;
     _pressOnUi = JudgeClickUI::Instance().IsClickUI();
@@ -80,10 +98,13 @@ void Clipper::Update() {
     std::optional<engine::RaycastHit> hit;
     const Touch touch = Touching(&hit);
     if (touch == Touch::Shell) {
+      if (const engine::Camera* camera = engine::Camera::Main(); camera && point) {
+        _openBlades.Cut(*point, OpenBlades::FootprintOf(*hit->GetGameObject(), *camera));
+      }
       if (auto* piece = hit->GetGameObject()->GetComponent<NailShellDrop>()) piece->OnDrop();
       if (HandControl::Instance) HandControl::Instance->NailShellDrop();
       Haptic::Medium();
-    } else if (touch == Touch::Finger && _clearSinceDown) {
+    } else if (touch == Touch::Finger && _clearSinceDown && !_openBlades.Open()) {
       Pinch(hit->point);
       return;
     }

@@ -5,7 +5,9 @@
 // nothing until they have been clear of it (the rig lifts them clear at the press), a press on
 // the interface clips nothing, and the hurt shows as a capped pink pulse on the touched finger
 // alone (its own copy of the skin material while it lasts), not a whole hand turning red. With
-// the relaxed tools pinching costs no hit points; the finger still flinches and blushes.
+// the relaxed tools pinching costs no hit points; the finger still flinches and blushes. After
+// each cut the blades spring open (OpenBlades): resting where the piece lay and the move on to
+// the next piece pinch nothing.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/physics/raycast_hit.h"
+#include "game/shared/open_blades.h"
 
 namespace engine {
 class Material;
@@ -52,6 +55,10 @@ class Clipper : public engine::Behaviour {
   static constexpr float kMaxTint = 0.35f;
   static constexpr float kPulseHz = 4.0f;
 
+  /// Where the first blade point shows on the screen, in pixels from the lower-left; none
+  /// without a camera or a blade point.
+  std::optional<engine::Vec2> WorkingPointOnScreen() const;
+
   /// Arms the clippers on `fingerTrans` with 3 hit points (pinch and redness times are kept).
   void Init(engine::Transform* fingerTrans);
   /// One frame of clipping, while armed and the pointer is held; then the finger's recovery.
@@ -70,4 +77,6 @@ class Clipper : public engine::Behaviour {
 
   engine::Ref<engine::MeshRenderer> _fingerMr;
   std::shared_ptr<engine::Material> _tintMat;
+  /// Open after a cut: the finger under them is not pinched for a while.
+  OpenBlades _openBlades;
 };

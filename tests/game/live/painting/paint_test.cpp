@@ -103,6 +103,39 @@ TEST_F(PaintTest, ClippersRestingOnTheSkinCostHealthEveryThirdOfASecond) {
   EXPECT_EQ(skinLook->DrawnMaterial(0), paint_->handMat) << "the pulse's copy given back";
 }
 
+TEST_F(PaintTest, AfterACutTheBladesSpringOpen) {
+  // A person sees the piece fall, looks for the next and moves on: the nail the piece bared
+  // costs nothing however long the clippers rest on it, nor does the skin the move on crosses for
+  // a moment; staying on the skin costs as it always did.
+  engine::Image* marker = paint_->contact.Get();
+  GameObject* piece = Shell("ShellTip", -0.5f, 0.3f, 0.5f, 0.5f);
+  Data::shared.SHELLCOUNT = 2;
+  ToolOver(OverNail(0.5f, 0.9f));
+  pointer_.Press({700, 700});
+  pointer_.StepFrame();
+  ASSERT_EQ(piece->GetTransform()->Parent()->GetGameObject()->Name(), "NailParent");
+  const struct {
+    const char* what;
+    Vec2 to;
+    double seconds;
+    bool counting;
+    int hp;
+  } kSteps[] = {
+      {"resting where it was cut", OverNail(0.5f, 0.9f), 1.0, false, 3},
+      {"along the nail the piece bared", OverNail(0.1f, 0.85f), 1.0, false, 3},
+      {"moved on to the skin", ScreenOf({1.5f, 0, 1.5f}), 0.25, false, 3},
+      {"on the skin since 0.55 s", ScreenOf({1.5f, 0, 1.5f}), 0.3, true, 3},
+      {"on the skin since 0.7 s", ScreenOf({1.5f, 0, 1.5f}), 0.15, true, 2},
+  };
+  for (const auto& step : kSteps) {
+    pointer_.DragTo(PointerFor(step.to), 2 / 60.0);
+    pointer_.Step(step.seconds);
+    EXPECT_EQ(paint_->m_timer > 0, step.counting) << step.what;
+    EXPECT_EQ(marker->GetColor() != engine::Color::White(), step.counting) << step.what << ": the warning shows as it counts";
+    EXPECT_EQ(Data::shared.HP, step.hp) << step.what;
+  }
+}
+
 TEST_F(PaintTest, ATouchAtTheTopEdgePutsTheToolDown) {
   const float top = static_cast<float>(engine::Screen::Height());
   pointer_.Press({540, 900});

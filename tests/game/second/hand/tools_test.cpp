@@ -155,6 +155,38 @@ TEST_F(ToolStage, ATouchThatStartsOnTheFingerPinchesNothingUntilClear) {
   world_.StepFrames(1);
 }
 
+// After a cut the blades spring open: the skin the piece lay on is not pinched however long the
+// blade rests there, nor the finger the move on reaches for a moment; staying on it pinches.
+TEST_F(ToolStage, AfterACutTheBladesSpringOpen) {
+  Board("SkinUnderA", "Hand", {4, 0, 0});
+  Clipper* clipper = MakeClipper({{4, 0, -1}});  // the blade over piece A
+  engine::Ref<GameObject> a = pieceA_;
+  world_.Pointer().Press({10, 10});
+  world_.StepFrames(1);
+  ASSERT_EQ(a->GetComponent<engine::MeshCollider>(), nullptr) << "piece A cut";
+  const struct {
+    const char* what;
+    Vec3 over;
+    double seconds;
+    bool pinching;
+    int hp;
+  } kSteps[] = {
+      {"resting where the piece lay", {4, 0, 0}, 1.0, false, 3},
+      {"moved on to the finger", {0, 0, 0}, 0.25, false, 3},
+      {"on the finger since 0.5 s", {0, 0, 0}, 0.25, true, 3},
+      {"on the finger since 0.7 s", {0, 0, 0}, 0.2, true, 2},
+  };
+  engine::Transform* blade = clipper->TriggerPosTransArray.front().Get();
+  for (const auto& step : kSteps) {
+    blade->SetPosition(PointOver(step.over)->Position());
+    world_.Step(step.seconds);
+    EXPECT_EQ(clipper->_hpTime > 0 || clipper->_hp < 3, step.pinching) << step.what;
+    EXPECT_EQ(clipper->_hp, step.hp) << step.what;
+  }
+  world_.Pointer().Release();
+  world_.StepFrames(1);
+}
+
 // The blush is a pink warning on the pinched finger's own copy of the skin, never deeper than the
 // cap, and the shared skin (the rest of the hand) stays as it was; the copy goes with the blush.
 TEST_F(ToolStage, TheHurtTintIsACappedPulseOnTheFingerAlone) {
