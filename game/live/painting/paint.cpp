@@ -412,7 +412,7 @@ void Paint::LiftClear() {
   }
 }
 
-std::optional<Vec2> Paint::NearestPieceSpot(Vec2 from) {
+std::optional<Vec2> Paint::NearestPieceSpot(Vec2 from, float within) {
   engine::Camera* camera = engine::Camera::Main();
   GameObject* shells = GameObject::Find("NailShell" + std::to_string(Data::shared.FingerId));
   if (!camera || !shells) return std::nullopt;
@@ -438,15 +438,17 @@ std::optional<Vec2> Paint::NearestPieceSpot(Vec2 from) {
   }
   std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.distance < b.distance; });
   constexpr size_t kTried = 96;
-  for (size_t i = 0; i < spots.size() && i < kTried; ++i) {
+  // Nearest first, so the rays stop at the first spot out of reach (the relaxed pull asks each
+  // frame of a drag, and mostly nothing is near).
+  for (size_t i = 0; i < spots.size() && i < kTried && spots[i].distance < within; ++i) {
     if (SeenAt(*camera, spots[i].at) == spots[i].piece) return spots[i].at;
   }
   return std::nullopt;
 }
 
 Vec2 Paint::DrawnTowardsPiece(Vec2 target) const {
-  const auto spot = NearestPieceSpot(target);
   const float reach = kPullReach * ShortSide();
+  const auto spot = NearestPieceSpot(target, reach);
   const float d = spot ? glm::length(*spot - target) : reach;
   if (d >= reach) return target;
   // Onto the piece from half the reach; beyond that part of the way, less the further out.
@@ -480,7 +482,7 @@ void Paint::ApplyFingerPulse() {
   const float pulse = PulseOf(clipperTimer);
   engine::MeshRenderer* worn = pulsed_.Get();
   if (worn && (worn != renderer || pulse <= 0)) {
-    worn->SetSharedMaterial(worn->SharedMaterial());
+    worn->SetSharedMaterial(worn->SharedMaterial());  // drops the finger's copy: the shared skin again
     pulsed_ = {};
   }
   if (!renderer || pulse <= 0) return;

@@ -8,6 +8,7 @@
 // judges the step by. It also marks the working point, warns with a short red pulse on the
 // touched finger, makes the shell pieces glow and starts the outline hint after a release.
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,8 +94,10 @@ class Paint : public engine::Behaviour {
   bool LiftPending() const { return liftPending_; }
   /// Where the working point shows on the screen, in pixels from the lower-left.
   engine::Vec2 WorkingPointOnScreen() const;
-  /// The spot of an uncut piece of the current finger's shell nearest `from` on the screen.
-  static std::optional<engine::Vec2> NearestPieceSpot(engine::Vec2 from);
+  /// The spot of an uncut piece of the current finger's shell nearest `from` on the screen, if
+  /// one is nearer than `within` pixels.
+  static std::optional<engine::Vec2> NearestPieceSpot(engine::Vec2 from,
+                                                      float within = std::numeric_limits<float>::infinity());
 
   /// The grid cell index of texture coordinate `t` along one axis: round(5t), halves to even;
   /// -1 outside the grid.
